@@ -1,0 +1,26 @@
+#pragma once
+// The shared state of one running program: every subsystem's part, aggregated. Owned by the
+// application and passed by reference; tests build a fresh one.
+#include "airfoils/current_airfoil.h"
+#include "app/settings.h"
+#include "airfoils/store/stored_airfoils.h"
+#include "geometry/plotview.h"
+#include "tunnel/solver/tunnel_state.h"
+
+namespace qw {
+
+struct Workspace {
+  SettingsStore settings;
+  CurrentAirfoil airfoil;
+  PlotViewTable view;
+  StoredAirfoils stored;
+  TunnelState tunnel;
+
+  // Shortcuts to the four settings arrays, named as everywhere else.
+  SettingsArray& GeneralSettings() { return settings.GeneralSettings; }
+  SettingsArray& AirfoilParams() { return settings.AirfoilParams; }
+  SettingsArray& TunnelParams() { return settings.TunnelParams; }
+  SettingsArray& WingParams() { return settings.WingParams; }
+};
+
+}  // namespace qw

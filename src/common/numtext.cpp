@@ -1,0 +1,333 @@
+#include "common/numtext.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "common/qwerror.h"
+
+namespace qw::num {
+
+namespace {
+char g_sep = '.';
+
+std::string Localize(std::string s) {
+  if (g_sep != '.')
+    for (char& c : s)
+      if (c == '.') c = g_sep;
+  return s;
+}
+
+// %.Ng already chooses E notation exactly where the classic general form does; only the
+// exponent spelling and the separator differ.
+std::string GeneralDigits(double v, int digits) {
+  if (v == 0.0) return "0";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+  std::string s(buf);
+  auto e = s.find('e');
+  if (e != std::string::npos) {
+    std::string mant = s.substr(0, e);
+    char sign = s[e + 1];
+    std::string exp = s.substr(e + 2);
+    while (exp.size() > 2 && exp[0] == '0') exp.erase(0, 1);
+    while (exp.size() < 2) exp.insert(0, "0");
+    s = mant + "E" + sign + exp;
+  }
+  return Localize(s);
+}
+}  // namespace
+
+void SetDecimalSeparator(char c) { g_sep = c; }
+char DecimalSeparator() { return g_sep; }
+
+std::string General(double v) { return GeneralDigits(v, 15); }
+std::string GeneralSingle(float v) { return GeneralDigits(static_cast<double>(v), 7); }
+std::string General(long long v) { return std::to_string(v); }
+
+std::string Signed(double v) {
+  std::string s = General(v);
+  return s[0] == '-' ? s : " " + s;
+}
+std::string SignedSingle(float v) {
+  std::string s = GeneralSingle(v);
+  return s[0] == '-' ? s : " " + s;
+}
+std::string FileNumber(double v) { return Signed(v) + " "; }
+std::string FileNumberSingle(float v) { return SignedSingle(v) + " "; }
+std::string FileNumber(long long v) { return (v < 0 ? "" : " ") + std::to_string(v) + " "; }
+
+long RoundHalfEven(double v) {
+  if (std::isnan(v) || v > 2147483647.5 || v < -2147483648.5) Raise(err::kOverflow);
+  double r = std::nearbyint(v);  // default rounding mode: to nearest, ties to even
+  if (r > 2147483647.0 || r < -2147483648.0) Raise(err::kOverflow);
+  return static_cast<long>(r);
+}
+
+int CInt(double v) {
+  long r = RoundHalfEven(v);
+  if (r > 32767 || r < -32768) Raise(err::kOverflow);
+  return static_cast<int>(r);
+}
+
+double IntPart(double v) { return std::floor(v); }
+
+std::string Trim(const std::string& s) {
+  std::size_t a = s.find_first_not_of(" \t");
+  if (a == std::string::npos) return "";
+  std::size_t b = s.find_last_not_of(" \t");
+  return s.substr(a, b - a + 1);
+}
+
+bool TryNumber(const std::string& text, double& out) {
+  // Blanks are ignored anywhere, as the classic conversion does.
+  std::string s;
+  for (char c : text)
+    if (c != ' ' && c != '\t') s += c;
+  if (s.empty()) return false;
+  std::string t;
+  std::size_t i = 0;
+  if (s[i] == '+' || s[i] == '-') t += s[i++];
+  bool digits = false, sep = false;
+  for (; i < s.size(); ++i) {
+    char c = s[i];
+    if (c >= '0' && c <= '9') {
+      t += c;
+      digits = true;
+    } else if (c == g_sep && !sep) {
+      t += '.';
+      sep = true;
+    } else {
+      break;
+    }
+  }
+  if (!digits) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+    t += 'e';
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) t += s[i++];
+    bool ed = false;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+      t += s[i];
+      ed = true;
+    }
+    if (!ed) return false;
+  }
+  if (i != s.size()) return false;
+  char* end = nullptr;
+  double v = std::strtod(t.c_str(), &end);
+  if (!std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
+
+bool IsNumber(const std::string& s) {
+  double d;
+  return TryNumber(s, d);
+}
+
+double ToNumber(const std::string& s) {
+  double d;
+  if (!TryNumber(s, d)) Raise(err::kTypeMismatch);
+  return d;
+}
+
+double Val(const std::string& text) {
+  std::string t;
+  std::size_t i = 0;
+  auto skip = [&] {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
+  };
+  skip();
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) t += text[i++];
+  bool dot = false;
+  for (;; ++i) {
+    skip();
+    if (i >= text.size()) break;
+    char c = text[i];
+    if (c >= '0' && c <= '9') t += c;
+    else if (c == '.' && !dot) { t += c; dot = true; }
+    else break;
+  }
+  skip();
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+    std::size_t save = i;
+    std::string e = "e";
+    ++i;
+    skip();
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) e += text[i++];
+    bool ed = false;
+    for (;; ++i) {
+      skip();
+      if (i < text.size() && text[i] >= '0' && text[i] <= '9') { e += text[i]; ed = true; }
+      else break;
+    }
+    if (ed) t += e; else i = save;
+  }
+  double v = std::strtod(t.c_str(), nullptr);
+  return std::isfinite(v) ? v : 0.0;
+}
+
+// ---------------------------------------------------------------- Format
+
+namespace {
+
+// Decimal digits of |v| rounded half away from zero to `decimals` places, starting from its
+// 15-significant-digit form so that 1.005 counts as written.
+std::string FixedDigits(double v, int decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
+  // buf: d.dddddddddddddde[+-]XX
+  std::string mant;
+  for (char* p = buf; *p && *p != 'e'; ++p)
+    if (*p != '.') mant += *p;
+  int exp10 = std::atoi(std::strchr(buf, 'e') + 1);
+  // value = 0.mant * 10^(exp10+1)
+  int intDigits = exp10 + 1;
+  std::string digits;  // all digits, integer part then decimals
+  int keep = intDigits + decimals;
+  if (keep < 0) return std::string(1, '0') + std::string(decimals, '0');
+  std::string m = mant;
+  if (static_cast<int>(m.size()) < keep + 1) m.append(keep + 1 - m.size(), '0');
+  bool roundUp = keep < static_cast<int>(m.size()) && m[keep] >= '5';
+  std::string kept = m.substr(0, keep);
+  if (roundUp) {
+    int j = keep - 1;
+    while (j >= 0 && kept[j] == '9') kept[j--] = '0';
+    if (j >= 0) kept[j]++;
+    else { kept.insert(0, "1"); ++intDigits; }
+  }
+  // Pad integer part when the number is below 1.
+  if (intDigits <= 0) {
+    kept.insert(0, std::string(-intDigits + 1, '0'));
+    intDigits = 1;
+  }
+  return kept.substr(0, intDigits) + "." + kept.substr(intDigits);
+}
+
+struct Section {
+  std::string text;
+};
+
+std::vector<std::string> SplitSections(const std::string& p) {
+  std::vector<std::string> out(1);
+  bool quote = false;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    char c = p[i];
+    if (c == '"') quote = !quote;
+    if (c == '\\' && i + 1 < p.size()) { out.back() += c; out.back() += p[++i]; continue; }
+    if (c == ';' && !quote) out.emplace_back();
+    else out.back() += c;
+  }
+  return out;
+}
+
+std::string FormatSection(double v, const std::string& pat, bool withSign) {
+  // Parse placeholders.
+  int intZeros = 0, intHashes = 0, decZeros = 0, decHashes = 0;
+  bool hasDot = false, percent = false, thousands = false, sci = false;
+  char sciSign = '-';
+  int expZeros = 0;
+  bool inDigits = false;
+  for (std::size_t i = 0; i < pat.size(); ++i) {
+    char c = pat[i];
+    if (c == '"') { while (++i < pat.size() && pat[i] != '"') {} continue; }
+    if (c == '\\') { ++i; continue; }
+    if ((c == 'E' || c == 'e') && i + 1 < pat.size() && (pat[i + 1] == '+' || pat[i + 1] == '-') && !sci) {
+      sci = true; sciSign = pat[i + 1]; ++i;
+      while (i + 1 < pat.size() && (pat[i + 1] == '0' || pat[i + 1] == '#')) { ++expZeros; ++i; }
+      continue;
+    }
+    if (c == '0' || c == '#') {
+      inDigits = true;
+      if (hasDot) (c == '0' ? decZeros : decHashes)++;
+      else (c == '0' ? intZeros : intHashes)++;
+    } else if (c == '.') hasDot = true;
+    else if (c == ',' && inDigits && !hasDot) thousands = true;
+    else if (c == '%') percent = true;
+  }
+  double a = std::fabs(v);
+  if (percent) a *= 100.0;
+  int decimals = decZeros + decHashes;
+  std::string body;
+  int exponent = 0;
+  if (sci) {
+    if (a != 0.0) {
+      exponent = static_cast<int>(std::floor(std::log10(a)));
+      int shift = std::max(intZeros + intHashes, 1) - 1;
+      exponent -= shift;
+      a = a / std::pow(10.0, exponent);
+      std::string t = FixedDigits(a, decimals);
+      if (std::atof(t.c_str()) >= std::pow(10.0, shift + 1)) { a /= 10.0; ++exponent; }
+    }
+  }
+  std::string fixed = FixedDigits(a, decimals);
+  std::string ip = fixed.substr(0, fixed.find('.'));
+  std::string dp = fixed.substr(fixed.find('.') + 1);
+  // Drop optional trailing decimals.
+  while (static_cast<int>(dp.size()) > decZeros && !dp.empty() && dp.back() == '0') dp.pop_back();
+  // Integer part: strip leading zeros down to the required count.
+  while (ip.size() > 1 && ip[0] == '0') ip.erase(0, 1);
+  if (ip == "0" && intZeros == 0) ip = "";
+  while (static_cast<int>(ip.size()) < intZeros) ip.insert(0, "0");
+  if (thousands && ip.size() > 3) {
+    std::string t;
+    int n = 0;
+    for (int i = static_cast<int>(ip.size()) - 1; i >= 0; --i) {
+      t.insert(t.begin(), ip[i]);
+      if (++n % 3 == 0 && i > 0) t.insert(t.begin(), ',');
+    }
+    ip = t;
+  }
+  bool isZero = true;
+  for (char c : ip + dp) if (c >= '1' && c <= '9') isZero = false;
+  body = ip;
+  if (hasDot) body += std::string(1, g_sep) + dp;
+  // Emit, walking the pattern and replacing the digit run with the body.
+  std::string out;
+  bool bodyDone = false, inRun = false;
+  for (std::size_t i = 0; i < pat.size(); ++i) {
+    char c = pat[i];
+    bool runChar = c == '0' || c == '#' || c == '.' || c == ',';
+    if (!runChar) inRun = false;
+    if (c == '"') { while (++i < pat.size() && pat[i] != '"') out += pat[i]; continue; }
+    if (c == '\\' && i + 1 < pat.size()) { out += pat[++i]; continue; }
+    if ((c == 'E' || c == 'e') && sci && i + 1 < pat.size() && (pat[i + 1] == '+' || pat[i + 1] == '-')) {
+      out += c;
+      ++i;
+      if (exponent < 0) out += '-';
+      else if (sciSign == '+') out += '+';
+      std::string ed = std::to_string(std::abs(exponent));
+      while (static_cast<int>(ed.size()) < expZeros) ed.insert(0, "0");
+      out += ed;
+      while (i + 1 < pat.size() && (pat[i + 1] == '0' || pat[i + 1] == '#')) ++i;
+      continue;
+    }
+    if (runChar && (!bodyDone || inRun) && !(c == ',' && !bodyDone && i == 0)) {
+      if (!bodyDone) { out += body; bodyDone = true; inRun = true; }
+      continue;
+    }
+    out += c;
+  }
+  if (withSign && v < 0 && !isZero) out.insert(0, "-");
+  return out;
+}
+
+}  // namespace
+
+std::string Format(double v, const std::string& pattern) {
+  if (pattern.empty() || pattern == "General Number") return General(v);
+  if (pattern == "Fixed") return Format(v, "0.00");
+  if (pattern == "Standard") return Format(v, "#,##0.00");
+  if (pattern == "Percent") return Format(v, "0.00%");
+  if (pattern == "Scientific") return Format(v, "0.00E+00");
+  auto sections = SplitSections(pattern);
+  if (v < 0 && sections.size() >= 2 && !sections[1].empty()) return FormatSection(v, sections[1], false);
+  if (v == 0 && sections.size() >= 3 && !sections[2].empty()) return FormatSection(v, sections[2], false);
+  return FormatSection(v, sections[0], true);
+}
+
+}  // namespace qw::num

@@ -1,0 +1,54 @@
+#pragma once
+// The system's number texts: every conversion of a number to text or back goes through here.
+// The decimal separator is the user's locale's; the application sets it at start-up from the
+// locale, tests set it directly.
+#include <cstdint>
+#include <string>
+
+namespace qw::num {
+
+void SetDecimalSeparator(char c);
+char DecimalSeparator();
+
+// General number form: no leading blank, no trailing zeros, leading zero kept ("0.5"),
+// at most 15 significant digits for a double (7 for a single), E notation past them
+// ("1E+15", "1E-05"), the locale's decimal separator.
+std::string General(double v);
+std::string GeneralSingle(float v);
+std::string General(long long v);
+
+// The same with a leading blank for a non-negative number (" 1.5", "-5").
+std::string Signed(double v);
+std::string SignedSingle(float v);
+
+// The settings file's number form: the signed form followed by one blank (" 71 ", "-5 ").
+std::string FileNumber(double v);
+std::string FileNumberSingle(float v);
+std::string FileNumber(long long v);
+
+// Format patterns: "#0.000", "##0.00", "0.000000", "0.00%", "0.000E+00", "#,##0", sections
+// separated by ';', quoted literals, and the named forms "Fixed", "Standard", "Percent",
+// "Scientific", "General Number". Rounds half away from zero on the decimal value.
+std::string Format(double v, const std::string& pattern);
+
+// Whole numbers: rounding half to the even neighbour, 32-bit range (error 6 beyond).
+long RoundHalfEven(double v);
+// 16-bit integer conversion of the classic runtime (error 6 outside -32768..32767).
+int CInt(double v);
+// Largest integer not above v.
+double IntPart(double v);
+
+// Tolerant parsing: blanks around and inside the number ignored, the locale's decimal
+// separator, optional sign and exponent. IsNumber is the is-a-number test (empty is not).
+bool IsNumber(const std::string& s);
+// Converts as IsNumber accepts; error 13 "Type mismatch" otherwise.
+double ToNumber(const std::string& s);
+// Like ToNumber but returns false instead of raising.
+bool TryNumber(const std::string& s, double& out);
+// The classic Val: leading digits with '.' as separator whatever the locale; 0 when none.
+double Val(const std::string& s);
+
+// Trims blanks (spaces and tabs) at both ends.
+std::string Trim(const std::string& s);
+
+}  // namespace qw::num

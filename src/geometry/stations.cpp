@@ -1,0 +1,35 @@
+#include "geometry/stations.h"
+
+#include <cmath>
+
+#include "common/qwerror.h"
+
+namespace qw {
+
+namespace {
+template <class R>
+void Stations(int code, R h, int n, Array<float>& x) {
+  if (code < 0 || code > 3 || n <= 0) return;
+  const R pi = static_cast<R>(4.0 * std::atan(1.0));
+  // h = 0 is a division by zero for the trigonometric codes (the callers report it); the
+  // equal distribution would give an infinite step, which is as wrong, so refuse it too.
+  if (h == 0) Raise(err::kDivisionByZero);
+  R step = code == 0 ? pi / h : code == 3 ? R(1) / h : pi / (R(2) * h);
+  for (int i = 1; i <= n; ++i) {
+    R p = static_cast<R>(i) * step;
+    double v;
+    switch (code) {
+      case 0: v = 0.5 - 0.5 * std::cos(p); break;
+      case 1: v = 1.0 - std::cos(p); break;
+      case 2: v = std::cos(pi / R(2) - p); break;
+      default: v = p; break;
+    }
+    x[i] = static_cast<float>(v);
+  }
+}
+}  // namespace
+
+void ComputeChordStations(int code, float h, int n, Array<float>& x) { Stations<float>(code, h, n, x); }
+void ComputeChordStationsD(int code, double h, int n, Array<float>& x) { Stations<double>(code, h, n, x); }
+
+}  // namespace qw

@@ -1,0 +1,6 @@
+#pragma once
+namespace qw {
+
+struct PanelState {};
+
+}  // namespace qw

@@ -1,0 +1,6 @@
+#pragma once
+namespace qw {
+
+struct PolarStore {};
+
+}  // namespace qw

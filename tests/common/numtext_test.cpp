@@ -1,0 +1,96 @@
+#include "common/numtext.h"
+
+#include <gtest/gtest.h>
+
+#include "common/array.h"
+#include "common/qwerror.h"
+
+using namespace qw;
+
+namespace {
+struct SeparatorGuard {
+  explicit SeparatorGuard(char c) : old(num::DecimalSeparator()) { num::SetDecimalSeparator(c); }
+  ~SeparatorGuard() { num::SetDecimalSeparator(old); }
+  char old;
+};
+}  // namespace
+
+TEST(NumText, SettingsFileForms) {
+  SeparatorGuard g('.');
+  EXPECT_EQ(num::FileNumber(71LL), " 71 ");
+  EXPECT_EQ(num::FileNumber(-5LL), "-5 ");
+  EXPECT_EQ(num::FileNumber(1.5), " 1.5 ");
+  EXPECT_EQ(num::FileNumber(3000000LL), " 3000000 ");
+  EXPECT_EQ(num::FileNumber(0.265), " 0.265 ");
+  EXPECT_EQ(num::FileNumber(-0.06), "-0.06 ");
+}
+
+TEST(NumText, GeneralFormDigits) {
+  SeparatorGuard g('.');
+  EXPECT_EQ(num::General(0.5), "0.5");
+  EXPECT_EQ(num::General(1.0 / 3.0), "0.333333333333333");
+  EXPECT_EQ(num::GeneralSingle(1.0f / 3.0f), "0.3333333");
+  EXPECT_EQ(num::GeneralSingle(0.1f), "0.1");  // not 0.100000001
+  EXPECT_EQ(num::General(1e15), "1E+15");
+  EXPECT_EQ(num::General(123456789012345.0), "123456789012345");
+  EXPECT_EQ(num::General(0.00001), "1E-05");
+  EXPECT_EQ(num::General(0.0001), "0.0001");
+  EXPECT_EQ(num::GeneralSingle(1e7f), "1E+07");
+  EXPECT_EQ(num::General(-0.0), "0");
+}
+
+TEST(NumText, HalfToEvenRounding) {
+  struct { double v; long r; } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-2.5, -2},
+                                          {34.5, 34}, {35.5, 36}, {2.4999, 2}, {70.0 / 2, 35}};
+  for (auto c : cases) EXPECT_EQ(num::RoundHalfEven(c.v), c.r) << c.v;
+  EXPECT_THROW(num::CInt(40000.0), QwError);
+  EXPECT_EQ(num::IntPart(-0.5), -1.0);
+}
+
+TEST(NumText, FormatPatterns) {
+  SeparatorGuard g('.');
+  struct { double v; const char* pat; const char* out; } cases[] = {
+      {0.25, "#0.000", "0.250"},     {12.3456, "##0.00", "12.35"},  {0.0529403, "0.000000", "0.052940"},
+      {-1.5, "#0.00", "-1.50"},      {0.125, "0.00", "0.13"},       {1.005, "0.00", "1.01"},
+      {0.06, "0.00%", "6.00%"},      {0.5, "#.00", ".50"},          {1234567.0, "#,##0", "1,234,567"},
+      {12345.0, "0.000E+00", "1.235E+04"}, {-0.001, "0.00", "0.00"}, {99.996, "##0.00", "100.00"},
+      {3.0, "0.0#", "3.0"},          {3.14159, "0.0#", "3.14"},
+  };
+  for (auto c : cases) EXPECT_EQ(num::Format(c.v, c.pat), c.out) << c.v << " " << c.pat;
+}
+
+TEST(NumText, DecimalCommaLocale) {
+  SeparatorGuard g(',');
+  EXPECT_EQ(num::FileNumber(1.5), " 1,5 ");
+  EXPECT_EQ(num::Format(0.25, "#0.000"), "0,250");
+  EXPECT_DOUBLE_EQ(num::ToNumber(" 1,5 "), 1.5);
+  EXPECT_FALSE(num::IsNumber("1.5"));
+  EXPECT_DOUBLE_EQ(num::Val("1.5"), 1.5);  // Val always reads a point
+}
+
+TEST(NumText, TolerantParsing) {
+  SeparatorGuard g('.');
+  EXPECT_DOUBLE_EQ(num::ToNumber(" 71 "), 71.0);
+  EXPECT_DOUBLE_EQ(num::ToNumber("-5 "), -5.0);
+  EXPECT_DOUBLE_EQ(num::ToNumber(" 3000000 "), 3e6);
+  EXPECT_DOUBLE_EQ(num::ToNumber("1E-05"), 1e-5);
+  for (const char* bad : {"", "  ", "abc", "1.2.3", "7a", "-", "."}) EXPECT_FALSE(num::IsNumber(bad)) << bad;
+  EXPECT_THROW(num::ToNumber("abc"), QwError);
+  EXPECT_DOUBLE_EQ(num::Val("  12abc"), 12.0);
+  EXPECT_DOUBLE_EQ(num::Val("abc"), 0.0);
+}
+
+TEST(FixedArray, BoundsChecked) {
+  Array<float> a(0, 5);
+  a[5] = 1.0f;
+  EXPECT_THROW(a[6] = 2.0f, QwError);
+  EXPECT_THROW((void)a[-1], QwError);
+  try {
+    (void)a[6];
+  } catch (const QwError& e) {
+    EXPECT_EQ(ErrorText(e), "Error #9:Subscript out of range");
+  }
+  Array2<double> m(1, 3, 1, 3);
+  EXPECT_THROW(m(0, 1) = 1, QwError);
+  EXPECT_THROW(Div(1.0, 0.0), QwError);
+}
