@@ -1,0 +1,43 @@
+#pragma once
+// Small contour utilities: levelling the chord line, extents of a raw point set, the nose
+// radius of the current contour and the full-turn arc tangent.
+#include "common/array.h"
+
+namespace qw {
+
+struct Workspace;
+
+// Turns points 1..n about the origin so that the chord from the leading edge (the first point
+// of smallest x) to the trailing edge (the mean of the two points of largest x, the last of
+// equal ones each) becomes level. With the leading edge at the origin the trailing edge lands
+// on the x axis at its own distance from the origin; nothing is rescaled. Fewer than two
+// points are left as they are.
+void RotateChordlineFlat(int n, Array<float>& x, Array<float>& y);
+
+// Smallest and largest x and y of points 1..n, and the y of the smallest-x point (ties go to
+// the later point). The start values are 10000 / -10000; with n < 1 the four extents keep them
+// and yAtXMin is not written.
+void FindExtents(int n, const Array<float>& x, const Array<float>& y, float& xMin, float& xMax,
+                 float& yMin, float& yMax, float& yAtXMin);
+
+// The circle through the leading edge (first point of smallest x among points 1..x(0)) and
+// its two neighbours in contour order. ok is false when there is no such circle: the leading
+// edge is the first or last point, a chord from it lies parallel to an axis, points coincide,
+// or the three points lie on one line.
+struct NoseCircle {
+  bool ok = false;
+  double diameter = 0.0;  // chord units
+};
+NoseCircle NoseCircleThroughLeadingEdge(const Array<float>& x, const Array<float>& y);
+
+// Measures the nose of GeneratedX/GeneratedY and records NoseRadius (the diameter, chord
+// units) and NoseRadiusPercent (AirfoilParams slot 10, the radius in percent of chord). When
+// no circle can be found both become 0, so the radius of an earlier airfoil never stands for
+// this one; the result then is false. No message is shown either way.
+bool EstimateNoseRadius(Workspace& ws);
+
+// Direction angle of the vector (x, y) over a full turn, in (-pi/2, 3pi/2]; (0, 0) gives 0.
+// Note the argument order: y first.
+float ArcTan2(float y, float x);
+
+}  // namespace qw

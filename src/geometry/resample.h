@@ -1,0 +1,40 @@
+#pragma once
+// The two resamplers of a closed airfoil contour (one trailing edge around the leading edge to
+// the other) to the chord stations of a point distribution:
+// - ResampleRSpline: local cubics in arc length along the unfolded contour;
+// - ResampleAltSpline: each surface as y against x, with special curves at the nose.
+// Both work in local tables and write xOut/yOut only when the whole contour is made, so a
+// failure leaves the caller's previous contour as it was. The failure's description comes back
+// in the status for the window layer to show in a message box.
+#include <string>
+
+#include "common/array.h"
+
+namespace qw {
+
+struct ResampleStatus {
+  bool ok = false;
+  int errorNumber = 0;   // classic error number of the failure, 0 on success
+  std::string message;   // the failure's description, empty on success
+  int nop = 0;           // points written to xOut/yOut (also in xOut(0)); 0 on failure
+};
+
+// Input points 1..n (4..2000) of x/y, element 0 not read; nop output points, odd, 3..2000;
+// pointDistribution the code 0..3 of the chord stations. On success xOut(0) = nop, and
+// xOut/yOut(1..nop) hold the contour in the input's direction with the leading edge (x = 0)
+// at (nop + 1) / 2; yOut(0) is not written.
+ResampleStatus ResampleRSpline(int n, const Array<float>& x, const Array<float>& y, int nop,
+                               int pointDistribution, Array<float>& xOut, Array<float>& yOut);
+ResampleStatus ResampleRSpline(int n, const Array<double>& x, const Array<double>& y, int nop,
+                               int pointDistribution, Array<float>& xOut, Array<float>& yOut);
+
+// nopText is the text of the number-of-points box, read as a number in the user's locale;
+// its whole part w gives h = (w - 1) / 2 rounded half to even and 2h + 1 output points (70 gives
+// 69, 72 gives 73), returned in nop and xOut(0). altNose is the "Alt Nose" tick of the window
+// whose airfoil is built (the importer's, or the mix-and-match builder's for its own airfoil).
+// The leading-edge output point is (0, 0); the trailing-edge points are input points 1 and n.
+ResampleStatus ResampleAltSpline(int n, const Array<float>& x, const Array<float>& y,
+                                 const std::string& nopText, int pointDistribution, bool altNose,
+                                 Array<float>& xOut, Array<float>& yOut);
+
+}  // namespace qw
