@@ -33,7 +33,9 @@ NoseCircle NoseCircleThroughLeadingEdge(const Array<float>& x, const Array<float
 // Measures the nose of GeneratedX/GeneratedY and records NoseRadius (the diameter, chord
 // units) and NoseRadiusPercent (AirfoilParams slot 10, the radius in percent of chord). When
 // no circle can be found both become 0, so the radius of an earlier airfoil never stands for
-// this one; the result then is false. No message is shown either way.
+// this one; the result then is false. No message is shown either way. A generator that has a
+// radius of its own for this airfoil (from its formulas) writes it again after a false result,
+// or asks NoseCircleThroughLeadingEdge first.
 bool EstimateNoseRadius(Workspace& ws);
 
 // Direction angle of the vector (x, y) over a full turn, in (-pi/2, 3pi/2]; (0, 0) gives 0.
