@@ -50,7 +50,7 @@ class Solver {
     double np = std::nearbyint(static_cast<double>(ps_.BodyX(0)) - 1.0);
     if (np > 32767.0 || np < -32768.0) Raise(err::kOverflow);
     np_ = static_cast<int>(np);
-    re_ = static_cast<float>(in_.ReynoldsNumber);
+    re_ = ToSingle(in_.ReynoldsNumber);
     sqrtRe_ = Sqrt(re_);
     if (sqrtRe_ == 0.0) Raise(err::kDivisionByZero);
     alpha_ = in_.AngleOfAttack * (4.0 * std::atan(1.0)) / 180.0;
@@ -75,8 +75,9 @@ class Solver {
       drag = 2.0 * sum;
       if (legacy_) drag -= 0.0004;
     }
+    const float skinFriction = ToSingle(drag);
     ScaleThicknesses();
-    bl_.SkinFrictionDrag = ToSingle(drag);
+    bl_.SkinFrictionDrag = skinFriction;
   }
 
   void LayOutStations() {
@@ -315,6 +316,8 @@ class Solver {
   }
 
   void ScaleThicknesses() {
+    if (scaled_) return;
+    scaled_ = true;
     for (int k = 1; k <= 2; ++k) {
       float* d1 = bl_.BLDisplacementThickness.row(k);
       float* th = bl_.BLMomentumThickness.row(k);
@@ -339,6 +342,7 @@ class Solver {
   double m_ = 0.0, b_ = 0.0;
   std::array<double, 3> cd_{};
   bool laidOut_ = false;
+  bool scaled_ = false;
   bool forcedCaption_ = false;
   std::array<std::array<float, kBLMaxThickness + 1>, 3> g_{};
 };
