@@ -63,8 +63,6 @@ class Solver {
       value_ = 0;
       pr_.SetValue(0);
     }
-    m_ = 0.0;
-    b_ = 0.0;
     for (int k = 1; k <= 2; ++k) March(k);
     double sum = cd_[1] + cd_[2];
     double drag;
@@ -100,7 +98,6 @@ class Solver {
       if (c < 2 || c > kBLMaxThickness) Raise(err::kSubscript);
     if (np_ > kTunnelMaxIndex) Raise(err::kSubscript);
     ps_.StagnationPanel = static_cast<std::int16_t>(n);
-    n_ = n;
     c_[1] = c1;
     c_[2] = c2;
     bl_.BLStationCount(1) = static_cast<std::int16_t>(c1);
@@ -174,7 +171,8 @@ class Solver {
     float h = legacy_ ? 1.343f : 2.0f;
     double iTurb = 0.0;
     double cTurb = 0.0;
-    // Each surface has its own thickness-factor line; f = 1 until its own natural transition.
+    // Each surface has its own thickness-factor line, set by its own natural transition; until
+    // then (and on a surface made turbulent by the forced position) the factor is 1.
     m_ = 0.0;
     b_ = 0.0;
 
@@ -334,7 +332,7 @@ class Solver {
   Progress& pr_;
   const bool legacy_;
   int value_;
-  int np_ = 0, n_ = 0, o_ = 0;
+  int np_ = 0, o_ = 0;
   std::array<int, 3> c_{};
   float re_ = 0.0f;
   double sqrtRe_ = 1.0, alpha_ = 0.0;
