@@ -43,8 +43,8 @@ std::optional<std::string> ScriptedDialogs::InputBox(const std::string& prompt,
   return v;
 }
 
-std::optional<std::string> ScriptedDialogs::OpenFile(const FileRequest& request) {
-  asked.push_back({Kind::Open, request.title, request.title, Buttons::OKCancel, Icon::None, "", request});
+std::optional<std::string> ScriptedDialogs::FileAnswer(Kind kind, const FileRequest& request) {
+  asked.push_back({kind, request.title, request.title, Buttons::OKCancel, Icon::None, "", request});
   if (onAsk) onAsk(asked.back());
   if (files.empty()) {
     ++unscripted;
@@ -55,16 +55,12 @@ std::optional<std::string> ScriptedDialogs::OpenFile(const FileRequest& request)
   return v;
 }
 
+std::optional<std::string> ScriptedDialogs::OpenFile(const FileRequest& request) {
+  return FileAnswer(Kind::Open, request);
+}
+
 std::optional<std::string> ScriptedDialogs::SaveFile(const FileRequest& request) {
-  asked.push_back({Kind::Save, request.title, request.title, Buttons::OKCancel, Icon::None, "", request});
-  if (onAsk) onAsk(asked.back());
-  if (files.empty()) {
-    ++unscripted;
-    return std::nullopt;
-  }
-  auto v = files.front();
-  files.pop_front();
-  return v;
+  return FileAnswer(Kind::Save, request);
 }
 
 std::vector<std::string> ScriptedDialogs::Messages() const {

@@ -46,6 +46,9 @@ class ScriptedDialogs : public Dialogs {
   bool WasAsked(const std::string& text) const;
 
   static Answer SafeAnswer(Buttons b);
+
+ private:
+  std::optional<std::string> FileAnswer(Kind kind, const FileRequest& request);
 };
 
 }  // namespace qw::platform

@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QTextEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -274,4 +276,22 @@ TEST_F(StartupTest, ClosingTheMainWindowShutsDown) {
   EXPECT_TRUE(main->ended());
   EXPECT_EQ(t.endCalls, 1);
   EXPECT_EQ(FileLines(Data() / "qw6parms.bin")[35 - 1], "Quillworth R6.47");
+}
+
+TEST_F(StartupTest, EnterOnTheAgreementAnswersNo) {
+  ASSERT_NE(Start(), nullptr);
+  RunSplash();
+  auto* cya = main->windows().Find<frmCYA>();
+  ASSERT_NE(cya, nullptr);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(cya->Text1, &enter);
+  EXPECT_TRUE(main->ended());
+}
+
+TEST_F(StartupTest, DataFolderThatCannotBeMadeEndsTheStartWithAMessage) {
+  std::ofstream(t.folder / "data") << "a file where the folder should go";
+  EXPECT_EQ(Start(), nullptr);
+  ASSERT_EQ(t.dialogs.MessageCount(), 1);
+  EXPECT_NE(t.dialogs.asked[0].text.find("data folder"), std::string::npos);
+  EXPECT_EQ(frmSplash::Current(), nullptr);
 }
