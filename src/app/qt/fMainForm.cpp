@@ -202,7 +202,7 @@ void fMainForm::MDIForm_Load() {
 }
 
 void fMainForm::UnloadSplash() {
-  if (auto* s = findChild<frmSplash*>()) s->Unload();
+  if (auto* s = frmSplash::Current()) s->Unload();
   QCoreApplication::processEvents();
   ShowCYA();
 }
