@@ -58,7 +58,7 @@ TEST_F(SettingsFileTest, FirstStartLines) {
       {25, " 1 "},    {35, ""},         {51, "N4"},           {52, "NACA 2412"},
       {54, " 71 "},   {60, " 1.5 "},    {96, "-0.06 "},       {111, " 3000000 "},
       {117, " 0.265 "}, {128, "-0.06 "}, {151, "My First Wing"}, {154, " 7040000 "},
-      {177, " 8.33 "}, {183, " 5.33 "}, {200, " 0 "}};
+      {176, " 0 "}, {177, " 8.33 "}, {183, " 5.33 "}, {186, " 3 "}, {200, " 0 "}};
   for (auto c : cases) EXPECT_EQ(lines[c.line - 1], c.text) << "line " << c.line;
 
   ASSERT_TRUE(WriteSettingsFile(s));
