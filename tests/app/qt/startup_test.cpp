@@ -295,3 +295,12 @@ TEST_F(StartupTest, DataFolderThatCannotBeMadeEndsTheStartWithAMessage) {
   EXPECT_NE(t.dialogs.asked[0].text.find("data folder"), std::string::npos);
   EXPECT_EQ(frmSplash::Current(), nullptr);
 }
+
+TEST_F(StartupTest, PlacementThatIsNoNumberCountsAsAbsent) {
+  t.registry.values["Settings/MainLeft"] = "left";
+  t.registry.values["Settings/MainTop"] = " 2250 ";
+  ASSERT_NE(Start(), nullptr);
+  EXPECT_NEAR(main->Left(), 1000, 15);
+  EXPECT_NEAR(main->Top(), 2250, 15);
+  EXPECT_EQ(t.dialogs.MessageCount(), 0);
+}
