@@ -160,6 +160,21 @@ TEST(TunnelAnalysis, ZeroLiftIsNoFailure) {
   EXPECT_EQ(r.texts.txtCL, num::Format(ws.tunnel.panel.SectionCL, "#0.000"));
 }
 
+TEST(TunnelAnalysis, EllipseAtZeroTellsTheAngleBox) {
+  Workspace ws;
+  PrepareWorkspace(ws, 71, 0.0);
+  ws.settings.AirfoilParams(ap::TypeCode) = "ELL";
+  fixtures::Load(ws.airfoil, fixtures::Ellipse(0.15, 71));
+  NullProgress progress;
+  ClassicRandom rnd;
+  RandomSource random = rnd;
+  AnalysisResult r = RunTunnelAnalysis(ws, {}, progress, random);
+  ASSERT_TRUE(r.ok()) << r.report.message;
+  EXPECT_EQ(r.AngleBoxText, "0.05");
+  EXPECT_EQ(ws.settings.TunnelParams(tp::AngleOfAttack).Num(), 0.0);
+  EXPECT_GT(ws.tunnel.panel.SectionCL, 0.0);
+}
+
 TEST(TunnelAnalysis, WingStationUsesTheWingCoefficients) {
   Workspace ws;
   PrepareWorkspace(ws);
