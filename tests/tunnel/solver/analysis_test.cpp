@@ -11,25 +11,7 @@ namespace {
 
 // The tunnel's default settings, a current NACA 2412 and a chosen current airfoil.
 void PrepareWorkspace(Workspace& ws, int points = 71, double alpha = 4.0) {
-  SettingsArray& t = ws.settings.TunnelParams;
-  t(tp::AngleOfAttack) = alpha;
-  t(tp::CompressibilityOn) = 0;
-  t(tp::MachNumber) = 0.3;
-  t(tp::ReynoldsNumber) = 3000000;
-  t(tp::ForcedTransition) = 0;
-  t(tp::TransitionUpperPercent) = 5;
-  t(tp::TransitionLowerPercent) = 5;
-  t(tp::BLLinearizationPercent) = 100;
-  t(tp::MomentReference) = 0.265;
-  t(tp::QuietBLProgress) = 1;
-  t(tp::CLMaxOption) = 1;
-  t(tp::ForcedCLMax) = 1.5;
-  t(tp::ForcedStallAngle) = 15;
-  t(tp::TurbulenceParameter) = -0.06;
-  t(tp::BatchRun) = 0;
-  ws.settings.AirfoilParams(ap::TypeCode) = "N4";
-  ws.settings.AirfoilParams(ap::ThicknessPercent) = 12;
-  ws.settings.AirfoilParams(ap::NoseRadiusPercent) = 1.58;
+  fixtures::TunnelDefaults(ws.settings, alpha);
   fixtures::Load(ws.airfoil, fixtures::Naca4(2, 4, 12, points));
 }
 
