@@ -116,8 +116,7 @@ bool SameOp(const DrawOp& a, const DrawOp& b) {
 }
 
 bool IsOpaqueMark(const DrawOp& op) {
-  return op.mode == kCopyPen && op.style == kSolid && !op.filled &&
-         (op.kind == DrawKind::Circle || op.kind == DrawKind::Point);
+  return op.mode == kCopyPen && op.style == kSolid && !op.filled && op.kind == DrawKind::Circle;
 }
 
 }  // namespace
@@ -182,7 +181,7 @@ void PictureBox::SetBackColor(const QColor& c) {
   Cls();
 }
 
-void PictureBox::Append(DrawOp op) {
+void PictureBox::Append(DrawOp op, bool replaceMark) {
   // Paint onto the kept image first: it shows exactly what the list replays.
   if (!cache_.isNull() && cache_.size() == LogicalSize()) {
     QPainter p(&cache_);
@@ -205,7 +204,7 @@ void PictureBox::Append(DrawOp op) {
   } else if (IsOpaqueMark(op)) {
     const std::string key = MarkKey(op);
     auto it = marks_.find(key);
-    if (it != marks_.end() && alive_[it->second]) {
+    if (replaceMark && it != marks_.end() && alive_[it->second]) {
       alive_[it->second] = 0;
       ++dead_;
     }
@@ -275,6 +274,19 @@ void PictureBox::Circle(double x, double y, double radius, const QColor& c) {
   op.filled = fillStyle_ == kFillSolid;
   op.fillColor = fillColor_;
   Append(std::move(op));
+  currentX_ = x;
+  currentY_ = y;
+}
+
+void PictureBox::MarkCircle(double x, double y, double radius, const QColor& c) {
+  DrawOp op = NewOp(DrawKind::Circle);
+  op.x1 = op.x2 = x;
+  op.y1 = op.y2 = y;
+  op.radius = std::fabs(radius);
+  op.color = c.rgb();
+  op.filled = fillStyle_ == kFillSolid;
+  op.fillColor = fillColor_;
+  Append(std::move(op), true);
   currentX_ = x;
   currentY_ = y;
 }
