@@ -166,6 +166,12 @@ bool AirfoilDispatch::IsRegistered(const std::string& typeCode) const {
   return false;
 }
 
+AirfoilDispatch::Regenerate AirfoilDispatch::Find(const std::string& typeCode) const {
+  for (const auto& e : entries_)
+    if (e.first == typeCode) return e.second;
+  return {};
+}
+
 bool AirfoilDispatch::Dispatch(const std::string& typeCode) const {
   for (const auto& e : entries_)
     if (e.first == typeCode) {

@@ -101,6 +101,8 @@ class AirfoilDispatch {
   bool Register(const std::string& typeCode, Regenerate fn);
   void Unregister(const std::string& typeCode);
   bool IsRegistered(const std::string& typeCode) const;
+  // The regeneration registered for the code (empty when none), e.g. to put it back later.
+  Regenerate Find(const std::string& typeCode) const;
   // Runs the regeneration registered for the code; false when there is none.
   bool Dispatch(const std::string& typeCode) const;
 

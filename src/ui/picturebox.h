@@ -76,6 +76,7 @@ class PictureBox : public QWidget {
 
   // --- drawing ----------------------------------------------------------------------------
   void Cls();  // erases the picture to the back colour; CurrentX/CurrentY := 0
+  void Refresh() { repaint(); }
   void Line(double x1, double y1, double x2, double y2);                       // fore colour
   void Line(double x1, double y1, double x2, double y2, const QColor& c);
   void LineTo(double x2, double y2);                                           // from the current position
@@ -160,6 +161,8 @@ class PictureBox : public QWidget {
 
  private:
   void Append(DrawOp op, bool replaceMark = false);
+  void Shape(DrawKind kind, double x1, double y1, double x2, double y2, QRgb color,
+             double radius = 0, bool replaceMark = false);
   DrawOp NewOp(DrawKind kind) const;
   void Replay(QImage& image) const;
   void Compact();

@@ -166,43 +166,28 @@ bool frmGeometryProperties::EventsOn() const {
   return WS().GeneralSettings()(gs::EventsEnabled).Is(1.0);
 }
 
-void frmGeometryProperties::chkCircles_Click() {
+void frmGeometryProperties::Store(int slot, int value) {
   if (!EventsOn()) return;
-  auto& slot = WS().AirfoilParams()(ap::ShowSurfacePoints);
-  slot = SettingValue(slot.Is(1.0) ? 0 : 1);
+  WS().AirfoilParams()(slot) = SettingValue(value);
   GenerateAirfoil();
+}
+
+// The check boxes toggle their slot without reading the box: the load set the box from it.
+void frmGeometryProperties::chkCircles_Click() {
+  Store(ap::ShowSurfacePoints, WS().AirfoilParams()(ap::ShowSurfacePoints).Is(1.0) ? 0 : 1);
 }
 
 void frmGeometryProperties::chkCAMBER_Click() {
-  if (!EventsOn()) return;
-  auto& slot = WS().AirfoilParams()(ap::ShowCamberLine);
-  slot = SettingValue(slot.Is(1.0) ? 0 : 1);
-  GenerateAirfoil();
+  Store(ap::ShowCamberLine, WS().AirfoilParams()(ap::ShowCamberLine).Is(1.0) ? 0 : 1);
 }
 
-void frmGeometryProperties::cmbPointDistribution_Click() {
-  if (!EventsOn()) return;
-  WS().AirfoilParams()(ap::PointDistribution) = SettingValue(cmbPointDistribution->currentIndex());
-  GenerateAirfoil();
-}
+void frmGeometryProperties::cmbPointDistribution_Click() { Store(ap::PointDistribution, cmbPointDistribution->currentIndex()); }
 
-void frmGeometryProperties::cmbThicknessIncrements_Click() {
-  if (!EventsOn()) return;
-  WS().AirfoilParams()(ap::ThicknessIncrement) = SettingValue(cmbThicknessIncrements->currentIndex());
-  GenerateAirfoil();
-}
+void frmGeometryProperties::cmbThicknessIncrements_Click() { Store(ap::ThicknessIncrement, cmbThicknessIncrements->currentIndex()); }
 
-void frmGeometryProperties::cmbConstructionMethod_Click() {
-  if (!EventsOn()) return;
-  WS().AirfoilParams()(ap::ConstructionMethod) = SettingValue(cmbConstructionMethod->currentIndex());
-  GenerateAirfoil();
-}
+void frmGeometryProperties::cmbConstructionMethod_Click() { Store(ap::ConstructionMethod, cmbConstructionMethod->currentIndex()); }
 
-void frmGeometryProperties::cmbNormalized_Click() {
-  if (!EventsOn()) return;
-  WS().AirfoilParams()(ap::NormalizeChord) = SettingValue(cmbNormalized->currentIndex());
-  GenerateAirfoil();
-}
+void frmGeometryProperties::cmbNormalized_Click() { Store(ap::NormalizeChord, cmbNormalized->currentIndex()); }
 
 void frmGeometryProperties::txtNOP_KeyPress(int& KeyAscii) {
   if (KeyAscii != 13) return;

@@ -83,6 +83,8 @@ class frmGeometryProperties : public ui::MdiChild {
 
  private:
   bool EventsOn() const;
+  // While events are enabled: the slot := value, then the regeneration.
+  void Store(int slot, int value);
   void SetBackground(QLineEdit* box, QRgb rgb);
   static QRgb Background(const QLineEdit* box);
 };
