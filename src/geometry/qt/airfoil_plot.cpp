@@ -17,8 +17,8 @@ const QColor kMeanLine(192, 0, 0);
 const QColor kOutline(0, 0, 0);
 const QColor kHighlight(255, 0, 0);
 
-const PlotWindowSpec* SpecOf(const char* window) {
-  const PlotWindowSpec* s = FindPlotWindowSpec(window ? window : "");
+const PlotWindow* WindowOf(const char* window) {
+  const PlotWindow* s = FindPlotWindow(window ? window : "");
   if (!s) throw std::invalid_argument(std::string("no airfoil plot in window ") + (window ? window : ""));
   return s;
 }
@@ -67,12 +67,12 @@ AirfoilPlotView::AirfoilPlotView(ui::PictureBox* box, const char* window,
                                  Workspace* ws)
     : QObject(parent),
       box_(box),
-      spec_(SpecOf(window)),
+      window_(WindowOf(window)),
       update_(std::move(updateAirfoilName)),
       ws_(ws ? ws : &WS()),
-      zoom_(ws_->view, spec_->row, spec_->ratio) {
+      zoom_(ws_->view, window_->row, window_->ratio) {
   if (box) {
-    box->SetToolTipText(QString::fromLatin1(spec_->designedToolTip));
+    box->SetToolTipText(QString::fromLatin1(window_->designedToolTip));
     connect(box, &ui::PictureBox::MouseDown, this, &AirfoilPlotView::Picture1_MouseDown);
     connect(box, &ui::PictureBox::MouseMove, this, &AirfoilPlotView::Picture1_MouseMove);
     connect(box, &ui::PictureBox::MouseUp, this, &AirfoilPlotView::Picture1_MouseUp);
@@ -101,11 +101,11 @@ void AirfoilPlotView::Picture1_MouseMove(int Button, int, float X, float Y) {
   }
 
   auto& af = ws_->airfoil;
-  const bool raw = spec_->points == PlotPoints::Raw;
+  const bool raw = window_->points == PlotPoints::Raw;
   const Array<float>& px = raw ? af.RawX : af.GeneratedX;
   const Array<float>& py = raw ? af.RawY : af.GeneratedY;
   const int n = raw ? af.RawCount : ContourCount(af.GeneratedX);
-  const HoverReadout h = Hover(ws_->settings.AirfoilParams, ws_->view, spec_->row, px, py, n, X, Y);
+  const HoverReadout h = Hover(ws_->settings.AirfoilParams, ws_->view, window_->row, px, py, n, X, Y);
   if (box) {
     if (h.markPrevious) box->MarkCircle(h.prevX, h.prevY, h.radius, kPointMark);
     if (h.markHighlighted) box->MarkCircle(h.hiX, h.hiY, h.radius, kHighlight);
@@ -129,13 +129,13 @@ void AirfoilPlotView::Picture1_MouseUp(int Button, int, float, float) {
 }
 
 void AirfoilPlotView::RestoreView_Click() {
-  ZoomBox::Restore(ws_->view, *spec_);
+  ZoomBox::Restore(ws_->view, *window_);
   Regenerate();
 }
 
 void AirfoilPlotView::Regenerate() {
   if (!update_) return;
-  ws_->view.Regeneration.Run(spec_->window, update_);
+  ws_->view.Regeneration.Run(window_->window, update_);
 }
 
 void AirfoilPlotView::WriteReadout(const std::string& xc, const std::string& yc) {

@@ -36,13 +36,13 @@ void PrintZoomHint(ui::PictureBox& box);
 class AirfoilPlotView : public QObject {
   Q_OBJECT
  public:
-  // `window` is one of the windows of PlotWindowSpecs(); `updateAirfoilName` regenerates that
+  // `window` is one of the windows of PlotWindows(); `updateAirfoilName` regenerates that
   // window's airfoil. The workspace defaults to the application's.
   AirfoilPlotView(ui::PictureBox* box, const char* window, std::function<void()> updateAirfoilName,
                   QObject* parent = nullptr, Workspace* ws = nullptr);
 
-  const PlotWindowSpec& spec() const { return *spec_; }
-  int row() const { return spec_->row; }
+  const PlotWindow& window() const { return *window_; }
+  int row() const { return window_->row; }
   ui::PictureBox* box() const { return box_; }
 
   void Picture1_MouseDown(int Button, int Shift, float X, float Y);
@@ -61,7 +61,7 @@ class AirfoilPlotView : public QObject {
   void WriteReadout(const std::string& xc, const std::string& yc);
 
   QPointer<ui::PictureBox> box_;
-  const PlotWindowSpec* spec_;
+  const PlotWindow* window_;
   std::function<void()> update_;
   Workspace* ws_;
   ZoomBox zoom_;
