@@ -3,15 +3,25 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
+#include <algorithm>
+
+#include "app/qt/family_registry.h"
+#include "app/qt/frmCOPY.h"
+#include "app/qt/frmGeometryProperties.h"
 #include "app/qt/shell_windows.h"
+#include "app/qt/tool_registry.h"
 #include "app/settings_file.h"
 #include "airfoils/store/qt/frmMyAirfoils.h"
 #include "airfoils/store/store_files.h"
 #include "common/numtext.h"
+#include "geometry/queries.h"
+#include "platform/qt/qt_platform.h"
 #include "ui/app.h"
 #include "ui/twips.h"
 
@@ -19,6 +29,40 @@ namespace qw {
 
 using platform::Answer;
 using platform::Buttons;
+
+namespace {
+
+// One command per family: its type code and default designation, the Airfoil menu item and
+// the New Airfoil twin that calls the same command (none for Joukowsky).
+struct Family {
+  const char* code;
+  int designation;
+  const char* item;
+  const char* twin;
+};
+constexpr Family kFamilies[] = {
+    {"N4", 2412, "mnuNACA4", "mnuNACA4new"},
+    {"N4M", 241263, "mnuNACA4M", "mnuNACA4Mnew"},
+    {"N5", 23012, "mnuNACA5", "mnuNACA5new"},
+    {"N5M", 2301263, "mnuNACA5M", "mnuNACA5Mnew"},
+    {"N16", 16212, "mnuNACA16", "mnuNACA16new"},
+    {"N6", 66215, "mnuNACA6", "mnuNACA6new"},
+    {"ELL", 22, "mnuELLIPT", "mnuELLIPTnew"},
+    {"JOU", 0, "mnuJOUK", nullptr},
+    {"DEF", 999, "mnuDeformIt", "mnuDeformItnew"},
+    {"MNM", 9999, "mnuMixnMatch", "mnuMixnMatchNew"},
+    {"IMP", 9999, "mnuArch", "mnuArchnew"},
+};
+
+const Family* FindFamily(const std::string& code) {
+  for (const auto& f : kFamilies)
+    if (code == f.code) return &f;
+  return nullptr;
+}
+
+constexpr const char* kImportFailed = "No Disk In Drive. Resetting To C:";
+
+}  // namespace
 
 fMainForm::fMainForm() : mdi_(new QMdiArea(this)), windows_(mdi_) {
   setObjectName(kName);
@@ -157,6 +201,22 @@ void fMainForm::BuildMenus() {
   connect(Menu("mnuHelpAbout"), &QAction::triggered, this, [this] { mnuHelpAbout_Click(); });
   connect(Menu("mnuHelpContents"), &QAction::triggered, this, [this] { mnuHelpContents_Click(); });
   connect(Menu("mnuShowFrmTips"), &QAction::triggered, this, [this] { mnuShowFrmTips_Click(); });
+
+  for (const auto& f : kFamilies) {
+    const std::string code = f.code;
+    for (const char* item : {f.item, f.twin})
+      if (item) connect(Menu(item), &QAction::triggered, this, [this, code] { FamilyCommand(code); });
+  }
+  connect(Menu("mnuOpenDXF"), &QAction::triggered, this, [this] { mnuOpenDXF_Click(); });
+  connect(Menu("mnuAirfoilDepository"), &QAction::triggered, this, [this] { mnuAirfoilDepository_Click(); });
+  connect(Menu("mnuNoseRadius"), &QAction::triggered, this, [this] { mnuNoseRadius_Click(); });
+  connect(Menu("mnuArea"), &QAction::triggered, this, [this] { mnuArea_Click(); });
+  connect(Menu("mnuWindTunnel"), &QAction::triggered, this, [this] { mnuWindTunnel_Click(); });
+  connect(Menu("mnuBLO"), &QAction::triggered, this, [this] { mnuBLO_Click(); });
+  connect(Menu("mnuAtmosphere"), &QAction::triggered, this, [this] { mnuAtmosphere_Click(); });
+  connect(Menu("mnuAtmosphereSimple"), &QAction::triggered, this, [this] { mnuAtmosphere_Click(); });
+  connect(Menu("mnuCopyAirfoilThick"), &QAction::triggered, this, [this] { mnuCopyAirfoilThick_Click(); });
+  connect(Menu("mnuCopyAirfoilThin"), &QAction::triggered, this, [this] { mnuCopyAirfoilThin_Click(); });
 }
 
 QAction* fMainForm::Menu(const QString& name) const { return findChild<QAction*>(name); }
@@ -316,6 +376,154 @@ void fMainForm::mnuShowFrmTips_Click() {
   tip->SetLeft(5);
   tip->Show();
   TheApp().ws->GeneralSettings()[gs::ShowTipsAtStart] = 1;
+}
+
+// ---- airfoil families ------------------------------------------------------------------------
+
+bool fMainForm::NoAirfoil() const {
+  const SettingValue& code = TheApp().ws->AirfoilParams()[ap::TypeCode];
+  return code.IsEmpty() || code.Str() == "0";
+}
+
+void fMainForm::Refuse(const std::string& text) {
+  TheApp().dialogs->MsgBox(text, Buttons::OK, platform::kMessageTitle, platform::Icon::Critical);
+}
+
+void fMainForm::EmptyTextBox(const char* window, const char* box) {
+  ui::MdiChild* w = windows_.Find(QString::fromLatin1(window));
+  if (!w) return;
+  if (QObject* b = w->findChild<QObject*>(QString::fromLatin1(box))) {
+    const char* prop = b->metaObject()->indexOfProperty("plainText") >= 0 ? "plainText" : "text";
+    b->setProperty(prop, QString());
+  }
+}
+
+void fMainForm::NormalizeValuesForm() {
+  Workspace& ws = *TheApp().ws;
+  FamilyWindows::Instance().Close(ws.AirfoilParams()[ap::TypeCode].Str());
+  windows_.Unload<frmGeometryProperties>();
+  ws.view.Set(viewrow::Generators, kStandardDefaultView);
+  frmMyAirfoils* my = windows_.Load<frmMyAirfoils>();
+  for (QPushButton* b : my->cmdStore) b->setEnabled(true);
+  frmGeometryProperties* gp = windows_.Load<frmGeometryProperties>();
+  gp->Show();
+  gp->Refresh();
+  my->Move(gp->Left(), gp->Top() + 4500);
+  my->Show();
+  Menu("mnuTools")->setEnabled(true);
+  Menu("mnuExport")->setEnabled(true);
+}
+
+void fMainForm::RedoCamberOptional() {
+  QCoreApplication::processEvents();
+  if (TheApp().ws->AirfoilParams()[ap::CamberToolOpen].Is(1.0)) ReapplyMeanline();
+}
+
+bool fMainForm::FamilyCommand(const std::string& typeCode) {
+  const Family* f = FindFamily(typeCode);
+  // Without its window a family cannot make its airfoil: the command leaves everything as it
+  // is rather than record a type code no window stands behind.
+  if (!f || !FamilyWindows::Instance().IsRegistered(typeCode)) return false;
+  auto steps = [&] {
+    NormalizeValuesForm();
+    auto& a = TheApp().ws->AirfoilParams();
+    a[ap::TypeCode] = typeCode;
+    a[ap::FamilyDesignation] = f->designation;
+    if (typeCode == "JOU" || typeCode == "IMP") a[ap::MenuOpenMark] = 0;
+    FamilyWindows::Instance().Open(typeCode);
+    RedoCamberOptional();
+  };
+  if (typeCode != "IMP" && typeCode != "MNM") {
+    steps();
+    return true;
+  }
+  try {
+    steps();
+    return true;
+  } catch (...) {
+    if (typeCode == "IMP") EmptyTextBox("frmIMPORT", "txtFileInfo");
+    else EmptyTextBox("frmMixnMatch", "txtDescription");
+    TheApp().dialogs->MsgBox(kImportFailed, Buttons::OK, platform::kMessageTitle);
+    return false;
+  }
+}
+
+bool fMainForm::mnuArch_Click() { return FamilyCommand("IMP"); }
+
+void fMainForm::mnuOpenDXF_Click() {
+  if (!FamilyWindows::Instance().IsRegistered("IMP")) return;
+  mnuArch_Click();
+  ui::MdiChild* imp = windows_.Find(QString::fromStdString(FamilyWindows::WindowName("IMP")));
+  if (!imp) return;
+  FamilyWindows::Instance().SetFilePattern("IMP", QStringLiteral("*.DXF"));
+  imp->SetCaption(QStringLiteral("DXF File Input Tool"));
+  if (auto* frame = imp->findChild<QGroupBox*>(QStringLiteral("Frame3")))
+    frame->setTitle(QStringLiteral("DXF Files"));
+  RedoCamberOptional();
+}
+
+void fMainForm::mnuAirfoilDepository_Click() {
+  frmMyAirfoils* my = windows_.Load<frmMyAirfoils>();
+  frmGeometryProperties* gp = windows_.Load<frmGeometryProperties>();
+  my->SetTop(4520);
+  my->SetLeft(gp->Left());
+  my->Show();
+}
+
+// ---- queries -------------------------------------------------------------------------------
+
+namespace {
+void ShowQuery(const QueryMessage& m) {
+  TheApp().dialogs->MsgBox(m.text, Buttons::OK, m.title,
+                           m.icon == MessageIcon::Critical ? platform::Icon::Critical
+                                                           : platform::Icon::None);
+}
+}  // namespace
+
+void fMainForm::mnuNoseRadius_Click() { ShowQuery(QueryNoseRadius(*TheApp().ws)); }
+void fMainForm::mnuArea_Click() { ShowQuery(QueryAreaCgArcLength(*TheApp().ws)); }
+
+// ---- analysis tools ------------------------------------------------------------------------
+
+void fMainForm::mnuWindTunnel_Click() {
+  ToolWindows& tools = ToolWindows::Instance();
+  // A fresh tunnel window every time; one busy with a computation stays as it is.
+  if (!tools.Close("frmWindTunnel")) return;
+  if (NoAirfoil()) {
+    Refuse("You have to create an airfoil before you can evaluate it.");
+    return;
+  }
+  // The flag says a tunnel window is open; without one it stays clear.
+  if (!tools.IsRegistered("frmWindTunnel")) return;
+  TheApp().ws->TunnelParams()[tp::TunnelOpen] = 1;
+  tools.Open("frmWindTunnel");
+}
+
+void fMainForm::mnuBLO_Click() { ToolWindows::Instance().Open("BLOptions"); }
+
+void fMainForm::mnuAtmosphere_Click() { ToolWindows::Instance().Open("frmAtmosphere"); }
+
+// ---- clipboard picture ---------------------------------------------------------------------
+
+void fMainForm::mnuCopyAirfoilThick_Click() { CopyAirfoilPicture(3); }
+void fMainForm::mnuCopyAirfoilThin_Click() { CopyAirfoilPicture(1); }
+
+void fMainForm::CopyAirfoilPicture(int penWidth) {
+  App& app = TheApp();
+  if (NoAirfoil()) {
+    app.dialogs->MsgBox(std::string("You have to create ") +
+                            "an airfoil before you can copy it to the Windows Clipboard.",
+                        Buttons::OK, platform::kMessageTitle, platform::Icon::None);
+    return;
+  }
+  frmCOPY* copy = windows_.Load<frmCOPY>();
+  ui::PictureBox& pic = *copy->pictureCOPY;
+  DrawAirfoilPicture(pic, app.ws->airfoil, penWidth);
+  if (app.clipboard)
+    app.clipboard->SetImage(pic.RenderImage(
+        QSize(ui::TwipsToPx(frmCOPY::kPictureWidth), ui::TwipsToPx(frmCOPY::kPictureHeight))));
+  QCoreApplication::processEvents();
+  windows_.Unload<frmCOPY>();
 }
 
 }  // namespace qw

@@ -8,9 +8,13 @@
 //                       connect a command with
 //                         connect(form->Menu("mnuNACA4"), &QAction::triggered, ...);
 //  - EnableMenus(on)    the menus that stay disabled until the user agreement is accepted.
+// Family windows plug into the family commands through app/qt/family_registry.h, tool windows
+// into the tool commands through app/qt/tool_registry.h.
 // Start-up and shut-down: see app/qt/startup.h.
 #include <QMainWindow>
 #include <QString>
+
+#include <string>
 
 #include "ui/window_registry.h"
 
@@ -56,6 +60,30 @@ class fMainForm : public QMainWindow {
   void mnuHelpContents_Click();
   void mnuShowFrmTips_Click();
 
+  // Airfoil families. FamilyCommand runs the command of a family item by its type code ("N4",
+  // "ELL", ...; "IMP" is the import command); false when the family's window is not registered
+  // (nothing was done) or, for import and mix-and-match, when a step failed and was reported.
+  bool FamilyCommand(const std::string& typeCode);
+  void NormalizeValuesForm();
+  void RedoCamberOptional();
+  bool mnuArch_Click();
+  void mnuOpenDXF_Click();
+  void mnuAirfoilDepository_Click();
+
+  // Queries.
+  void mnuNoseRadius_Click();
+  void mnuArea_Click();
+
+  // Analysis tools.
+  void mnuWindTunnel_Click();
+  void mnuBLO_Click();
+  void mnuAtmosphere_Click();
+
+  // The airfoil picture on the clipboard, with a pen 3 (thick) or 1 (thin) pixels wide.
+  void mnuCopyAirfoilThick_Click();
+  void mnuCopyAirfoilThin_Click();
+  void CopyAirfoilPicture(int penWidth);
+
   bool ended() const { return ended_; }
 
  protected:
@@ -66,6 +94,9 @@ class fMainForm : public QMainWindow {
   QMenu* AddMenu(QMenu* parent, const QString& name, const QString& caption, bool enabled = true);
   QAction* AddItem(QMenu* parent, const QString& name, const QString& caption);
   void EndProgram();
+  bool NoAirfoil() const;
+  void Refuse(const std::string& text);
+  void EmptyTextBox(const char* window, const char* box);
 
   QMdiArea* mdi_;
   ui::WindowRegistry windows_;

@@ -1,0 +1,69 @@
+#include "app/qt/family_registry.h"
+
+#include <algorithm>
+
+namespace qw {
+
+FamilyWindows& FamilyWindows::Instance() {
+  static FamilyWindows r;
+  return r;
+}
+
+std::string FamilyWindows::WindowName(const std::string& typeCode) {
+  for (const auto& t : TypeCodeWindows())
+    if (typeCode == t.code) return t.window;
+  return {};
+}
+
+bool FamilyWindows::Register(const std::string& typeCode, Entry entry) {
+  if (WindowName(typeCode).empty() || !entry.open) return false;
+  for (auto& e : entries_)
+    if (e.first == typeCode) {
+      e.second = std::move(entry);
+      return true;
+    }
+  entries_.emplace_back(typeCode, std::move(entry));
+  return true;
+}
+
+void FamilyWindows::Unregister(const std::string& typeCode) {
+  std::erase_if(entries_, [&](const auto& e) { return e.first == typeCode; });
+}
+
+bool FamilyWindows::IsRegistered(const std::string& typeCode) const {
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const auto& e) { return e.first == typeCode; });
+}
+
+FamilyWindows::Entry FamilyWindows::Find(const std::string& typeCode) const {
+  for (const auto& e : entries_)
+    if (e.first == typeCode) return e.second;
+  return {};
+}
+
+bool FamilyWindows::Open(const std::string& typeCode) const {
+  // A copy: the window's load may register or unregister.
+  const Entry e = Find(typeCode);
+  if (!e.open) return false;
+  e.open();
+  return true;
+}
+
+void FamilyWindows::Close(const std::string& typeCode) const {
+  const Entry e = Find(typeCode);
+  if (e.close) {
+    e.close();
+    return;
+  }
+  const std::string name = WindowName(typeCode);
+  if (!name.empty() && TheApp().windows) TheApp().windows->Unload(QString::fromStdString(name));
+}
+
+bool FamilyWindows::SetFilePattern(const std::string& typeCode, const QString& pattern) const {
+  const Entry e = Find(typeCode);
+  if (!e.pattern) return false;
+  e.pattern(pattern);
+  return true;
+}
+
+}  // namespace qw

@@ -1,0 +1,69 @@
+#include "app/qt/tool_registry.h"
+
+#include <algorithm>
+
+namespace qw {
+
+ToolWindows& ToolWindows::Instance() {
+  static ToolWindows r;
+  return r;
+}
+
+bool ToolWindows::Register(const std::string& window, Entry entry) {
+  if (window.empty() || !entry.open) return false;
+  for (auto& e : entries_)
+    if (e.first == window) {
+      e.second = std::move(entry);
+      return true;
+    }
+  entries_.emplace_back(window, std::move(entry));
+  return true;
+}
+
+void ToolWindows::Unregister(const std::string& window) {
+  std::erase_if(entries_, [&](const auto& e) { return e.first == window; });
+}
+
+bool ToolWindows::IsRegistered(const std::string& window) const {
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const auto& e) { return e.first == window; });
+}
+
+ToolWindows::Entry ToolWindows::Find(const std::string& window) const {
+  for (const auto& e : entries_)
+    if (e.first == window) return e.second;
+  return {};
+}
+
+bool ToolWindows::Open(const std::string& window) const {
+  // A copy: the window's load may register or unregister.
+  const Entry e = Find(window);
+  if (!e.open) return false;
+  e.open();
+  return true;
+}
+
+bool ToolWindows::Close(const std::string& window) const {
+  const Entry e = Find(window);
+  if (e.close) return e.close();
+  if (TheApp().windows) TheApp().windows->Unload(QString::fromStdString(window));
+  return true;
+}
+
+namespace {
+std::function<void()>& MeanlineReapply() {
+  static std::function<void()> fn;
+  return fn;
+}
+}  // namespace
+
+void SetMeanlineReapply(std::function<void()> reapply) { MeanlineReapply() = std::move(reapply); }
+
+bool ReapplyMeanline() {
+  const std::function<void()> fn = MeanlineReapply();
+  if (!fn) return false;
+  fn();
+  return true;
+}
+
+}  // namespace qw
