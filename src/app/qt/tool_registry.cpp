@@ -57,7 +57,9 @@ std::function<void()>& MeanlineReapply() {
 }
 }  // namespace
 
-void SetMeanlineReapply(std::function<void()> reapply) { MeanlineReapply() = std::move(reapply); }
+std::function<void()> SetMeanlineReapply(std::function<void()> reapply) {
+  return std::exchange(MeanlineReapply(), std::move(reapply));
+}
 
 bool ReapplyMeanline() {
   const std::function<void()> fn = MeanlineReapply();

@@ -65,8 +65,8 @@ bool RegisterToolWindow() {
   return ToolWindows::Instance().Register(W::kName, std::move(e));
 }
 
-// The meanline tool's re-application; an empty function removes it.
-void SetMeanlineReapply(std::function<void()> reapply);
+// The meanline tool's re-application; an empty function removes it. Returns the one it replaces.
+std::function<void()> SetMeanlineReapply(std::function<void()> reapply);
 // Runs it; false when no meanline tool has registered one.
 bool ReapplyMeanline();
 

@@ -1,0 +1,338 @@
+#include <QAction>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "app/qt/fMainForm.h"
+#include "app/qt/frmCOPY.h"
+#include "app/qt/tool_registry.h"
+#include "ui/test_support.h"
+#include "ui/twips.h"
+
+using namespace qw;
+using platform::Buttons;
+using platform::Icon;
+
+namespace {
+
+class FakeTunnel : public ui::MdiChild {
+  Q_OBJECT
+ public:
+  static constexpr const char* kName = "frmWindTunnel";
+  static inline int loads = 0, unloads = 0;
+  FakeTunnel() : MdiChild(kName) {}
+  void Form_Load() override { ++loads; }
+  void Form_Unload() override {
+    ++unloads;
+    WS().TunnelParams()[tp::TunnelOpen] = 0;
+  }
+};
+
+class FakeOptions : public ui::MdiChild {
+  Q_OBJECT
+ public:
+  static constexpr const char* kName = "BLOptions";
+  FakeOptions() : MdiChild(kName) {}
+};
+
+class FakeAtmosphere : public ui::MdiChild {
+  Q_OBJECT
+ public:
+  static constexpr const char* kName = "frmAtmosphere";
+  FakeAtmosphere() : MdiChild(kName) {}
+};
+
+// Registers for the life of the object and puts back what was registered before.
+class ToolRegistration {
+ public:
+  ToolRegistration(std::string name, ToolWindows::Entry e) : name_(std::move(name)) {
+    had_ = ToolWindows::Instance().IsRegistered(name_);
+    saved_ = ToolWindows::Instance().Find(name_);
+    if (e.open) ToolWindows::Instance().Register(name_, std::move(e));
+    else ToolWindows::Instance().Unregister(name_);
+  }
+  ~ToolRegistration() {
+    if (had_) ToolWindows::Instance().Register(name_, saved_);
+    else ToolWindows::Instance().Unregister(name_);
+  }
+
+ private:
+  std::string name_;
+  ToolWindows::Entry saved_;
+  bool had_;
+};
+
+template <class W>
+ToolWindows::Entry LoadAndShow() {
+  ToolWindows::Entry e;
+  e.open = [] { Windows().Load<W>()->Show(); };
+  return e;
+}
+
+class ToolCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FakeTunnel::loads = FakeTunnel::unloads = 0;
+    main = t.MakeMainForm();
+    AP()[ap::TypeCode] = "0";
+  }
+  SettingsArray& AP() { return t.ws.AirfoilParams(); }
+  void Trigger(const char* item) { main->Menu(item)->trigger(); }
+  void SetSurfaces(std::initializer_list<std::pair<float, float>> upper,
+                   std::initializer_list<std::pair<float, float>> lower) {
+    auto fill = [](Array<float>& x, Array<float>& y, auto pts) {
+      int i = 0;
+      for (auto [px, py] : pts) {
+        ++i;
+        x[i] = px;
+        y[i] = py;
+      }
+      x[0] = static_cast<float>(i);
+      y[0] = static_cast<float>(i);
+    };
+    fill(t.ws.airfoil.UpperX, t.ws.airfoil.UpperY, upper);
+    fill(t.ws.airfoil.LowerX, t.ws.airfoil.LowerY, lower);
+  }
+  // A closed contour of n points on an ellipse of thickness 0.12, upper trailing edge first.
+  void SetContour(int n) {
+    auto& a = t.ws.airfoil;
+    a.ActiveAirfoilX[0] = static_cast<float>(n);
+    for (int i = 1; i <= n; ++i) {
+      const double th = 2.0 * 3.14159265358979 * (i - 1) / (n - 1);
+      a.ActiveAirfoilX[i] = static_cast<float>(0.5 + 0.5 * std::cos(th));
+      a.ActiveAirfoilY[i] = static_cast<float>(0.06 * std::sin(th));
+    }
+  }
+
+  ui::TestApp t{"tools"};
+  fMainForm* main = nullptr;
+};
+
+}  // namespace
+
+// ---- queries -------------------------------------------------------------------------------
+
+// A symmetric section, where every way of taking the moments agrees.
+TEST_F(ToolCommandsTest, AreaQueryShowsTheReportOfAKnownSection) {
+  struct Case {
+    std::initializer_list<std::pair<float, float>> upper, lower;
+    const char* text;
+  } cases[] = {
+      {{{0, 0}, {0.5f, 0.1f}, {1, 0}},
+       {{0, 0}, {0.5f, -0.1f}, {1, 0}},
+       "Based on a chordlength of 1.0 (unity):\r\r"
+       "Estimated two-dimensional area = 0.100\r"
+       "Estimated Xcg = 50.00% X/C\r"
+       "Estimated Ycg = 0.00% X/C\r"
+       "Estimated Upper_Surface_Length = 101.98% X/C\r"
+       "Estimated Lower_Surface_Length = 101.98% X/C\r"
+       "Estimated Total_Surface_Length = 203.96% X/C\r"},
+  };
+  AP()[ap::TypeCode] = "N4";
+  for (const auto& c : cases) {
+    t.dialogs.asked.clear();
+    SetSurfaces(c.upper, c.lower);
+    Trigger("mnuArea");
+    ASSERT_EQ(t.dialogs.MessageCount(), 1);
+    EXPECT_EQ(t.dialogs.asked[0].text, c.text);
+    EXPECT_EQ(t.dialogs.asked[0].title, "Message From Quillworth");
+    EXPECT_EQ(t.dialogs.asked[0].buttons, Buttons::OK);
+    EXPECT_EQ(t.dialogs.asked[0].icon, Icon::None);
+  }
+}
+
+TEST_F(ToolCommandsTest, NoseRadiusQueryShowsTheStoredValue) {
+  AP()[ap::TypeCode] = "N4";
+  AP()[ap::NoseRadiusPercent] = 2.5;
+  Trigger("mnuNoseRadius");
+  ASSERT_EQ(t.dialogs.MessageCount(), 1);
+  EXPECT_EQ(t.dialogs.asked[0].text, "Estimated nose radius = 2.50% X/C");
+  EXPECT_EQ(t.dialogs.asked[0].title, "Message From Quillworth");
+  EXPECT_EQ(t.dialogs.asked[0].icon, Icon::None);
+}
+
+TEST_F(ToolCommandsTest, QueriesRefuseWithoutAnAirfoil) {
+  struct Case {
+    const char* item;
+    const char* text;
+  } cases[] = {
+      {"mnuArea", "You have to create an airfoil before you can calculate such information."},
+      {"mnuNoseRadius", "You have to create an airfoil before you can estimate the nose radius."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    t.dialogs.asked.clear();
+    AP()[ap::CamberToolOpen] = 1;
+    Trigger(c.item);
+    ASSERT_EQ(t.dialogs.MessageCount(), 1);
+    EXPECT_EQ(t.dialogs.asked[0].text, c.text);
+    EXPECT_EQ(t.dialogs.asked[0].icon, Icon::Critical);
+    EXPECT_EQ(t.dialogs.asked[0].title, "Message From Quillworth");
+    EXPECT_TRUE(AP()[ap::CamberToolOpen].Is(0.0));
+  }
+}
+
+// ---- analysis tools ------------------------------------------------------------------------
+
+TEST_F(ToolCommandsTest, TunnelRefusesWithoutAnAirfoilAfterClosingTheOpenOne) {
+  ToolRegistration reg("frmWindTunnel", LoadAndShow<FakeTunnel>());
+  Windows().Load<FakeTunnel>()->Show();
+  t.ws.TunnelParams()[tp::TunnelOpen] = 1;
+  Trigger("mnuWindTunnel");
+  EXPECT_EQ(FakeTunnel::unloads, 1);
+  EXPECT_FALSE(Windows().Find<FakeTunnel>());
+  EXPECT_TRUE(t.ws.TunnelParams()[tp::TunnelOpen].Is(0.0));
+  ASSERT_EQ(t.dialogs.MessageCount(), 1);
+  EXPECT_EQ(t.dialogs.asked[0].text, "You have to create an airfoil before you can evaluate it.");
+  EXPECT_EQ(t.dialogs.asked[0].icon, Icon::Critical);
+  EXPECT_EQ(t.dialogs.asked[0].title, "Message From Quillworth");
+}
+
+TEST_F(ToolCommandsTest, TunnelOpensAFreshWindowEachTime) {
+  ToolRegistration reg("frmWindTunnel", LoadAndShow<FakeTunnel>());
+  AP()[ap::TypeCode] = "N4";
+  Trigger("mnuWindTunnel");
+  FakeTunnel* first = Windows().Find<FakeTunnel>();
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->IsShown());
+  EXPECT_TRUE(t.ws.TunnelParams()[tp::TunnelOpen].Is(1.0));
+  Trigger("mnuWindTunnel");
+  EXPECT_EQ(FakeTunnel::loads, 2);
+  EXPECT_EQ(FakeTunnel::unloads, 1);
+  ASSERT_TRUE(Windows().Find<FakeTunnel>());
+  EXPECT_NE(Windows().Find<FakeTunnel>(), first);
+  EXPECT_TRUE(t.ws.TunnelParams()[tp::TunnelOpen].Is(1.0));
+  EXPECT_EQ(t.dialogs.MessageCount(), 0);
+}
+
+TEST_F(ToolCommandsTest, TunnelWithoutItsWindowOnlyRefuses) {
+  ToolRegistration none("frmWindTunnel", {});
+  Trigger("mnuWindTunnel");
+  EXPECT_EQ(t.dialogs.MessageCount(), 1);
+  AP()[ap::TypeCode] = "N4";
+  Trigger("mnuWindTunnel");
+  EXPECT_EQ(t.dialogs.MessageCount(), 1);
+  EXPECT_TRUE(t.ws.TunnelParams()[tp::TunnelOpen].Is(0.0));
+}
+
+TEST_F(ToolCommandsTest, TunnelThatCannotCloseStopsTheCommand) {
+  ToolWindows::Entry e = LoadAndShow<FakeTunnel>();
+  e.close = [] { return false; };
+  ToolRegistration reg("frmWindTunnel", e);
+  AP()[ap::TypeCode] = "N4";
+  Trigger("mnuWindTunnel");
+  EXPECT_EQ(FakeTunnel::loads, 0);
+  AP()[ap::TypeCode] = "0";
+  Trigger("mnuWindTunnel");
+  EXPECT_EQ(t.dialogs.MessageCount(), 0);
+}
+
+TEST_F(ToolCommandsTest, OptionsAndAtmosphereOpenWithoutATest) {
+  {
+    ToolRegistration none1("BLOptions", {});
+    ToolRegistration none2("frmAtmosphere", {});
+    for (const char* item : {"mnuBLO", "mnuAtmosphere", "mnuAtmosphereSimple"}) Trigger(item);
+    EXPECT_TRUE(Windows().Loaded().isEmpty());
+  }
+  ToolRegistration blo("BLOptions", LoadAndShow<FakeOptions>());
+  ToolRegistration atm("frmAtmosphere", LoadAndShow<FakeAtmosphere>());
+  Trigger("mnuBLO");
+  ASSERT_TRUE(Windows().Find<FakeOptions>());
+  EXPECT_TRUE(Windows().Find<FakeOptions>()->IsShown());
+  Trigger("mnuAtmosphere");
+  ASSERT_TRUE(Windows().Find<FakeAtmosphere>());
+  EXPECT_TRUE(Windows().Find<FakeAtmosphere>()->IsShown());
+  Windows().Unload<FakeAtmosphere>();
+  Trigger("mnuAtmosphereSimple");
+  EXPECT_TRUE(Windows().Find<FakeAtmosphere>());
+  EXPECT_EQ(t.dialogs.MessageCount(), 0);
+}
+
+// ---- clipboard picture ---------------------------------------------------------------------
+
+TEST_F(ToolCommandsTest, PictureOfA71PointAirfoilHas70SegmentsAndTheClosingOne) {
+  SetContour(71);
+  frmCOPY copy;
+  for (int width : {3, 1}) {
+    DrawAirfoilPicture(*copy.pictureCOPY, t.ws.airfoil, width);
+    const auto ops = copy.pictureCOPY->DisplayList();
+    ASSERT_EQ(ops.size(), 71u);
+    const auto& a = t.ws.airfoil;
+    for (int i = 0; i < 70; ++i) {
+      EXPECT_FLOAT_EQ(static_cast<float>(ops[i].x1), a.ActiveAirfoilX[i + 1]);
+      EXPECT_FLOAT_EQ(static_cast<float>(ops[i].y2), a.ActiveAirfoilY[i + 2]);
+    }
+    EXPECT_FLOAT_EQ(static_cast<float>(ops[70].x1), a.ActiveAirfoilX[71]);
+    EXPECT_FLOAT_EQ(static_cast<float>(ops[70].x2), a.ActiveAirfoilX[1]);
+    for (const auto& op : ops) {
+      EXPECT_EQ(op.kind, ui::DrawKind::Line);
+      EXPECT_EQ(op.width, width);
+      EXPECT_DOUBLE_EQ(op.scale.left, -0.05);
+      EXPECT_DOUBLE_EQ(op.scale.right, 1.05);
+      EXPECT_DOUBLE_EQ(op.scale.top, 0.34375);
+      EXPECT_DOUBLE_EQ(op.scale.bottom, -0.34375);
+    }
+  }
+  // Equal length per chord unit in x and y: 1.1 x 0.6875 on 18000 x 11250 twips.
+  EXPECT_DOUBLE_EQ(1.1 / frmCOPY::kPictureWidth, 0.6875 / frmCOPY::kPictureHeight);
+}
+
+TEST_F(ToolCommandsTest, PictureCommandPutsTheImageOnTheClipboard) {
+  SetContour(71);
+  AP()[ap::TypeCode] = "N4";
+  Trigger("mnuCopyAirfoilThick");
+  ASSERT_EQ(t.clipboard.images, 1);
+  EXPECT_EQ(t.clipboard.image.size(), QSize(1200, 750));
+  EXPECT_FALSE(Windows().Find<frmCOPY>());  // the drawing window is gone again
+  auto dark = [](const QImage& img) {
+    int n = 0;
+    for (int yy = 0; yy < img.height(); ++yy)
+      for (int xx = 0; xx < img.width(); ++xx) n += qGray(img.pixel(xx, yy)) < 128;
+    return n;
+  };
+  const int thick = dark(t.clipboard.image);
+  Trigger("mnuCopyAirfoilThin");
+  ASSERT_EQ(t.clipboard.images, 2);
+  const int thin = dark(t.clipboard.image);
+  EXPECT_GT(thin, 0);
+  EXPECT_GT(thick, 2 * thin);
+  // The leading edge at (0, 0) is on the line; the middle of the section is not.
+  const QPointF le = ui::MapToPixel({-0.05, 0.34375, 1.05, -0.34375}, 0.0, 0.0, 1200, 750);
+  int darkest = 255;
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy)
+      darkest = std::min(darkest, qGray(t.clipboard.image.pixel(static_cast<int>(le.x()) + dx,
+                                                                static_cast<int>(le.y()) + dy)));
+  EXPECT_LT(darkest, 128);
+  EXPECT_GT(qGray(t.clipboard.image.pixel(600, 409)), 128);
+  EXPECT_EQ(t.dialogs.MessageCount(), 0);
+}
+
+TEST_F(ToolCommandsTest, PictureRefusesWithoutAnAirfoil) {
+  for (const char* item : {"mnuCopyAirfoilThick", "mnuCopyAirfoilThin"}) {
+    t.dialogs.asked.clear();
+    Trigger(item);
+    ASSERT_EQ(t.dialogs.MessageCount(), 1);
+    EXPECT_EQ(t.dialogs.asked[0].text,
+              "You have to create an airfoil before you can copy it to the Windows Clipboard.");
+    EXPECT_EQ(t.dialogs.asked[0].icon, Icon::None);
+    EXPECT_EQ(t.dialogs.asked[0].buttons, Buttons::OK);
+    EXPECT_EQ(t.dialogs.asked[0].title, "Message From Quillworth");
+  }
+  EXPECT_EQ(t.clipboard.images, 0);
+  EXPECT_FALSE(Windows().Find<frmCOPY>());
+}
+
+TEST_F(ToolCommandsTest, PictureCountBeyondTheArraysDrawsWhatTheyHold) {
+  SetContour(5);
+  t.ws.airfoil.ActiveAirfoilX[0] = 5000.0f;
+  frmCOPY copy;
+  DrawAirfoilPicture(*copy.pictureCOPY, t.ws.airfoil, 1);
+  EXPECT_EQ(copy.pictureCOPY->DisplayListSize(), kMaxAirfoilPoints);
+  t.ws.airfoil.ActiveAirfoilX[0] = 0.0f;
+  DrawAirfoilPicture(*copy.pictureCOPY, t.ws.airfoil, 1);
+  EXPECT_EQ(copy.pictureCOPY->DisplayListSize(), 0);
+}
+
+#include "tool_commands_test.moc"
