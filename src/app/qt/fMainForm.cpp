@@ -8,12 +8,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
 #include "app/qt/family_registry.h"
 #include "app/qt/frmCOPY.h"
 #include "app/qt/frmGeometryProperties.h"
+#include "app/qt/program_windows.h"
 #include "app/qt/shell_windows.h"
 #include "app/qt/tool_registry.h"
 #include "app/settings_file.h"
@@ -72,6 +74,7 @@ fMainForm::fMainForm() : mdi_(new QMdiArea(this)), windows_(mdi_) {
   setCentralWidget(mdi_);
   setGeometry(ui::TwipsToPx(150), ui::TwipsToPx(735), ui::TwipsToPx(12705), ui::TwipsToPx(7575));
   BuildMenus();
+  RegisterProgramWindows();
 }
 
 fMainForm::~fMainForm() {
@@ -420,6 +423,14 @@ void fMainForm::RedoCamberOptional() {
 }
 
 bool fMainForm::FamilyCommand(const std::string& typeCode) {
+  // A family chosen while another is still being set up (its last step lets events through)
+  // would have the meanline tool applied twice to the same airfoil; it is ignored.
+  if (familyBusy_) return false;
+  QScopedValueRollback<bool> busy(familyBusy_, true);
+  return RunFamily(typeCode);
+}
+
+bool fMainForm::RunFamily(const std::string& typeCode) {
   const Family* f = FindFamily(typeCode);
   // Without its window a family cannot make its airfoil: the command leaves everything as it
   // is rather than record a type code no window stands behind.
@@ -451,8 +462,9 @@ bool fMainForm::FamilyCommand(const std::string& typeCode) {
 bool fMainForm::mnuArch_Click() { return FamilyCommand("IMP"); }
 
 void fMainForm::mnuOpenDXF_Click() {
-  if (!FamilyWindows::Instance().IsRegistered("IMP")) return;
-  mnuArch_Click();
+  if (familyBusy_ || !FamilyWindows::Instance().IsRegistered("IMP")) return;
+  QScopedValueRollback<bool> busy(familyBusy_, true);
+  RunFamily("IMP");
   ui::MdiChild* imp = windows_.Find(QString::fromStdString(FamilyWindows::WindowName("IMP")));
   if (!imp) return;
   FamilyWindows::Instance().SetFilePattern("IMP", QStringLiteral("*.DXF"));

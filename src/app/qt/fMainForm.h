@@ -96,12 +96,15 @@ class fMainForm : public QMainWindow {
   void EndProgram();
   bool NoAirfoil() const;
   void Refuse(const std::string& text);
+  bool RunFamily(const std::string& typeCode);
   void EmptyTextBox(const char* window, const char* box);
 
   QMdiArea* mdi_;
   ui::WindowRegistry windows_;
   bool ended_ = false;
   bool unloading_ = false;
+  // A family command is under way (it lets events through before it ends).
+  bool familyBusy_ = false;
 };
 
 }  // namespace qw

@@ -1,7 +1,5 @@
 #include "app/qt/family_registry.h"
 
-#include <algorithm>
-
 namespace qw {
 
 FamilyWindows& FamilyWindows::Instance() {
@@ -17,28 +15,20 @@ std::string FamilyWindows::WindowName(const std::string& typeCode) {
 
 bool FamilyWindows::Register(const std::string& typeCode, Entry entry) {
   if (WindowName(typeCode).empty() || !entry.open) return false;
-  for (auto& e : entries_)
-    if (e.first == typeCode) {
-      e.second = std::move(entry);
-      return true;
-    }
-  entries_.emplace_back(typeCode, std::move(entry));
+  entries_.Set(typeCode, std::move(entry));
   return true;
 }
 
 void FamilyWindows::Unregister(const std::string& typeCode) {
-  std::erase_if(entries_, [&](const auto& e) { return e.first == typeCode; });
+  entries_.Remove(typeCode);
 }
 
 bool FamilyWindows::IsRegistered(const std::string& typeCode) const {
-  return std::any_of(entries_.begin(), entries_.end(),
-                     [&](const auto& e) { return e.first == typeCode; });
+  return entries_.Has(typeCode);
 }
 
 FamilyWindows::Entry FamilyWindows::Find(const std::string& typeCode) const {
-  for (const auto& e : entries_)
-    if (e.first == typeCode) return e.second;
-  return {};
+  return entries_.Get(typeCode);
 }
 
 bool FamilyWindows::Open(const std::string& typeCode) const {

@@ -1,8 +1,9 @@
 #pragma once
 // The airfoil-family windows the main window's family commands open, by type code. A family
-// window registers once, in its .cpp:
-//   static const bool registeredWindow = qw::RegisterFamilyWindow<NACA4>("N4");
-// (the window class needs kName). A family command whose window is not registered does nothing
+// window is registered in RegisterProgramWindows (program_windows.cpp):
+//   RegisterFamilyWindow<NACA4>("N4");
+// (the window class needs kName), the import window with its file-list pattern hook:
+//   RegisterFamilyWindow<frmIMPORT>("IMP", [](const QString& p) { ... }); A family command whose window is not registered does nothing
 // at all: no type code is set and no window is closed, so the current airfoil and the windows
 // showing it stay as they are.
 //
@@ -16,6 +17,7 @@
 #include <QString>
 
 #include "app/construction_params.h"
+#include "app/qt/keyed_entries.h"
 #include "ui/app.h"
 #include "ui/window_registry.h"
 
@@ -55,7 +57,7 @@ class FamilyWindows {
   static std::string WindowName(const std::string& typeCode);
 
  private:
-  std::vector<std::pair<std::string, Entry>> entries_;
+  KeyedEntries<Entry> entries_;
 };
 
 // Loads, shows and repaints the window of the type code as the family commands do.

@@ -1,7 +1,5 @@
 #include "app/qt/tool_registry.h"
 
-#include <algorithm>
-
 namespace qw {
 
 ToolWindows& ToolWindows::Instance() {
@@ -11,28 +9,20 @@ ToolWindows& ToolWindows::Instance() {
 
 bool ToolWindows::Register(const std::string& window, Entry entry) {
   if (window.empty() || !entry.open) return false;
-  for (auto& e : entries_)
-    if (e.first == window) {
-      e.second = std::move(entry);
-      return true;
-    }
-  entries_.emplace_back(window, std::move(entry));
+  entries_.Set(window, std::move(entry));
   return true;
 }
 
 void ToolWindows::Unregister(const std::string& window) {
-  std::erase_if(entries_, [&](const auto& e) { return e.first == window; });
+  entries_.Remove(window);
 }
 
 bool ToolWindows::IsRegistered(const std::string& window) const {
-  return std::any_of(entries_.begin(), entries_.end(),
-                     [&](const auto& e) { return e.first == window; });
+  return entries_.Has(window);
 }
 
 ToolWindows::Entry ToolWindows::Find(const std::string& window) const {
-  for (const auto& e : entries_)
-    if (e.first == window) return e.second;
-  return {};
+  return entries_.Get(window);
 }
 
 bool ToolWindows::Open(const std::string& window) const {

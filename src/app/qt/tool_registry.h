@@ -1,15 +1,16 @@
 #pragma once
 // The tool windows the main window's tool commands open, by window name ("frmWindTunnel",
-// "BLOptions", "frmAtmosphere", ...). A tool window registers once, in its .cpp:
-//   static const bool registeredWindow = qw::RegisterToolWindow<BLOptions>();
+// "BLOptions", "frmAtmosphere", ...). A tool window is registered in RegisterProgramWindows
+// (program_windows.cpp):
+//   RegisterToolWindow<BLOptions>();
 // or, with its own opening and closing steps:
-//   static const bool registeredWindow = qw::ToolWindows::Instance().Register(
+//   ToolWindows::Instance().Register(
 //       frmWindTunnel::kName, {.open = [] { ... }, .close = [] { ...; return true; }});
 // A command whose window is not registered does nothing after its refusal test.
 //
 // The meanline tool registers how it re-applies its present modification to a new airfoil
-// (empty its action box txtCAMBER, then ModifyMeanline):
-//   qw::SetMeanlineReapply([] { ... });
+// (empty its action box txtCAMBER, then ModifyMeanline), also there:
+//   SetMeanlineReapply([] { ... });
 #include <functional>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@
 
 #include <QString>
 
+#include "app/qt/keyed_entries.h"
 #include "ui/app.h"
 #include "ui/window_registry.h"
 
@@ -48,7 +50,7 @@ class ToolWindows {
   bool Close(const std::string& window) const;
 
  private:
-  std::vector<std::pair<std::string, Entry>> entries_;
+  KeyedEntries<Entry> entries_;
 };
 
 // Load and Show, the opening most tools need; closing unloads the window.

@@ -14,6 +14,7 @@
 #include "app/qt/frmGeometryProperties.h"
 #include "app/qt/tool_registry.h"
 #include "common/qwerror.h"
+#include "registration_guard.h"
 #include "ui/test_support.h"
 #include "ui/twips.h"
 
@@ -78,25 +79,7 @@ class FakeImport : public ui::MdiChild {
   QLineEdit* txtFileInfo;
 };
 
-// Registers for the life of the object and puts back what was registered before.
-class FamilyRegistration {
- public:
-  FamilyRegistration(std::string code, FamilyWindows::Entry e) : code_(std::move(code)) {
-    had_ = FamilyWindows::Instance().IsRegistered(code_);
-    saved_ = FamilyWindows::Instance().Find(code_);
-    if (e.open) FamilyWindows::Instance().Register(code_, std::move(e));
-    else FamilyWindows::Instance().Unregister(code_);
-  }
-  ~FamilyRegistration() {
-    if (had_) FamilyWindows::Instance().Register(code_, saved_);
-    else FamilyWindows::Instance().Unregister(code_);
-  }
-
- private:
-  std::string code_;
-  FamilyWindows::Entry saved_;
-  bool had_;
-};
+using FamilyRegistration = test::RegistrationGuard<FamilyWindows>;
 
 template <class W>
 FamilyWindows::Entry WindowEntry(const char* code, FamilyWindows::FilePattern pattern = {}) {
@@ -282,6 +265,33 @@ TEST_F(FamilyCommandsTest, MeanlineToolReappliedOnlyWhileOpenAndAfterTheWindow) 
   SetMeanlineReapply({});
   Trigger("mnuELLIPT");
   EXPECT_EQ(order.size(), 4u);
+}
+
+TEST_F(FamilyCommandsTest, FamilyChosenWhileAnotherIsSetUpIsIgnored) {
+  std::vector<std::string> opened;
+  auto entry = [&](const char* code) {
+    FamilyWindows::Entry e;
+    e.open = [&opened, c = std::string(code)] { opened.push_back(c); };
+    return e;
+  };
+  FamilyRegistration n4("N4", entry("N4"));
+  FamilyRegistration n5("N5", entry("N5"));
+  FamilyRegistration imp("IMP", entry("IMP"));
+  AP()[ap::CamberToolOpen] = 1;
+  // A click that arrives while the command lets events through.
+  SetMeanlineReapply([&] {
+    ++reapplied;
+    Trigger("mnuNACA5");
+    Trigger("mnuOpenDXF");
+  });
+  Trigger("mnuNACA4");
+  EXPECT_EQ(opened, std::vector<std::string>{"N4"});
+  EXPECT_EQ(reapplied, 1);
+  EXPECT_EQ(AP()[ap::TypeCode].Str(), "N4");
+  // Once it has ended the next command runs.
+  SetMeanlineReapply({});
+  Trigger("mnuNACA5");
+  EXPECT_EQ(AP()[ap::TypeCode].Str(), "N5");
 }
 
 TEST_F(FamilyCommandsTest, ImportFailureEmptiesTheFileBoxAndSaysSo) {

@@ -7,6 +7,7 @@
 #include "app/qt/fMainForm.h"
 #include "app/qt/frmCOPY.h"
 #include "app/qt/tool_registry.h"
+#include "registration_guard.h"
 #include "ui/test_support.h"
 #include "ui/twips.h"
 
@@ -43,25 +44,7 @@ class FakeAtmosphere : public ui::MdiChild {
   FakeAtmosphere() : MdiChild(kName) {}
 };
 
-// Registers for the life of the object and puts back what was registered before.
-class ToolRegistration {
- public:
-  ToolRegistration(std::string name, ToolWindows::Entry e) : name_(std::move(name)) {
-    had_ = ToolWindows::Instance().IsRegistered(name_);
-    saved_ = ToolWindows::Instance().Find(name_);
-    if (e.open) ToolWindows::Instance().Register(name_, std::move(e));
-    else ToolWindows::Instance().Unregister(name_);
-  }
-  ~ToolRegistration() {
-    if (had_) ToolWindows::Instance().Register(name_, saved_);
-    else ToolWindows::Instance().Unregister(name_);
-  }
-
- private:
-  std::string name_;
-  ToolWindows::Entry saved_;
-  bool had_;
-};
+using ToolRegistration = test::RegistrationGuard<ToolWindows>;
 
 template <class W>
 ToolWindows::Entry LoadAndShow() {
