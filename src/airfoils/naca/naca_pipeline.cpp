@@ -36,6 +36,9 @@ Section BuildSection(const ConstructionParams& params, const FamilyLaw& family) 
   const int h = StationCount(params.PointCountText);
   // Below three points there is no station interval (and no chord to normalise by).
   if (h < 1) Raise(err::kInvalidCall, "The number of points must be at least 3");
+  // An unknown distribution would lay out no stations and leave every point at the nose.
+  if (params.PointDistribution < 0 || params.PointDistribution > 3)
+    Raise(err::kInvalidCall, "Unknown point distribution");
 
   Section s;
   s.ThicknessPercent = family.ThicknessPercent;

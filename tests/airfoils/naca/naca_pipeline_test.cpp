@@ -165,12 +165,18 @@ TEST(NacaPipeline, AFailedGenerationPublishesNothing) {
 
   const char* bad[] = {"abc", "", "1", "2", "0", "-5", "2001"};
   for (const char* nop : bad) {
-    Naca4Options o = Naca4(4, 30, 9, Params(nop, 0, true, true));
-    o.AirfoilName = "NACA 4309";
-    GenerationResult r = GenerateNACA4Airfoil(ws, o);
-    EXPECT_FALSE(r.ok) << nop;
-    EXPECT_NE(r.ErrorNumber, 0);
-    EXPECT_FALSE(r.ErrorText.empty());
+    for (bool normalize : {true, false}) {
+      Naca4Options o = Naca4(4, 30, 9, Params(nop, 0, true, normalize));
+      o.AirfoilName = "NACA 4309";
+      GenerationResult r = GenerateNACA4Airfoil(ws, o);
+      EXPECT_FALSE(r.ok) << nop;
+      EXPECT_NE(r.ErrorNumber, 0);
+      EXPECT_FALSE(r.ErrorText.empty());
+    }
+  }
+  for (int code : {-1, 4, 7}) {  // no stations for an unknown distribution
+    Naca4Options o = Naca4(4, 30, 9, Params("71", code, true, false));
+    EXPECT_FALSE(GenerateNACA4Airfoil(ws, o).ok) << code;
   }
   for (int i = 0; i <= kMaxAirfoilPoints; ++i) {
     ASSERT_EQ(ws.airfoil.UpperX[i], before.UpperX[i]);
