@@ -176,7 +176,7 @@ naca::ConstructionParams NacaWindow::Construction() const {
   return naca::ReadConstructionParams(WS().settings, nop);
 }
 
-void NacaWindow::Show(const naca::GenerationResult& r) {
+void NacaWindow::DrawGeneration(const naca::GenerationResult& r) {
   last_ = r;
   if (!r.ok) return;
   const int row = plotView->row();

@@ -75,7 +75,7 @@ class NacaWindow : public ui::MdiChild {
   naca::ConstructionParams Construction() const;
   // Keeps a generation's result and draws it when it succeeded. A failed generation has
   // published nothing and drawn nothing.
-  void Show(const naca::GenerationResult& r);
+  void DrawGeneration(const naca::GenerationResult& r);
 
   // Control makers (positions and sizes in twips).
   QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, double l, double t,

@@ -2,6 +2,7 @@
 
 #include "airfoils/naca/naca_designation.h"
 #include "airfoils/naca/naca_generators.h"
+#include "app/qt/family_commands.h"
 #include "app/qt/frmGeometryProperties.h"
 
 namespace qw {
@@ -18,6 +19,14 @@ const bool registered = RegisterAirfoilWindow<NACA4>("N4") && RegisterAirfoilWin
                         RegisterAirfoilWindow<NACA5>("N5") && RegisterAirfoilWindow<NACA5M>("N5M") &&
                         RegisterAirfoilWindow<NACA16>("N16");
 }  // namespace
+
+void InstallNacaFamilyCommands(fMainForm& form) {
+  ConnectFamilyCommand<NACA4>(form, "mnuNACA4", "mnuNACA4new", "N4", 2412);
+  ConnectFamilyCommand<NACA4M>(form, "mnuNACA4M", "mnuNACA4Mnew", "N4M", 241263);
+  ConnectFamilyCommand<NACA5>(form, "mnuNACA5", "mnuNACA5new", "N5", 23012);
+  ConnectFamilyCommand<NACA5M>(form, "mnuNACA5M", "mnuNACA5Mnew", "N5M", 2301263);
+  ConnectFamilyCommand<NACA16>(form, "mnuNACA16", "mnuNACA16new", "N16", 16212);
+}
 
 // ---- camber rows ---------------------------------------------------------------------------
 
@@ -110,7 +119,7 @@ void NACA4::GenerateNACA4Airfoil() {
   auto o = CommonOptions<naca::Naca4Options>();
   o.CamberHeight = Value(txtCamberHEIGHT);
   o.CamberLocation = Value(txtCamberLOCATION);
-  Show(naca::GenerateNACA4Airfoil(WS(), o));
+  DrawGeneration(naca::GenerateNACA4Airfoil(WS(), o));
 }
 
 // ---- NACA4M ----------------------------------------------------------------------------------
@@ -138,7 +147,7 @@ void NACA4M::GenerateNACA4MAirfoil() {
   o.CamberLocation = Value(txtCamberLOCATION);
   o.LeadingEdgeIndex = Value(txtMOD1);
   o.MaxThicknessLocation = Value(txtMOD2);
-  Show(naca::GenerateNACA4MAirfoil(WS(), o));
+  DrawGeneration(naca::GenerateNACA4MAirfoil(WS(), o));
 }
 
 // ---- NACA5 -----------------------------------------------------------------------------------
@@ -163,7 +172,7 @@ void NACA5::GenerateNACA5Airfoil() {
   o.FirstDigit = Value(txtCamberHEIGHT);
   o.CamberLocation = Value(txtCamberLOCATION);
   o.Reflexed = chkReflex->isChecked();
-  Show(naca::GenerateNACA5Airfoil(WS(), o));
+  DrawGeneration(naca::GenerateNACA5Airfoil(WS(), o));
 }
 
 // ---- NACA5M ----------------------------------------------------------------------------------
@@ -192,7 +201,7 @@ void NACA5M::GenerateNACA5MAirfoil() {
   o.Reflexed = chkReflex->isChecked();
   o.LeadingEdgeIndex = Value(txtMOD1);
   o.MaxThicknessLocation = Value(txtMOD2);
-  Show(naca::GenerateNACA5MAirfoil(WS(), o));
+  DrawGeneration(naca::GenerateNACA5MAirfoil(WS(), o));
 }
 
 // ---- NACA16 ----------------------------------------------------------------------------------
@@ -225,7 +234,7 @@ void NACA16::Update_AirfoilName() {
 void NACA16::GenerateNACA16Airfoil() {
   auto o = CommonOptions<naca::Naca16Options>();
   o.DesignCL = Value(txtCL);
-  Show(naca::GenerateNACA16Airfoil(WS(), o));
+  DrawGeneration(naca::GenerateNACA16Airfoil(WS(), o));
 }
 
 }  // namespace qw

@@ -5,6 +5,11 @@
 
 namespace qw {
 
+class fMainForm;
+
+// Connects the five NACA family commands (Airfoil menu and New Airfoil twins) of the main window.
+void InstallNacaFamilyCommands(fMainForm& form);
+
 // The camber rows of the 4- and 5-digit windows: the first digit and the position of maximum
 // camber, each with its arrows.
 class CamberWindow : public NacaWindow {
