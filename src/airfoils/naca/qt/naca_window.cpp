@@ -49,11 +49,10 @@ QGroupBox* NacaWindow::MakeFrame(QWidget* parent, const char* name, const char* 
 }
 
 QLineEdit* NacaWindow::MakeValueBox(QWidget* parent, const char* name, const char* text, double l,
-                                    double t, int maxLength, double pointSize) {
+                                    double t, double pointSize) {
   auto* b = MakeControl<QLineEdit>(parent, name, text, l, t, kBoxWidth, kBoxHeight);
   b->setReadOnly(true);  // only the arrows change the value
   b->setAlignment(Qt::AlignCenter);
-  b->setMaxLength(maxLength);
   SetFont(b, pointSize, false);
   return b;
 }
@@ -67,10 +66,10 @@ QToolButton* NacaWindow::MakeArrow(QWidget* parent, const char* name, bool up, d
 
 NacaWindow::Stepper NacaWindow::MakeStepper(QWidget* parent, const char* box, const char* up,
                                             const char* down, const char* text, double l, double t,
-                                            int maxLength, double pointSize, const char* labelName,
+                                            double pointSize, const char* labelName,
                                             const char* label) {
   Stepper s;
-  s.box = MakeValueBox(parent, box, text, l, t, maxLength, pointSize);
+  s.box = MakeValueBox(parent, box, text, l, t, pointSize);
   s.up = MakeArrow(parent, up, true, l + kBoxWidth + 30, t);
   s.down = MakeArrow(parent, down, false, l + kBoxWidth + 30, t + 210);
   MakeControl<QLabel>(parent, labelName, label, l + kBoxWidth + kArrowWidth + 120, t - 20, 3000, 450)
@@ -80,7 +79,7 @@ NacaWindow::Stepper NacaWindow::MakeStepper(QWidget* parent, const char* box, co
 
 void NacaWindow::MakeThicknessRow(QWidget* parent, const char* labelName, double l, double t) {
   const Stepper s = MakeStepper(parent, "txtThickness", "btnThicknessUP", "btnThicknessDOWN", "12",
-                                l, t, 5, 9.75, labelName,
+                                l, t, 9.75, labelName,
                                 "Max AIRFOIL Thickness As Percentage Of Chord");
   txtThickness = s.box;
   btnThicknessUP = s.up;
@@ -91,10 +90,10 @@ void NacaWindow::MakeThicknessRow(QWidget* parent, const char* labelName, double
 
 void NacaWindow::MakeModificationFrame(const char* caption, double l, double t) {
   Frame2 = MakeFrame(this, "Frame2", caption, l, t, 7965, 1260);
-  const Stepper i = MakeStepper(Frame2, "txtMOD1", "cmdMOD1UP", "cmdMOD1DOWN", "6", 120, 300, 1,
-                                12, "Label8", "Leading Edge Roundness \"Factor\"");
-  const Stepper m = MakeStepper(Frame2, "txtMOD2", "cmdMOD2UP", "cmdMOD2DOWN", "30", 120, 780, 2,
-                                12, "Label7", "Chordwise Location Of Maximum Thickness (percentage chord)");
+  const Stepper i = MakeStepper(Frame2, "txtMOD1", "cmdMOD1UP", "cmdMOD1DOWN", "6", 120, 300, 12,
+                                "Label8", "Leading Edge Roundness \"Factor\"");
+  const Stepper m = MakeStepper(Frame2, "txtMOD2", "cmdMOD2UP", "cmdMOD2DOWN", "30", 120, 780, 12,
+                                "Label7", "Chordwise Location Of Maximum Thickness (percentage chord)");
   txtMOD1 = i.box;
   cmdMOD1UP = i.up;
   cmdMOD1DOWN = i.down;

@@ -81,7 +81,7 @@ class NacaWindow : public ui::MdiChild {
   QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, double l, double t,
                        double w, double h);
   QLineEdit* MakeValueBox(QWidget* parent, const char* name, const char* text, double l, double t,
-                          int maxLength, double pointSize);
+                          double pointSize);
   QToolButton* MakeArrow(QWidget* parent, const char* name, bool up, double l, double t);
   // Any control with a text or caption, named and placed; the normal font weight.
   template <class W>
@@ -103,7 +103,7 @@ class NacaWindow : public ui::MdiChild {
     QToolButton* down;
   };
   Stepper MakeStepper(QWidget* parent, const char* box, const char* up, const char* down,
-                      const char* text, double l, double t, int maxLength, double pointSize,
+                      const char* text, double l, double t, double pointSize,
                       const char* labelName, const char* label);
   // The thickness row: box "12", its two arrows, and its label.
   void MakeThicknessRow(QWidget* parent, const char* labelName, double l, double t);

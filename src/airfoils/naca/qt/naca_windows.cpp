@@ -32,9 +32,9 @@ void InstallNacaFamilyCommands(fMainForm& form) {
 
 void CamberWindow::MakeCamberRows(QWidget* parent, const char* heightLabel, const char* location) {
   const Stepper h = MakeStepper(parent, "txtCamberHEIGHT", "btnCamberUP", "btnCamberDOWN", "2", 120,
-                                kRow1, 1, 12, "Label1", heightLabel);
+                                kRow1, 12, "Label1", heightLabel);
   const Stepper l = MakeStepper(parent, "txtCamberLOCATION", "btnCamberLocUP", "btnCamberLocDOWN",
-                                location, 120, kRow2, 2, 12, "Label2",
+                                location, 120, kRow2, 12, "Label2",
                                 "Max Camber LOCATION As Percentage of Chord");
   txtCamberHEIGHT = h.box;
   btnCamberUP = h.up;
@@ -210,7 +210,7 @@ NACA16::NACA16() : NacaWindow(kName, "NACA 16-Series Airfoil Generator", 8595, 7
   Frame1 = MakeFrame(this, "Frame1", "NACA 16-Series Airfoil Parameters", kFrameLeft, kFrameTop,
                      kFrameWidth, 1320);
   const Stepper c = MakeStepper(Frame1, "txtCL", "btnCamberUP", "btnCamberDOWN", "0.2", 120, kRow1,
-                                4, 12, "Label1", "Design Lift Coefficient");
+                                12, "Label1", "Design Lift Coefficient");
   txtCL = c.box;
   btnCamberUP = c.up;
   btnCamberDOWN = c.down;
