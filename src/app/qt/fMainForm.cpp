@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "app/qt/family_commands.h"
 #include "app/qt/family_registry.h"
 #include "app/qt/frmCOPY.h"
 #include "app/qt/frmGeometryProperties.h"
@@ -401,26 +402,9 @@ void fMainForm::EmptyTextBox(const char* window, const char* box) {
   }
 }
 
-void fMainForm::NormalizeValuesForm() {
-  Workspace& ws = *TheApp().ws;
-  FamilyWindows::Instance().Close(ws.AirfoilParams()[ap::TypeCode].Str());
-  windows_.Unload<frmGeometryProperties>();
-  ws.view.Set(viewrow::Generators, kStandardDefaultView);
-  frmMyAirfoils* my = windows_.Load<frmMyAirfoils>();
-  for (QPushButton* b : my->cmdStore) b->setEnabled(true);
-  frmGeometryProperties* gp = windows_.Load<frmGeometryProperties>();
-  gp->Show();
-  gp->Refresh();
-  my->Move(gp->Left(), gp->Top() + 4500);
-  my->Show();
-  Menu("mnuTools")->setEnabled(true);
-  Menu("mnuExport")->setEnabled(true);
-}
+void fMainForm::NormalizeValuesForm() { qw::NormalizeValuesForm(); }
 
-void fMainForm::RedoCamberOptional() {
-  QCoreApplication::processEvents();
-  if (TheApp().ws->AirfoilParams()[ap::CamberToolOpen].Is(1.0)) ReapplyMeanline();
-}
+void fMainForm::RedoCamberOptional() { qw::RedoCamberOptional(); }
 
 bool fMainForm::FamilyCommand(const std::string& typeCode) {
   // A family chosen while another is still being set up (its last step lets events through)

@@ -51,8 +51,9 @@ class frmGeometryProperties : public ui::MdiChild {
   void btnHelp_Click();
 
   // Regenerates the current airfoil through the window registered for the type code. When a
-  // regeneration or a drawing is under way the request waits until it has finished.
-  void GenerateAirfoil();
+  // regeneration or a drawing is under way the request waits until it has finished. Needs no
+  // loaded window: frmGeometryProperties::GenerateAirfoil() serves the main window as well.
+  static void GenerateAirfoil();
 
   double ThicknessStep() const { return ThicknessStepFor(cmbThicknessIncrements->currentIndex()); }
   void SetReadout(const std::string& xc, const std::string& yc);

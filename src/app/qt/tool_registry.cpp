@@ -40,22 +40,4 @@ bool ToolWindows::Close(const std::string& window) const {
   return true;
 }
 
-namespace {
-std::function<void()>& MeanlineReapply() {
-  static std::function<void()> fn;
-  return fn;
-}
-}  // namespace
-
-std::function<void()> SetMeanlineReapply(std::function<void()> reapply) {
-  return std::exchange(MeanlineReapply(), std::move(reapply));
-}
-
-bool ReapplyMeanline() {
-  const std::function<void()> fn = MeanlineReapply();
-  if (!fn) return false;
-  fn();
-  return true;
-}
-
 }  // namespace qw

@@ -7,10 +7,7 @@
 //   ToolWindows::Instance().Register(
 //       frmWindTunnel::kName, {.open = [] { ... }, .close = [] { ...; return true; }});
 // A command whose window is not registered does nothing after its refusal test.
-//
-// The meanline tool registers how it re-applies its present modification to a new airfoil
-// (empty its action box txtCAMBER, then ModifyMeanline), also there:
-//   SetMeanlineReapply([] { ... });
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -66,10 +63,5 @@ bool RegisterToolWindow() {
   };
   return ToolWindows::Instance().Register(W::kName, std::move(e));
 }
-
-// The meanline tool's re-application; an empty function removes it. Returns the one it replaces.
-std::function<void()> SetMeanlineReapply(std::function<void()> reapply);
-// Runs it; false when no meanline tool has registered one.
-bool ReapplyMeanline();
 
 }  // namespace qw

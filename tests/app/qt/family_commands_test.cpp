@@ -10,9 +10,9 @@
 
 #include "airfoils/store/qt/frmMyAirfoils.h"
 #include "app/qt/fMainForm.h"
+#include "app/qt/family_commands.h"
 #include "app/qt/family_registry.h"
 #include "app/qt/frmGeometryProperties.h"
-#include "app/qt/tool_registry.h"
 #include "common/qwerror.h"
 #include "registration_guard.h"
 #include "ui/test_support.h"

@@ -1,0 +1,56 @@
+#include "app/qt/family_commands.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+
+#include <utility>
+
+#include "airfoils/store/qt/frmMyAirfoils.h"
+#include "app/construction_params.h"
+#include "app/qt/family_registry.h"
+#include "app/qt/fMainForm.h"
+#include "app/qt/frmGeometryProperties.h"
+#include "ui/window_registry.h"
+
+namespace qw {
+
+namespace {
+std::function<void()>& MeanlineReapply() {
+  static std::function<void()> fn;
+  return fn;
+}
+}  // namespace
+
+std::function<void()> SetMeanlineReapply(std::function<void()> reapply) {
+  return std::exchange(MeanlineReapply(), std::move(reapply));
+}
+
+void NormalizeValuesForm() {
+  ui::WindowRegistry* windows = TheApp().windows;
+  if (!windows) return;
+  FamilyWindows::Instance().Close(WS().AirfoilParams()(ap::TypeCode).Str());
+  windows->Unload<frmGeometryProperties>();
+  WS().view.Set(viewrow::Generators, kStandardDefaultView);
+
+  auto* store = windows->Load<frmMyAirfoils>();
+  for (QPushButton* b : store->cmdStore) b->setEnabled(true);
+  auto* props = windows->Load<frmGeometryProperties>();
+  props->Show();
+  props->Refresh();
+  store->SetLeft(props->Left());
+  store->SetTop(props->Top() + 4500);
+  store->Show();
+
+  if (fMainForm* main = TheApp().mainForm)
+    for (const char* menu : {"mnuTools", "mnuExport"})
+      if (QAction* a = main->Menu(QString::fromLatin1(menu))) a->setEnabled(true);
+}
+
+void RedoCamberOptional() {
+  QCoreApplication::processEvents();
+  if (!WS().AirfoilParams()(ap::CamberToolOpen).Is(1.0)) return;
+  const std::function<void()> reapply = MeanlineReapply();  // the tool may replace it meanwhile
+  if (reapply) reapply();
+}
+
+}  // namespace qw
