@@ -13,25 +13,21 @@ namespace qw {
 
 namespace panel_internal {
 
-namespace {
-// The angle on the x axis (0, pi/2 or 3pi/2), or the arc tangent folded into (-pi/2, 3pi/2].
-template <class T>
-T Angle(T y, T x, T r) {
-  const T pi = T(4) * std::atan(T(1));
-  if (x == T(0)) return y > T(0) ? pi / T(2) : (y < T(0) ? T(3) * pi / T(2) : T(0));
-  return r <= -pi / T(2) ? r + T(2) * pi : r;
-}
-}  // namespace
-
-// Single precision throughout, the panel angles' own form: atan(y/x), plus pi when x < 0.
 float ArcTan2(float y, float x) {
-  if (x == 0.0f) return Angle(y, x, 0.0f);
+  const float pi = 4.0f * std::atan(1.0f);
+  if (x == 0.0f) return y > 0.0f ? pi / 2.0f : (y < 0.0f ? 3.0f * pi / 2.0f : 0.0f);
   const float r = std::atan(y / x);
-  return x < 0.0f ? r + 4.0f * std::atan(1.0f) : r;
+  return x < 0.0f ? r + pi : r;
 }
 
-// The same angle in double precision: atan2 differs only in its range.
-double ArcTan2d(double y, double x) { return Angle(y, x, x == 0.0 ? 0.0 : std::atan2(y, x)); }
+// atan2 agrees with arctan(y/x) for x > 0 and differs by 2pi from arctan(y/x) + pi only where
+// x < 0 and y < 0 (or y = -0): fold those, and nothing else, into the upper half-turn.
+double ArcTan2d(double y, double x) {
+  const double pi = 4.0 * std::atan(1.0);
+  if (x == 0.0) return y > 0.0 ? pi / 2.0 : (y < 0.0 ? 3.0 * pi / 2.0 : 0.0);
+  const double r = std::atan2(y, x);
+  return x < 0.0 && r <= -pi / 2.0 ? r + 2.0 * pi : r;
+}
 
 }  // namespace panel_internal
 

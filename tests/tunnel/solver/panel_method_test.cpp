@@ -7,6 +7,7 @@
 #include "bl_support.h"
 #include "common/numtext.h"
 #include "fixtures.h"
+#include "geometry/contour.h"
 #include "tunnel/solver/coefficients.h"
 
 namespace qw {
@@ -29,19 +30,28 @@ double LiftOf(PanelState& p, double alpha) {
 
 // ---------------------------------------------------------------- arc tangent
 
-TEST(PanelArcTan2, RangeRunsFromMinusHalfPiToThreeHalvesPi) {
-  using panel_internal::ArcTan2;
-  const float pi = 4.0f * std::atan(1.0f);
-  EXPECT_FLOAT_EQ(ArcTan2(1, 1), pi / 4);
-  EXPECT_FLOAT_EQ(ArcTan2(1, -1), 3 * pi / 4);
-  EXPECT_FLOAT_EQ(ArcTan2(-1, -1), 5 * pi / 4);  // not -3pi/4
-  EXPECT_FLOAT_EQ(ArcTan2(-1, 1), -pi / 4);
-  EXPECT_FLOAT_EQ(ArcTan2(1, 0), pi / 2);
-  EXPECT_FLOAT_EQ(ArcTan2(-1, 0), 3 * pi / 2);
-  EXPECT_EQ(ArcTan2(0, 0), 0.0f);
-  EXPECT_FLOAT_EQ(ArcTan2(0, -1), pi);
-  EXPECT_NEAR(panel_internal::ArcTan2d(-1, -1), 5 * kPi / 4, 1e-15);
-  EXPECT_NEAR(panel_internal::ArcTan2d(-1, 0), 3 * kPi / 2, 1e-15);
+TEST(PanelArcTan2, InfluenceAngleFollowsTheSharedArcTangentOverTheFullTurn) {
+  // Every quadrant, both axes and signed zeros: the single version of the panel angles and
+  // the double one of the influence angle agree with the geometry kernel's.
+  const double pi = kPi;
+  struct Case {
+    double y, x, angle;
+    bool single;  // representable in single precision as well
+  } cases[] = {{1, 1, pi / 4, true},           {1, -1, 3 * pi / 4, true},
+               {-1, -1, 5 * pi / 4, true},     {-1, 1, -pi / 4, true},
+               {1, 0, pi / 2, true},           {-1, 0, 3 * pi / 2, true},
+               {0, 0, 0, true},                {0, -1, pi, true},
+               {-0.0, -1, pi, true},           {-0.0, 1, 0, true},
+               {0, -0.0, 0, true},             {-1e-30, -1, pi, true},
+               {-1e300, 1e-300, -pi / 2, false}};
+  for (auto c : cases) {
+    EXPECT_NEAR(panel_internal::ArcTan2d(c.y, c.x), c.angle, 1e-15) << c.y << " " << c.x;
+    if (c.single) {
+      const float y = static_cast<float>(c.y), x = static_cast<float>(c.x);
+      EXPECT_NEAR(panel_internal::ArcTan2(y, x), c.angle, 1e-6) << c.y << " " << c.x;
+      EXPECT_NEAR(ArcTan2(y, x), c.angle, 1e-6) << c.y << " " << c.x;
+    }
+  }
 }
 
 // ---------------------------------------------------------------- trailing edge
