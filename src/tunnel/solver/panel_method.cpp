@@ -96,6 +96,16 @@ PairTerms PairExact(const Geometry& g, int i, int j, AtanTrace& trace) {
   return t;
 }
 
+// The x argument of the influence angle of the last pair that step 5 evaluates (control point
+// NP on panel NP - 1): what a failure after the influence coefficients tests for the locale
+// sentence, whether the coefficients were built or reused.
+double LastPairAtanX(const Geometry& g) {
+  const int i = g.NP, j = g.NP - 1;
+  const double dx = g.mx[i] - g.X[j], dy = g.my[i] - g.Y[j];
+  const double A = -dx * g.cosT[j] - dy * g.sinT[j];
+  return dx * dx + dy * dy + A * g.S[j];
+}
+
 // Re-runs the influence terms in their written order up to the pair that fails, so that the
 // failure and the arc-tangent trace are those of the first failing pair.
 [[noreturn]] void DiagnoseRow(const Geometry& g, int i, AtanTrace& trace) {
@@ -408,6 +418,7 @@ PanelRun CalcPanelMethod(PanelState& p, const PanelOptions& o, Progress& progres
       kutta[0] = 1.0f;
       kutta[N - 1] = 1.0f;
     }
+    if (NP >= 2) trace.Set(LastPairAtanX(g));
 
     // 6. Assembly (done above); its progress.
     if (interactive) progress.SetStatus("Building influence coefficients...");

@@ -296,6 +296,30 @@ TEST(PanelFailure, VerticalLastPanelWhenClosing) {
   EXPECT_NE(r.report.message.find("Regional Settings"), std::string::npos);
 }
 
+TEST(PanelFailure, AfterTheInfluenceCoefficientsTheLocaleSentenceFollowsTheirLastAngle) {
+  // The last panel is vertical (its dx, the last x of step 4, is 0), but the influence terms
+  // prepare arc-tangent arguments after it; the last of them, for control point NP on panel
+  // NP - 1, is not 0. A failure at the end (the square root of 1 - Cp* with a Cp* above 1)
+  // therefore gets no locale sentence, built afresh or with reused factors alike.
+  Contour c = TrailingEdgeBody(0.02, 0.004, -0.0112, -0.0012, 1.0);
+  PanelState p;
+  fixtures::LoadBody(p, c);
+  PanelOptions o;
+  o.CloseTrailingEdge = false;
+  PanelSolverCache cache;
+  NullProgress np;
+  for (int run = 0; run < 2; ++run) {
+    p.CriticalCp = 2.0f;
+    PanelRun r = CalcPanelMethod(p, o, np, &cache);
+    ASSERT_TRUE(r.report.failed()) << run;
+    EXPECT_EQ(r.report.errorNumber, 5) << run;
+    EXPECT_EQ(r.report.message.find("Regional Settings"), std::string::npos) << run;
+    p.CriticalCp = 0.0f;
+    ASSERT_TRUE(CalcPanelMethod(p, o, np, &cache).report.ok());  // leaves factors to reuse
+  }
+  EXPECT_GE(cache.reuses, 1u);
+}
+
 TEST(PanelFailure, ControlPointOnAnotherNodeIsReportedNotPropagated) {
   // Node 5 sits on the midpoint of panel 1: the influence terms of that pair divide by zero
   // or take the logarithm of zero.
