@@ -464,15 +464,17 @@ PanelRun CalcPanelMethod(PanelState& p, const PanelOptions& o, Progress& progres
       for (int j = 0; j < N; ++j) V += double(at[j]) * gamma[j];
       p.PanelCp(i) = Single(1.0 - V * V);
       p.PanelVelocity(i) = Single(std::fabs(V));
-      const float dV = std::fabs(p.PanelVelocity(i) - p.PanelVelocity(i - 1));
+      // Compared with the double 1e-6: the nearest single lies just below it, and a difference
+      // of exactly that single counts as equal speeds.
+      const double dV = std::fabs(double(p.PanelVelocity(i)) - p.PanelVelocity(i - 1));
       if (p.BodyX(i) < 0.2f) {
         const float v = p.PanelVelocity(i);
-        if (v < vmin || dV < 0.000001f) {
+        if (v < vmin || dV < 0.000001) {
           if (v < vmin) {
             vmin = v;
             p.StagnationPanel = static_cast<std::int16_t>(i);
           }
-          if (dV < 0.000001f && !equalSpeeds) {
+          if (dV < 0.000001 && !equalSpeeds) {
             p.StagnationPanel = static_cast<std::int16_t>(-(i - 1));
             equalSpeeds = true;
           }
