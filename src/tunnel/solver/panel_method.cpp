@@ -159,6 +159,9 @@ bool BuildRow(const Geometry& g, int i, std::vector<double>& lnB, std::vector<do
       const double invS = g.invS[j];
       const double dcn2 = D + (0.5 * Q * F - (A * C + D * E) * G) * invS;
       const double dct2 = C + (0.5 * P * F + (A * D - C * E) * G) * invS;
+      // CN1 and CT1 subtract CN2 and CT2 before they are rounded to single precision. Taking
+      // the rounded values instead moves a symmetric body's speeds about its leading edge
+      // apart by more than the stagnation walk's 1e-6 (an ellipse of 41 points, a NACA 0012).
       cn2 = static_cast<float>(dcn2);
       cn1 = static_cast<float>(0.5 * D * F + C * G - dcn2);
       ct2 = static_cast<float>(dct2);

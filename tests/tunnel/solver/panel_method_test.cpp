@@ -175,11 +175,23 @@ TEST(PanelAngle, EllipseAtExactlyZeroIsAnalysedAtFiveHundredthsOfADegree) {
 // ---------------------------------------------------------------- stagnation panel
 
 TEST(PanelStagnation, SymmetricBodyAtZeroMarksTheNodeBetweenEqualPanels) {
-  // 41 points: the leading-edge node is node 21, between panels 20 and 21 of equal speed.
-  PanelState p;
-  fixtures::LoadBody(p, fixtures::Ellipse(1.0, 41));
-  ASSERT_TRUE(Solve(p, {}).report.ok());
-  EXPECT_EQ(p.StagnationPanel, -20);
+  // The leading-edge node (n + 1) / 2 lies between panels of equal speed: the walk marks it
+  // with minus the number of the first of the two.
+  struct Case {
+    const char* name;
+    Contour body;
+    int expected;
+  } cases[] = {
+      {"circle 41", fixtures::Ellipse(1.0, 41), -20},
+      {"NACA 0012, 71", fixtures::Naca4(0, 0, 12, 71), -35},
+      {"NACA 0012, 201", fixtures::Naca4(0, 0, 12, 201), -100},
+  };
+  for (auto& c : cases) {
+    PanelState p;
+    fixtures::LoadBody(p, c.body);
+    ASSERT_TRUE(Solve(p, {}).report.ok()) << c.name;
+    EXPECT_EQ(p.StagnationPanel, c.expected) << c.name;
+  }
 }
 
 TEST(PanelStagnation, LiftingBodyTakesTheSlowestPanelAheadOfTwentyPercent) {
