@@ -84,6 +84,11 @@ TEST(PanelTrailingEdge, ConvergingEdgeMeetingAt102IsClosedAndRescaledToOne) {
   EXPECT_EQ(p.BodyXRaw(1), 1.0f);
   EXPECT_EQ(p.BodyYRaw(1), -0.0012f);
   EXPECT_EQ(p.BodyYRaw(N), 0.004f);
+  // Midpoints: the working ones of the closed body, the raw ones of the body as prepared.
+  EXPECT_EQ(p.PanelMidX(1), (p.BodyX(1) + p.BodyX(2)) / 2);
+  EXPECT_EQ(p.PanelMidY(N - 1), (p.BodyY(N - 1) + p.BodyY(N)) / 2);
+  EXPECT_NEAR(p.PanelMidXRaw(1), 0.95, 1e-7);
+  EXPECT_NEAR(p.PanelMidYRaw(N - 1), (0.02 + 0.004) / 2, 1e-7);
 }
 
 TEST(PanelTrailingEdge, ParallelOrFarMeetingEdgesGetTheMeanYOnly) {
