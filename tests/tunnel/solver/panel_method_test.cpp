@@ -89,6 +89,13 @@ TEST(PanelTrailingEdge, ConvergingEdgeMeetingAt102IsClosedAndRescaledToOne) {
   EXPECT_EQ(p.PanelMidY(N - 1), (p.BodyY(N - 1) + p.BodyY(N)) / 2);
   EXPECT_NEAR(p.PanelMidXRaw(1), 0.95, 1e-7);
   EXPECT_NEAR(p.PanelMidYRaw(N - 1), (0.02 + 0.004) / 2, 1e-7);
+  // A sweep's next angle finds the edge closed at x = 1 and leaves it there.
+  const PanelState first = p;
+  ASSERT_TRUE(Solve(p, {}).report.ok());
+  for (int i = 1; i <= N; ++i) {
+    EXPECT_NEAR(p.BodyX(i), first.BodyX(i), 1e-6) << i;
+    EXPECT_NEAR(p.BodyY(i), first.BodyY(i), 1e-6) << i;
+  }
 }
 
 TEST(PanelTrailingEdge, ParallelOrFarMeetingEdgesGetTheMeanYOnly) {
