@@ -13,25 +13,21 @@ namespace qw {
 
 namespace panel_internal {
 
-namespace {
-// The angle on the x axis (0, pi/2 or 3pi/2), or the arc tangent folded into (-pi/2, 3pi/2].
-template <class T>
-T Angle(T y, T x, T r) {
-  const T pi = T(4) * std::atan(T(1));
-  if (x == T(0)) return y > T(0) ? pi / T(2) : (y < T(0) ? T(3) * pi / T(2) : T(0));
-  return r <= -pi / T(2) ? r + T(2) * pi : r;
-}
-}  // namespace
-
-// Single precision throughout, the panel angles' own form: atan(y/x), plus pi when x < 0.
 float ArcTan2(float y, float x) {
-  if (x == 0.0f) return Angle(y, x, 0.0f);
+  const float pi = 4.0f * std::atan(1.0f);
+  if (x == 0.0f) return y > 0.0f ? pi / 2.0f : (y < 0.0f ? 3.0f * pi / 2.0f : 0.0f);
   const float r = std::atan(y / x);
-  return x < 0.0f ? r + 4.0f * std::atan(1.0f) : r;
+  return x < 0.0f ? r + pi : r;
 }
 
-// The same angle in double precision: atan2 differs only in its range.
-double ArcTan2d(double y, double x) { return Angle(y, x, x == 0.0 ? 0.0 : std::atan2(y, x)); }
+// atan2 agrees with arctan(y/x) for x > 0 and differs by 2pi from arctan(y/x) + pi only where
+// x < 0 and y < 0 (or y = -0): fold those, and nothing else, into the upper half-turn.
+double ArcTan2d(double y, double x) {
+  const double pi = 4.0 * std::atan(1.0);
+  if (x == 0.0) return y > 0.0 ? pi / 2.0 : (y < 0.0 ? 3.0 * pi / 2.0 : 0.0);
+  const double r = std::atan2(y, x);
+  return x < 0.0 && r <= -pi / 2.0 ? r + 2.0 * pi : r;
+}
 
 }  // namespace panel_internal
 
@@ -100,6 +96,16 @@ PairTerms PairExact(const Geometry& g, int i, int j, AtanTrace& trace) {
   return t;
 }
 
+// The x argument of the influence angle of the last pair that step 5 evaluates (control point
+// NP on panel NP - 1): what a failure after the influence coefficients tests for the locale
+// sentence, whether the coefficients were built or reused.
+double LastPairAtanX(const Geometry& g) {
+  const int i = g.NP, j = g.NP - 1;
+  const double dx = g.mx[i] - g.X[j], dy = g.my[i] - g.Y[j];
+  const double A = -dx * g.cosT[j] - dy * g.sinT[j];
+  return dx * dx + dy * dy + A * g.S[j];
+}
+
 // Re-runs the influence terms in their written order up to the pair that fails, so that the
 // failure and the arc-tangent trace are those of the first failing pair.
 [[noreturn]] void DiagnoseRow(const Geometry& g, int i, AtanTrace& trace) {
@@ -153,6 +159,9 @@ bool BuildRow(const Geometry& g, int i, std::vector<double>& lnB, std::vector<do
       const double invS = g.invS[j];
       const double dcn2 = D + (0.5 * Q * F - (A * C + D * E) * G) * invS;
       const double dct2 = C + (0.5 * P * F + (A * D - C * E) * G) * invS;
+      // CN1 and CT1 subtract CN2 and CT2 before they are rounded to single precision. Taking
+      // the rounded values instead moves a symmetric body's speeds about its leading edge
+      // apart by more than the stagnation walk's 1e-6 (an ellipse of 41 points, a NACA 0012).
       cn2 = static_cast<float>(dcn2);
       cn1 = static_cast<float>(0.5 * D * F + C * G - dcn2);
       ct2 = static_cast<float>(dct2);
@@ -412,6 +421,7 @@ PanelRun CalcPanelMethod(PanelState& p, const PanelOptions& o, Progress& progres
       kutta[0] = 1.0f;
       kutta[N - 1] = 1.0f;
     }
+    if (NP >= 2) trace.Set(LastPairAtanX(g));
 
     // 6. Assembly (done above); its progress.
     if (interactive) progress.SetStatus("Building influence coefficients...");
@@ -457,15 +467,17 @@ PanelRun CalcPanelMethod(PanelState& p, const PanelOptions& o, Progress& progres
       for (int j = 0; j < N; ++j) V += double(at[j]) * gamma[j];
       p.PanelCp(i) = Single(1.0 - V * V);
       p.PanelVelocity(i) = Single(std::fabs(V));
-      const float dV = std::fabs(p.PanelVelocity(i) - p.PanelVelocity(i - 1));
+      // Compared with the double 1e-6: the nearest single lies just below it, and a difference
+      // of exactly that single counts as equal speeds.
+      const double dV = std::fabs(double(p.PanelVelocity(i)) - p.PanelVelocity(i - 1));
       if (p.BodyX(i) < 0.2f) {
         const float v = p.PanelVelocity(i);
-        if (v < vmin || dV < 0.000001f) {
+        if (v < vmin || dV < 0.000001) {
           if (v < vmin) {
             vmin = v;
             p.StagnationPanel = static_cast<std::int16_t>(i);
           }
-          if (dV < 0.000001f && !equalSpeeds) {
+          if (dV < 0.000001 && !equalSpeeds) {
             p.StagnationPanel = static_cast<std::int16_t>(-(i - 1));
             equalSpeeds = true;
           }

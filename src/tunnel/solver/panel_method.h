@@ -33,8 +33,13 @@ PanelRun CalcPanelMethod(PanelState& p, const PanelOptions& o, Progress& progres
                          PanelSolverCache* cache = nullptr);
 
 namespace panel_internal {
-// The two-argument arc tangent the panel geometry is built on: the angle of (x, y) with the
-// range (-pi/2, 3pi/2]. Kept here until the geometry kernel's version is merged.
+// The geometry kernel's two-argument arc tangent, range (-pi/2, 3pi/2]: arctan(y/x), plus pi
+// when x < 0; pi/2, 3pi/2 or 0 on the y axis. The panel angles use it evaluated in single
+// precision throughout: the lower panel of a mirrored pair then gets exactly pi - theta (pi in
+// single precision) of its upper twin whenever that difference is exact, so a symmetric body
+// keeps the equal speeds about its leading edge that the stagnation walk looks for (the
+// kernel's double-precision evaluation loses them on a NACA 0012 at zero incidence). The
+// influence angle G is a double-precision term.
 float ArcTan2(float y, float x);
 double ArcTan2d(double y, double x);
 }  // namespace panel_internal

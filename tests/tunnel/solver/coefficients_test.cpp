@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace qw {
 namespace {
@@ -79,6 +80,31 @@ TEST(Coefficients, TrailingEdgeBaseClosesAConstantPressureBody) {
   // Without the base the gap would have left CX = Cp * gap.
   const double a = 10 * kPi / 180;
   EXPECT_NEAR(p.SectionCL, 0.0 * std::cos(a) - (-0.4 * 0.02) * std::sin(a), 1e-9);
+}
+
+TEST(Coefficients, BaseTermOnlyForAnOpenTrailingEdge) {
+  // Cp1 = -0.2 on the lower panel, CpNP = -0.6 on the upper one, at 10 degrees. By hand:
+  // CY = -(-0.2)(-1) - (-0.6)(1) = 0.4; the panels give CX = CpNP * h; an open edge with
+  // node N a gap h above node 1 adds -h (Cp1 + CpNP) / 2 to CX after the lift is formed.
+  const double a = 10 * kPi / 180;
+  struct Case {
+    float gap;
+    double cxPanels, cxBase;
+  } cases[] = {{0.0f, 0.0, 0.0}, {0.02f, -0.6 * 0.02, -0.02 * (-0.2 - 0.6) / 2}};
+  for (auto c : cases) {
+    PanelState p;
+    Plate(p, -0.2f, -0.6f, c.gap);
+    CoefficientOptions o;
+    o.AngleOfAttack = 10.0;
+    o.SkinFrictionDrag = 0.005;
+    ASSERT_TRUE(CalcCoefficientsWing(p, o).ok());
+    const double cy = 0.4, cx = c.cxPanels + c.cxBase;
+    EXPECT_NEAR(p.SectionCL, cy * std::cos(a) - c.cxPanels * std::sin(a), 1e-7) << c.gap;
+    EXPECT_NEAR(p.SectionCD,
+                0.005 + std::fabs(cy * std::sin(a) + cx * std::cos(a)) * std::sin(a) + 0.0004,
+                1e-7)
+        << c.gap;
+  }
 }
 
 TEST(Coefficients, CpAboveOneKeepsThePanelSpeed) {
@@ -186,6 +212,25 @@ TEST(MaxLift, WorkedExampleTwelvePercentWithOneAndAHalfPercentNose) {
   EXPECT_NEAR(capped, 0.117 * (stall - 2), 1e-12);
 }
 
+TEST(MaxLift, CamberAndReynoldsNumberTerms) {
+  // Lift 0.5 at zero angle takes 0.1 x 0.5 off the base 1.5628; the Reynolds term adds 0.2 at
+  // 3 million and 0.4 at 9 million. At the stall angle the linear lift (0.5 + 0.117 x 14.7302)
+  // lies above the estimate, which the parabola then reaches exactly.
+  Contour c(0.25f);
+  RandomSource rnd = Fixed{0.0};
+  const double stall = 14.7302;
+  struct Case {
+    double re, clmax;
+  } cases[] = {{3000000, 1.5628 - 0.05 - 0.15 + 0.2}, {9000000, 1.5628 - 0.05 - 0.15 + 0.4}};
+  for (auto k : cases) {
+    MaxLiftInputs in = Inputs(c, 12, 1.5);
+    in.ReynoldsNumber = k.re;
+    double cl = 0.5 + 0.117 * stall;
+    ASSERT_TRUE(AltCL(cl, stall, in, rnd).ok());
+    EXPECT_NEAR(cl, k.clmax, 1e-9) << k.re;
+  }
+}
+
 TEST(MaxLift, CrestsAtFortyPercentTakeAFurtherPointThree) {
   Contour c(0.40f);
   RandomSource rnd = Fixed{0.0};
@@ -273,6 +318,23 @@ TEST(MaxLift, ClassicGeneratorRepeatsItsFixedSequence) {
   EXPECT_NEAR(again(), 0.7055475, 1e-7);
 }
 
+TEST(MaxLift, TwoAnalysesPastTheStallScatterByTheNextRandomValues) {
+  // Forced 1.5 at 15 degrees, analysed twice at 25 degrees: 1.0005 plus 0.1 times the first
+  // and then the second value of the fixed sequence.
+  Contour c(0.25f);
+  MaxLiftInputs in = Inputs(c, 12, 1.5);
+  in.CLMaxOption = 2;
+  in.ForcedCLMax = 1.5;
+  in.ForcedStallAngle = 15;
+  ClassicRandom classic;
+  RandomSource rnd = std::ref(classic);
+  double first = 0.117 * 25, second = 0.117 * 25;
+  ASSERT_TRUE(AltCL(first, 25, in, rnd).ok());
+  ASSERT_TRUE(AltCL(second, 25, in, rnd).ok());
+  EXPECT_NEAR(first, 1.0005 + 0.07055475, 1e-8);
+  EXPECT_NEAR(second, 1.0005 + 0.0533424, 1e-7);
+}
+
 TEST(MaxLift, DisabledBoxKeepsTheLinearLiftInTheTexts) {
   PanelState p;
   Plate(p, 1.0f, -2.0f);  // CL = 3 at zero angle: far past any estimate
@@ -287,6 +349,11 @@ TEST(MaxLift, DisabledBoxKeepsTheLinearLiftInTheTexts) {
   Plate(q, 1.0f, -2.0f);
   ASSERT_TRUE(CalcCoefficients(q, o, false, in, rnd, &texts).ok());
   EXPECT_LT(q.SectionCL, 3.0);
+  // The wing's twin never bends the lift.
+  PanelState w;
+  Plate(w, 1.0f, -2.0f);
+  ASSERT_TRUE(CalcCoefficientsWing(w, o).ok());
+  EXPECT_EQ(w.SectionCL, 3.0);
 }
 
 }  // namespace

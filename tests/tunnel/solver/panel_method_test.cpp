@@ -7,6 +7,7 @@
 #include "bl_support.h"
 #include "common/numtext.h"
 #include "fixtures.h"
+#include "geometry/contour.h"
 #include "tunnel/solver/coefficients.h"
 
 namespace qw {
@@ -29,19 +30,28 @@ double LiftOf(PanelState& p, double alpha) {
 
 // ---------------------------------------------------------------- arc tangent
 
-TEST(PanelArcTan2, RangeRunsFromMinusHalfPiToThreeHalvesPi) {
-  using panel_internal::ArcTan2;
-  const float pi = 4.0f * std::atan(1.0f);
-  EXPECT_FLOAT_EQ(ArcTan2(1, 1), pi / 4);
-  EXPECT_FLOAT_EQ(ArcTan2(1, -1), 3 * pi / 4);
-  EXPECT_FLOAT_EQ(ArcTan2(-1, -1), 5 * pi / 4);  // not -3pi/4
-  EXPECT_FLOAT_EQ(ArcTan2(-1, 1), -pi / 4);
-  EXPECT_FLOAT_EQ(ArcTan2(1, 0), pi / 2);
-  EXPECT_FLOAT_EQ(ArcTan2(-1, 0), 3 * pi / 2);
-  EXPECT_EQ(ArcTan2(0, 0), 0.0f);
-  EXPECT_FLOAT_EQ(ArcTan2(0, -1), pi);
-  EXPECT_NEAR(panel_internal::ArcTan2d(-1, -1), 5 * kPi / 4, 1e-15);
-  EXPECT_NEAR(panel_internal::ArcTan2d(-1, 0), 3 * kPi / 2, 1e-15);
+TEST(PanelArcTan2, InfluenceAngleFollowsTheSharedArcTangentOverTheFullTurn) {
+  // Every quadrant, both axes and signed zeros: the single version of the panel angles and
+  // the double one of the influence angle agree with the geometry kernel's.
+  const double pi = kPi;
+  struct Case {
+    double y, x, angle;
+    bool single;  // representable in single precision as well
+  } cases[] = {{1, 1, pi / 4, true},           {1, -1, 3 * pi / 4, true},
+               {-1, -1, 5 * pi / 4, true},     {-1, 1, -pi / 4, true},
+               {1, 0, pi / 2, true},           {-1, 0, 3 * pi / 2, true},
+               {0, 0, 0, true},                {0, -1, pi, true},
+               {-0.0, -1, pi, true},           {-0.0, 1, 0, true},
+               {0, -0.0, 0, true},             {-1e-30, -1, pi, true},
+               {-1e300, 1e-300, -pi / 2, false}};
+  for (auto c : cases) {
+    EXPECT_NEAR(panel_internal::ArcTan2d(c.y, c.x), c.angle, 1e-15) << c.y << " " << c.x;
+    if (c.single) {
+      const float y = static_cast<float>(c.y), x = static_cast<float>(c.x);
+      EXPECT_NEAR(panel_internal::ArcTan2(y, x), c.angle, 1e-6) << c.y << " " << c.x;
+      EXPECT_NEAR(ArcTan2(y, x), c.angle, 1e-6) << c.y << " " << c.x;
+    }
+  }
 }
 
 // ---------------------------------------------------------------- trailing edge
@@ -74,6 +84,18 @@ TEST(PanelTrailingEdge, ConvergingEdgeMeetingAt102IsClosedAndRescaledToOne) {
   EXPECT_EQ(p.BodyXRaw(1), 1.0f);
   EXPECT_EQ(p.BodyYRaw(1), -0.0012f);
   EXPECT_EQ(p.BodyYRaw(N), 0.004f);
+  // Midpoints: the working ones of the closed body, the raw ones of the body as prepared.
+  EXPECT_EQ(p.PanelMidX(1), (p.BodyX(1) + p.BodyX(2)) / 2);
+  EXPECT_EQ(p.PanelMidY(N - 1), (p.BodyY(N - 1) + p.BodyY(N)) / 2);
+  EXPECT_NEAR(p.PanelMidXRaw(1), 0.95, 1e-7);
+  EXPECT_NEAR(p.PanelMidYRaw(N - 1), (0.02 + 0.004) / 2, 1e-7);
+  // A sweep's next angle finds the edge closed at x = 1 and leaves it there.
+  const PanelState first = p;
+  ASSERT_TRUE(Solve(p, {}).report.ok());
+  for (int i = 1; i <= N; ++i) {
+    EXPECT_NEAR(p.BodyX(i), first.BodyX(i), 1e-6) << i;
+    EXPECT_NEAR(p.BodyY(i), first.BodyY(i), 1e-6) << i;
+  }
 }
 
 TEST(PanelTrailingEdge, ParallelOrFarMeetingEdgesGetTheMeanYOnly) {
@@ -165,11 +187,23 @@ TEST(PanelAngle, EllipseAtExactlyZeroIsAnalysedAtFiveHundredthsOfADegree) {
 // ---------------------------------------------------------------- stagnation panel
 
 TEST(PanelStagnation, SymmetricBodyAtZeroMarksTheNodeBetweenEqualPanels) {
-  // 41 points: the leading-edge node is node 21, between panels 20 and 21 of equal speed.
-  PanelState p;
-  fixtures::LoadBody(p, fixtures::Ellipse(1.0, 41));
-  ASSERT_TRUE(Solve(p, {}).report.ok());
-  EXPECT_EQ(p.StagnationPanel, -20);
+  // The leading-edge node (n + 1) / 2 lies between panels of equal speed: the walk marks it
+  // with minus the number of the first of the two.
+  struct Case {
+    const char* name;
+    Contour body;
+    int expected;
+  } cases[] = {
+      {"circle 41", fixtures::Ellipse(1.0, 41), -20},
+      {"NACA 0012, 71", fixtures::Naca4(0, 0, 12, 71), -35},
+      {"NACA 0012, 201", fixtures::Naca4(0, 0, 12, 201), -100},
+  };
+  for (auto& c : cases) {
+    PanelState p;
+    fixtures::LoadBody(p, c.body);
+    ASSERT_TRUE(Solve(p, {}).report.ok()) << c.name;
+    EXPECT_EQ(p.StagnationPanel, c.expected) << c.name;
+  }
 }
 
 TEST(PanelStagnation, LiftingBodyTakesTheSlowestPanelAheadOfTwentyPercent) {
@@ -284,6 +318,30 @@ TEST(PanelFailure, VerticalLastPanelWhenClosing) {
   ASSERT_TRUE(r.report.failed());
   EXPECT_EQ(r.report.errorNumber, 11);
   EXPECT_NE(r.report.message.find("Regional Settings"), std::string::npos);
+}
+
+TEST(PanelFailure, AfterTheInfluenceCoefficientsTheLocaleSentenceFollowsTheirLastAngle) {
+  // The last panel is vertical (its dx, the last x of step 4, is 0), but the influence terms
+  // prepare arc-tangent arguments after it; the last of them, for control point NP on panel
+  // NP - 1, is not 0. A failure at the end (the square root of 1 - Cp* with a Cp* above 1)
+  // therefore gets no locale sentence, built afresh or with reused factors alike.
+  Contour c = TrailingEdgeBody(0.02, 0.004, -0.0112, -0.0012, 1.0);
+  PanelState p;
+  fixtures::LoadBody(p, c);
+  PanelOptions o;
+  o.CloseTrailingEdge = false;
+  PanelSolverCache cache;
+  NullProgress np;
+  for (int run = 0; run < 2; ++run) {
+    p.CriticalCp = 2.0f;
+    PanelRun r = CalcPanelMethod(p, o, np, &cache);
+    ASSERT_TRUE(r.report.failed()) << run;
+    EXPECT_EQ(r.report.errorNumber, 5) << run;
+    EXPECT_EQ(r.report.message.find("Regional Settings"), std::string::npos) << run;
+    p.CriticalCp = 0.0f;
+    ASSERT_TRUE(CalcPanelMethod(p, o, np, &cache).report.ok());  // leaves factors to reuse
+  }
+  EXPECT_GE(cache.reuses, 1u);
 }
 
 TEST(PanelFailure, ControlPointOnAnotherNodeIsReportedNotPropagated) {
