@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bl_support.h"
+#include "tunnel/solver/boundary_layer_laws.h"
 
 namespace qw {
 using namespace bltest;
@@ -145,6 +146,44 @@ TEST(BLTransition, MichelsCriterionNeverFiresAtOrAheadOfTheLeadingEdge) {
     EXPECT_GT(t.bl.BLStationX(k, tr), 0.0f);
     EXPECT_LT(tr, 210);
   }
+}
+
+TEST(BLTransition, TransitionAtTheLastStationLeavesNoTurbulentStation) {
+  // On a plate the reduced thicknesses and Lambda do not depend on Re, so Schlichting's
+  // transition comes at station j once sqrt(Re) > r_j = 3 Re_crit(Lambda_j) / delta1_j
+  // (reduced). The legacy solver keeps each last station's own values to read r_j from.
+  constexpr int m = 20;
+  const double reRef = 1e4;
+  TunnelState ref;
+  SetPlate(ref, m, 0.9f);
+  NullProgress p;
+  ASSERT_TRUE(CalcBoundaryLayerOld(ref, Inputs(reRef), p).ok());
+  auto r = [&](int j) {
+    return 3.0 * bl::InstabilityReDelta1(ref.bl.BLLambda(1, j)) /
+           (ref.bl.BLDisplacementThickness(1, j) * std::sqrt(reRef));
+  };
+  ASSERT_LT(r(m), r(m - 1));
+  const double sqrtRe = std::sqrt(r(m) * r(m - 1));
+  TunnelState t;
+  SetPlate(t, m, 0.9f);
+  BoundaryLayerResult res = CalcBoundaryLayer(t, Inputs(sqrtRe * sqrtRe), p);
+  ASSERT_TRUE(res.ok()) << res.message;
+  for (int k = 1; k <= 2; ++k) {
+    EXPECT_EQ(t.bl.BLTurbulentStartIndex(k), m);
+    EXPECT_EQ(t.bl.BLLastTurbulentIndex(k), m);
+    EXPECT_LT(t.bl.BLTransitionStartIndex(k), m);
+    // Every station laminar: the same reduced thicknesses as the laminar reference.
+    for (int j = 1; j < m; ++j) {
+      const double d1 = t.bl.BLDisplacementThickness(k, j) * sqrtRe;
+      EXPECT_NEAR(d1, ref.bl.BLDisplacementThickness(k, j) * std::sqrt(reRef), 1e-5 * d1) << j;
+    }
+  }
+  // The same reckoning one station earlier gives one turbulent station.
+  TunnelState e;
+  SetPlate(e, m, 0.9f);
+  ASSERT_TRUE(CalcBoundaryLayer(e, Inputs(r(m - 1) * r(m - 2)), p).ok());
+  EXPECT_EQ(e.bl.BLTurbulentStartIndex(1), m - 1);
+  EXPECT_EQ(e.bl.BLLastTurbulentIndex(1), m);
 }
 
 }  // namespace qw
