@@ -172,7 +172,9 @@ class Solver {
     double iTurb = 0.0;
     double cTurb = 0.0;
     // Each surface has its own thickness-factor line, set by its own natural transition; until
-    // then (and on a surface made turbulent by the forced position) the factor is 1.
+    // then (and on a surface made turbulent by the forced position) the factor is 1. The line
+    // runs from 1 at the transition point to E at x = 1; carried over to the other surface it
+    // would be read ahead of that point, where it grows without bound as x_t nears 1.
     m_ = 0.0;
     b_ = 0.0;
 

@@ -33,6 +33,7 @@ TEST(BLFlatPlate, LaminarLayerFollowsThwaitesAndBlasius) {
     EXPECT_EQ(b.BLTransitionStartIndex(k), kM);
     EXPECT_EQ(b.BLTurbulentStartIndex(k), kM);
     EXPECT_EQ(b.BLLaminarSeparationIndex(k), kM);
+    EXPECT_EQ(b.BLLastTurbulentIndex(k), kM);
     for (int j = 100; j < kM; j += 25) {
       const double x = X(j), rex = re * x;
       const double th = b.BLMomentumThickness(k, j), d1 = b.BLDisplacementThickness(k, j);
@@ -64,12 +65,17 @@ TEST(BLFlatPlate, TurbulentLayerFollowsTheSeventhPowerLaw) {
   in.ForcedTransition = true;  // turbulent from the first station on
   in.TransitionUpperPercent = 0.0;
   in.TransitionLowerPercent = 0.0;
+  for (int k = 1; k <= 2; ++k)
+    for (int j = 0; j <= kM; ++j) t.bl.BLLambda(k, j) = 99.0f;  // left from an earlier run
   NullProgress p;
   BoundaryLayerResult r = CalcBoundaryLayer(t, in, p);
   ASSERT_TRUE(r.ok());
   EXPECT_TRUE(r.transitionForced);
   const BLState& b = t.bl;
   for (int k = 1; k <= 2; ++k) {
+    // Lambda belongs to laminar stations only.
+    EXPECT_EQ(b.BLLambda(k, 0), 7.052f);
+    for (int j = 1; j <= kM; ++j) EXPECT_EQ(b.BLLambda(k, j), 99.0f) << j;
     EXPECT_EQ(b.BLTransitionStartIndex(k), 1);
     EXPECT_EQ(b.BLTurbulentStartIndex(k), 1);
     EXPECT_EQ(b.BLLastTurbulentIndex(k), kM);

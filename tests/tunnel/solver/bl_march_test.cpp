@@ -191,6 +191,7 @@ TEST(BLMarch, ForcedTransition) {
        101},
       {"insects force both surfaces at 5 %", 60.0, 90.0, true, 25, 25},
       {"after the natural transition", 60.1, 90.1, false, 301, 451},
+      {"upper natural, lower forced ahead of its own", 60.1, 20.1, false, 301, 101},
   };
   for (const auto& c : cases) {
     TunnelState t;
@@ -210,11 +211,14 @@ TEST(BLMarch, ForcedTransition) {
       EXPECT_EQ(b.BLTurbulentStartIndex(k), std::min(f, natural)) << c.what;
       if (f < natural) {
         // Laminar up to the switch; the turbulent layer continues from the momentum thickness
-        // reached at the station before (quarter-power law, U = 1).
+        // reached at the station before (quarter-power law, U = 1), with the factor 1 also when
+        // the other surface had a natural transition.
         const double th0 = b.BLMomentumThickness(k, f - 1);
-        const double expect =
-            std::pow(std::pow(th0, 1.25) + 0.016 * std::pow(re, -0.25) / kM, 0.8);
-        EXPECT_NEAR(b.BLMomentumThickness(k, f), expect, 1e-5 * expect) << c.what;
+        for (int j : {f, f + 1, kM - 1}) {
+          const double expect =
+              std::pow(std::pow(th0, 1.25) + 0.016 * std::pow(re, -0.25) * (j - f + 1) / kM, 0.8);
+          EXPECT_NEAR(b.BLMomentumThickness(k, j), expect, 1e-5 * expect) << c.what << " " << j;
+        }
         const float h = b.BLDisplacementThickness(k, f - 1) / b.BLMomentumThickness(k, f - 1);
         EXPECT_NEAR(b.BLDisplacementThickness(k, f + 5) / b.BLMomentumThickness(k, f + 5), h, 1e-5);
       } else {
