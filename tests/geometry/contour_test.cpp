@@ -51,6 +51,9 @@ TEST(EstimateNoseRadius, PointsOnACircleGiveItsRadius) {
     EXPECT_TRUE(EstimateNoseRadius(ws));
     EXPECT_NEAR(ws.airfoil.NoseRadius, 2 * c.r, 2e-4 * c.r) << c.r;
     EXPECT_NEAR(ws.AirfoilParams()[ap::NoseRadiusPercent].Num(), 100 * c.r, 1e-2 * c.r) << c.r;
+    // The percentage is the product of the single diameter, not rounded to single again.
+    EXPECT_EQ(ws.AirfoilParams()[ap::NoseRadiusPercent].Num(),
+              static_cast<double>(ws.airfoil.NoseRadius) * 0.5 * 100.0);
   }
 }
 
