@@ -94,6 +94,9 @@ TEST(RotateChordlineFlat, ChordFromLeadingToTrailingEdgeBecomesLevel) {
       {{0.8f, 0.4f, 0.0f, 0.4f, 0.8f}, {0.09f, 0.1f, 0.0f, 0.0f, 0.07f}, 3, 1, 5},
       {{1.3f, 0.4f, 0.0f, 0.3f, 1.3f}, {-0.2f, 0.1f, 0.0f, -0.2f, -0.2f}, 3, 1, 5},
       {{0.8f, 0.4f, 0.0f, -0.02f, 0.4f, 0.8f}, {0.09f, 0.1f, 0.0f, 0.03f, 0.0f, 0.07f}, 4, 1, 6},
+      // One point of largest x: the second trailing-edge point is the next largest, here on
+      // the same surface.
+      {{1.0f, 0.95f, 0.5f, 0.0f, 0.5f, 0.9f}, {0.02f, 0.03f, 0.06f, 0.0f, -0.03f, -0.01f}, 4, 1, 2},
   };
   for (const auto& c : cases) {
     const int n = static_cast<int>(c.x.size());
