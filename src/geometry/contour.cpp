@@ -96,7 +96,8 @@ bool EstimateNoseRadius(Workspace& ws) {
     }
   }
   ws.airfoil.NoseRadius = d;
-  ws.AirfoilParams()[ap::NoseRadiusPercent] = static_cast<float>(d * 0.5 * 100.0);
+  // The slot holds the product of the single-precision diameter as a real, unrounded.
+  ws.AirfoilParams()[ap::NoseRadiusPercent] = static_cast<double>(d) * 0.5 * 100.0;
   return ok;
 }
 

@@ -17,11 +17,13 @@ void Stations(int code, R h, int n, Array<float>& x) {
   R step = code == 0 ? pi / h : code == 3 ? R(1) / h : pi / (R(2) * h);
   for (int i = 1; i <= n; ++i) {
     R p = static_cast<R>(i) * step;
+    // The cosine itself is taken in double precision also when its argument is a single: a
+    // single cosine would cost the stations next to the leading edge their last digits.
     double v;
     switch (code) {
-      case 0: v = 0.5 - 0.5 * std::cos(p); break;
-      case 1: v = 1.0 - std::cos(p); break;
-      case 2: v = std::cos(pi / R(2) - p); break;
+      case 0: v = 0.5 - 0.5 * std::cos(static_cast<double>(p)); break;
+      case 1: v = 1.0 - std::cos(static_cast<double>(p)); break;
+      case 2: v = std::cos(static_cast<double>(pi / R(2) - p)); break;
       default: v = p; break;
     }
     x[i] = static_cast<float>(v);

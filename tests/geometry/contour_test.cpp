@@ -51,6 +51,9 @@ TEST(EstimateNoseRadius, PointsOnACircleGiveItsRadius) {
     EXPECT_TRUE(EstimateNoseRadius(ws));
     EXPECT_NEAR(ws.airfoil.NoseRadius, 2 * c.r, 2e-4 * c.r) << c.r;
     EXPECT_NEAR(ws.AirfoilParams()[ap::NoseRadiusPercent].Num(), 100 * c.r, 1e-2 * c.r) << c.r;
+    // The percentage is the product of the single diameter, not rounded to single again.
+    EXPECT_EQ(ws.AirfoilParams()[ap::NoseRadiusPercent].Num(),
+              static_cast<double>(ws.airfoil.NoseRadius) * 0.5 * 100.0);
   }
 }
 
@@ -91,6 +94,9 @@ TEST(RotateChordlineFlat, ChordFromLeadingToTrailingEdgeBecomesLevel) {
       {{0.8f, 0.4f, 0.0f, 0.4f, 0.8f}, {0.09f, 0.1f, 0.0f, 0.0f, 0.07f}, 3, 1, 5},
       {{1.3f, 0.4f, 0.0f, 0.3f, 1.3f}, {-0.2f, 0.1f, 0.0f, -0.2f, -0.2f}, 3, 1, 5},
       {{0.8f, 0.4f, 0.0f, -0.02f, 0.4f, 0.8f}, {0.09f, 0.1f, 0.0f, 0.03f, 0.0f, 0.07f}, 4, 1, 6},
+      // One point of largest x: the second trailing-edge point is the next largest, here on
+      // the same surface.
+      {{1.0f, 0.95f, 0.5f, 0.0f, 0.5f, 0.9f}, {0.02f, 0.03f, 0.06f, 0.0f, -0.03f, -0.01f}, 4, 1, 2},
   };
   for (const auto& c : cases) {
     const int n = static_cast<int>(c.x.size());

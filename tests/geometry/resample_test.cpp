@@ -127,7 +127,7 @@ TEST(ResampleRSpline, PointsAlreadyAtTheStationsAreKept) {
   Contour c = Naca(35);
   Out o;
   ASSERT_TRUE(ResampleRSpline(c.n, c.x, c.y, 71, 0, o.x, o.y).ok);
-  for (int k = 1; k <= 71; ++k) EXPECT_NEAR(o.y[k], c.y[k], 2e-7) << k;
+  for (int k = 1; k <= 71; ++k) EXPECT_EQ(o.y[k], c.y[k]) << k;
 }
 
 TEST(ResampleRSpline, ReversedInputGivesTheMirroredOrder) {
@@ -280,4 +280,108 @@ TEST(ResampleAltSpline, FailuresLeaveTheOutputsAlone) {
     EXPECT_EQ(st.nop, 0);
     EXPECT_TRUE(o.Untouched()) << k.box;
   }
+}
+
+TEST(ResampleRSpline, StationsBeyondTheContourEndAtTheLastPoint) {
+  // A 0012 cut short at x = 0.9 (both ends) on 21 points. On equal stations of 1/35, the
+  // stations past 0.9 lie beyond every point: the cubic never reaches them, the bisection ends
+  // at the stencil's last arc length and the station takes that point's y.
+  Contour c = Naca(10);
+  for (int j = 1; j <= c.n; ++j) { c.x[j] *= 0.9f; c.y[j] *= 0.9f; }
+  Out o;
+  ASSERT_TRUE(ResampleRSpline(c.n, c.x, c.y, 71, 3, o.x, o.y).ok);
+  for (int i = 32; i <= 35; ++i) {
+    EXPECT_EQ(o.y[36 - i], c.y[1]) << i;    // first half: the first input point
+    EXPECT_EQ(o.y[36 + i], c.y[c.n]) << i;  // second half: the last one
+  }
+  EXPECT_EQ(o.x[1], 1.0f);
+  EXPECT_NE(o.y[36 + 31], c.y[c.n]);  // 31/35 lies inside the contour
+}
+
+TEST(ResampleAltSpline, RulesOnAFewPointSurface) {
+  // Five points after the leading edge on each surface: no local cubic anywhere. Equal
+  // stations 0.2, 0.4, 0.6, 0.8 (11 points). First surface (input points 6 down to 1):
+  //   x 0, 0.05, 0.2, 0.4, 0.7, 1.0;  y 0, 0.03, 0.05, 0.06, 0.04, 0.
+  // Second surface (input points 6 up to 11), ending short of the last station at x = 0.7:
+  //   x 0, 0.05, 0.2, 0.4, 0.55, 0.7;  y 0, -0.02, -0.03, -0.035, -0.03, -0.02.
+  const float ux[] = {1.0f, 0.7f, 0.4f, 0.2f, 0.05f, 0.0f}, uy[] = {0.0f, 0.04f, 0.06f, 0.05f, 0.03f, 0.0f};
+  const float lx[] = {0.05f, 0.2f, 0.4f, 0.55f, 0.7f}, ly[] = {-0.02f, -0.03f, -0.035f, -0.03f, -0.02f};
+  Contour c;
+  for (int j = 1; j <= 6; ++j) { c.x[j] = ux[j - 1]; c.y[j] = uy[j - 1]; }
+  for (int j = 7; j <= 11; ++j) { c.x[j] = lx[j - 7]; c.y[j] = ly[j - 7]; }
+  c.n = 11;
+  for (bool altNose : {false, true}) {
+    Out o;
+    ResampleStatus st = ResampleAltSpline(c.n, c.x, c.y, "11", 3, altNose, o.x, o.y);
+    ASSERT_TRUE(st.ok) << st.message;
+    ASSERT_EQ(st.nop, 11);
+    struct { int k; float x; double y, tol; } cases[] = {
+        {1, 1.0f, 0.0, 1e-9},             // input point 1 as it is
+        {2, 0.8f, 0.04 - 0.04 / 0.3 * 0.1, 1e-7},   // last interval: a straight line
+        {3, 0.6f, 0.06 - 0.02 / 0.3 * 0.2, 1e-7},
+        {4, 0.4f, 0.06, 1e-7},           // a station on a point belongs to the interval ending there
+        {5, 0.2f, 0.05, 1e-5},           // second interval: nose curve (or the line P1-P2) through P2
+        {6, 0.0f, 0.0, 1e-9},
+        {7, 0.2f, -0.03, 1e-5},
+        {8, 0.4f, -0.035, 1e-7},
+        {9, 0.6f, -0.03 + 0.01 / 0.15 * 0.05, 1e-7},
+        {10, 0.8f, -0.03 + 0.01 / 0.15 * 0.25, 1e-7},  // beyond the surface: the last interval extended
+        {11, 0.7f, -0.02, 1e-9},         // input point n as it is
+    };
+    for (auto k : cases) {
+      EXPECT_FLOAT_EQ(o.x[k.k], k.x) << k.k;
+      EXPECT_NEAR(o.y[k.k], k.y, k.tol) << k.k << " alt nose " << altNose;
+    }
+  }
+}
+
+TEST(ResampleAltSpline, NoseRules) {
+  // One surface of a symmetric contour from the leading edge: P1, P2, then points enough for
+  // the rest. Station 0.2 (equal distribution, 11 points) lies in the first interval when
+  // P1.x = 0.25 and in the second when P1.x = 0.1.
+  struct Case {
+    float x1, y1, y2;
+    bool altNose;
+    double y;  // at x = 0.2
+    double tol;
+  } cases[] = {
+      // |mu| = |y1|: no nose curve in either setting; the parabola x = a y^2 through P1.
+      {0.25f, 0.03f, 0.03f, false, 0.03 * std::sqrt(0.2 / 0.25), 1e-5},
+      {0.25f, 0.03f, 0.03f, true, 0.03 * std::sqrt(0.2 / 0.25), 1e-5},
+      // Still moving away from the chord: the nose curve without Alt Nose, the parabola with it.
+      {0.25f, 0.03f, 0.05f, true, 0.03 * std::sqrt(0.2 / 0.25), 1e-5},
+      // In the second interval: |mu| = |y1| gives the straight line P1-P2.
+      {0.1f, 0.03f, 0.03f, false, 0.03, 1e-7},
+      {0.1f, 0.03f, 0.03f, true, 0.03, 1e-7},
+  };
+  for (const auto& k : cases) {
+    const float sx[] = {0.0f, k.x1, 0.3f, 0.4f, 0.6f, 0.8f, 1.0f};
+    const float sy[] = {0.0f, k.y1, k.y2, 0.035f, 0.03f, 0.02f, 0.0f};
+    Contour c;
+    c.n = 13;
+    for (int i = 0; i <= 6; ++i) {
+      c.x[7 - i] = sx[i]; c.y[7 - i] = sy[i];
+      c.x[7 + i] = sx[i]; c.y[7 + i] = -sy[i];
+    }
+    Out o;
+    ResampleStatus st = ResampleAltSpline(c.n, c.x, c.y, "11", 3, k.altNose, o.x, o.y);
+    ASSERT_TRUE(st.ok) << st.message;
+    EXPECT_NEAR(o.y[5], k.y, k.tol) << k.x1 << " " << k.y2 << " " << k.altNose;
+    EXPECT_NEAR(o.y[7], -k.y, k.tol) << k.x1 << " " << k.y2 << " " << k.altNose;
+  }
+}
+
+TEST(ResampleAltSpline, EarlierOfTwoSmallestXIsTheLeadingEdge) {
+  // A second point at x = 0 right after the leading edge belongs to the second surface, so the
+  // first surface, and the first half of the output, are the same as without it.
+  Contour a = Naca(20), b;
+  b.n = a.n + 1;
+  for (int j = 1; j <= 21; ++j) { b.x[j] = a.x[j]; b.y[j] = a.y[j]; }
+  b.x[22] = 0.0f;
+  b.y[22] = -0.002f;
+  for (int j = 22; j <= a.n; ++j) { b.x[j + 1] = a.x[j]; b.y[j + 1] = a.y[j]; }
+  Out oa, ob;
+  ASSERT_TRUE(ResampleAltSpline(a.n, a.x, a.y, "41", 0, false, oa.x, oa.y).ok);
+  ASSERT_TRUE(ResampleAltSpline(b.n, b.x, b.y, "41", 0, false, ob.x, ob.y).ok);
+  for (int k = 1; k <= 21; ++k) EXPECT_EQ(oa.y[k], ob.y[k]) << k;
 }

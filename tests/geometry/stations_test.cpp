@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "common/qwerror.h"
 
 using namespace qw;
@@ -36,4 +38,18 @@ TEST(ChordStations, NothingWrittenForZeroCountOrUnknownCode) {
   for (int i = 0; i <= 5; ++i) EXPECT_EQ(x[i], 0.0f);
   EXPECT_THROW(ComputeChordStations(1, 0.0f, 1, x), QwError);
   EXPECT_THROW(ComputeChordStations(0, 3.0f, 6, x), QwError);  // past the caller's array
+}
+
+TEST(ChordStations, StationsNextToTheLeadingEdgeKeepTheirDigits) {
+  // 1 - cos(pi/70) and 0.5 - 0.5 cos(pi/35): the single step costs ~1e-12 here, a cosine taken
+  // in single precision ~3e-8.
+  const double pi = 4.0 * std::atan(1.0);
+  struct { int code; double x1; } cases[] = {{1, 1.0 - std::cos(pi / 70)}, {0, 0.5 - 0.5 * std::cos(pi / 35)}};
+  for (auto c : cases) {
+    Array<float> single(0, 40), twice(0, 40);
+    ComputeChordStations(c.code, 35.0f, 35, single);
+    ComputeChordStationsD(c.code, 35.0, 35, twice);
+    EXPECT_NEAR(single[1], c.x1, 2e-10) << c.code;
+    EXPECT_NEAR(twice[1], c.x1, 2e-10) << c.code;
+  }
 }

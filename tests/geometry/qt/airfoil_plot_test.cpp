@@ -92,6 +92,15 @@ TEST_F(AirfoilPlot, FlagsAndMeanLineConditionChooseWhatIsDrawn) {
     if (op.kind == DrawKind::Circle) EXPECT_NEAR(op.radius, 0.11 / 250, 1e-7);
 }
 
+TEST_F(AirfoilPlot, OnePointContourIsOneCircleAndNoOutline) {
+  ctx.ws.airfoil.GeneratedX(0) = 1;
+  DrawAirfoilPlot(box, ctx.ws, 4, false, 0.0f, 0.0f);
+  const auto ops = box.DisplayList();
+  EXPECT_EQ(CountOps(ops, DrawKind::Circle, qRgb(192, 192, 192)), 1);
+  EXPECT_EQ(CountOps(ops, DrawKind::Line, qRgb(0, 0, 0)), 0);
+  EXPECT_EQ(box.DisplayListSize(), 34 + 16 + 1);
+}
+
 TEST_F(AirfoilPlot, ZeroSizeViewIsRefusedBeforeAnythingIsErased) {
   DrawAirfoilPlot(box, ctx.ws, 4, true, 0.4f, 0.02f);
   const int before = box.DisplayListSize();
