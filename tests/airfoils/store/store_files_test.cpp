@@ -160,5 +160,11 @@ TEST_F(StoreFilesTest, ReadFaults) {
   }
   Write(0, good);
   EXPECT_TRUE(ReadStoreFile(Path(0), ws.stored, 0));
+  // A count with a half rounds to the even neighbour: 2.5 reads as 2 points.
+  auto half = good;
+  half[4] = " 2.5 ";
+  Write(0, half);
+  EXPECT_TRUE(ReadStoreFile(Path(0), ws.stored, 0));
+  EXPECT_EQ(ws.stored.MyAirfoilCounts[0], 2);
   EXPECT_FALSE(ReadStoreFile(Path(4), ws.stored, 4));  // missing
 }
