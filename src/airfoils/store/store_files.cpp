@@ -180,6 +180,7 @@ StoreLoadResult LoadStoredAirfoils(Workspace& ws) {
   r.defaultsWritten = true;
   if (!WriteDefaultStoreFiles(ws, &e) || !WriteDefaultCamberFile(ws.settings.DataFolder, &e)) {
     r.ok = false;
+    r.writeFailed = true;
     r.error = e;
     return r;
   }

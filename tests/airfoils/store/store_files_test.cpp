@@ -168,3 +168,12 @@ TEST_F(StoreFilesTest, ReadFaults) {
   EXPECT_EQ(ws.stored.MyAirfoilCounts[0], 2);
   EXPECT_FALSE(ReadStoreFile(Path(4), ws.stored, 4));  // missing
 }
+
+TEST_F(StoreFilesTest, DefaultWriterFailureIsReportedAsSuch) {
+  fs::remove_all(ws.settings.DataFolder);  // nothing to read, nowhere to write
+  StoreLoadResult r = LoadStoredAirfoils(ws);
+  EXPECT_FALSE(r.ok);
+  EXPECT_TRUE(r.defaultsWritten);
+  EXPECT_TRUE(r.writeFailed);
+  EXPECT_FALSE(r.error.empty());
+}
