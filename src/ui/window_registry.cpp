@@ -28,6 +28,8 @@ void WindowRegistry::Adopt(MdiChild* w) {
     if (w->controlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (w->minButton && !w->fixedBorder) flags |= Qt::WindowMinimizeButtonHint;
     if (w->maxButton && !w->fixedBorder) flags |= Qt::WindowMaximizeButtonHint;
+    // A fixed border cannot be dragged to another size (the program can still size it).
+    if (w->fixedBorder) flags |= Qt::MSWindowsFixedSizeDialogHint;
     QMdiSubWindow* f = area_->addSubWindow(w, flags);
     f->setObjectName(name + "_frame");
     f->setAttribute(Qt::WA_DeleteOnClose, false);

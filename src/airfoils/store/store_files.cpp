@@ -147,7 +147,9 @@ bool ReadStoreFile(const std::string& path, StoredAirfoils& st, int k, std::stri
   if (!next(line) || !next(line)) return fail("the file ends early");
   double count;
   if (!LineNumber(line, count)) return fail("the point count is not a number");
-  long n = std::lround(count);
+  // Read into a whole-number slot: halves go to the even neighbour.
+  if (std::fabs(count) > 1e6) return fail("the point count is out of range");
+  long n = num::RoundHalfEven(count);
   if (n < 0 || n > kMaxStoredPoints) return fail("the point count is out of range");
   st.MyAirfoilCounts[k] = static_cast<int>(n);
   if (!next(line) || !next(line)) return fail("the file ends early");
@@ -178,6 +180,7 @@ StoreLoadResult LoadStoredAirfoils(Workspace& ws) {
   r.defaultsWritten = true;
   if (!WriteDefaultStoreFiles(ws, &e) || !WriteDefaultCamberFile(ws.settings.DataFolder, &e)) {
     r.ok = false;
+    r.writeFailed = true;
     r.error = e;
     return r;
   }

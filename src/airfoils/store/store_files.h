@@ -55,6 +55,7 @@ bool ReadStoreFile(const std::string& path, StoredAirfoils& st, int k, std::stri
 struct StoreLoadResult {
   bool ok = true;
   bool defaultsWritten = false;  // the default writer ran
+  bool writeFailed = false;      // when !ok: the default writer itself failed
   std::string error;             // when !ok: why the second reading failed too
 };
 // Reads slots 0..4. At the first fault the default store (six files and the camber file) is

@@ -19,11 +19,15 @@ namespace fs = std::filesystem;
 using platform::Buttons;
 using platform::Icon;
 
-bool CheckDecimalSeparator(bool atStart) {
-  App& app = TheApp();
+void UseLocaleDecimalSeparator() {
   QString sep = QLocale().decimalPoint();
   char c = sep.isEmpty() ? '.' : sep.at(0).toLatin1();
   num::SetDecimalSeparator(c == ',' ? ',' : '.');
+}
+
+bool CheckDecimalSeparator(bool atStart) {
+  App& app = TheApp();
+  UseLocaleDecimalSeparator();
   std::string text = num::General(3.14 / 2.67);
   bool point = text.find(',') == std::string::npos;
   auto& flag = app.ws->GeneralSettings()[gs::DecimalPointFlag];
@@ -62,6 +66,9 @@ fMainForm* Main(const std::string& dataBase, const std::string& home) {
     return nullptr;
   };
   try {
+    // Every number text is in the user's locale from the first file written on: the
+    // first-start settings file and sample list included.
+    UseLocaleDecimalSeparator();
     SetStorePaths(st, dataBase, home);
     std::error_code ec;
     fs::create_directories(st.DataFolder, ec);

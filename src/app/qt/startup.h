@@ -14,6 +14,9 @@ class fMainForm;
 // when start-up could not go on (the user has been told).
 fMainForm* Main(const std::string& dataBase, const std::string& home);
 
+// Sets the number texts' decimal separator from the user's locale.
+void UseLocaleDecimalSeparator();
+
 // The decimal-separator test: sets the number texts' separator from the locale and
 // DecimalPointFlag; with a decimal comma beeps three times and warns when atStart, beeps once
 // otherwise. Returns whether the locale writes a decimal point.

@@ -160,5 +160,20 @@ TEST_F(StoreFilesTest, ReadFaults) {
   }
   Write(0, good);
   EXPECT_TRUE(ReadStoreFile(Path(0), ws.stored, 0));
+  // A count with a half rounds to the even neighbour: 2.5 reads as 2 points.
+  auto half = good;
+  half[4] = " 2.5 ";
+  Write(0, half);
+  EXPECT_TRUE(ReadStoreFile(Path(0), ws.stored, 0));
+  EXPECT_EQ(ws.stored.MyAirfoilCounts[0], 2);
   EXPECT_FALSE(ReadStoreFile(Path(4), ws.stored, 4));  // missing
+}
+
+TEST_F(StoreFilesTest, DefaultWriterFailureIsReportedAsSuch) {
+  fs::remove_all(ws.settings.DataFolder);  // nothing to read, nowhere to write
+  StoreLoadResult r = LoadStoredAirfoils(ws);
+  EXPECT_FALSE(r.ok);
+  EXPECT_TRUE(r.defaultsWritten);
+  EXPECT_TRUE(r.writeFailed);
+  EXPECT_FALSE(r.error.empty());
 }

@@ -241,6 +241,27 @@ TEST_F(ShellCommandsTest, WindowRegistryLoadsOnceAndReloadsFromDesign) {
   EXPECT_EQ(main->findChild<frmTip*>(), nullptr);
 }
 
+TEST_F(ShellCommandsTest, FixedBorderWindowsCannotBeResizedByTheUser) {
+  auto userCanResize = [](ui::MdiChild* w) {
+    for (QAction* a : w->frame()->systemMenu()->actions())
+      if (a->text() == "&Size") return a->isVisible() && a->isEnabled();
+    return false;
+  };
+  auto& reg = main->windows();
+  std::vector<ui::MdiChild*> fixed = {reg.Load<frmCYA>(), reg.Load<About>(), reg.Load<frmTip>()};
+  for (auto* w : fixed) {
+    w->Show();
+    EXPECT_FALSE(userCanResize(w)) << w->objectName().toStdString();
+  }
+  // The program still places and sizes them in twips.
+  frmCYA* cya = reg.Find<frmCYA>();
+  EXPECT_NEAR(cya->Width(), 12060, 15);
+  EXPECT_NEAR(cya->Height(), 9870, 15);
+  auto* my = reg.Find<frmMyAirfoils>();
+  my->Show();
+  EXPECT_TRUE(userCanResize(my));
+}
+
 TEST_F(ShellCommandsTest, FailedSettingsWriteAtExitIsReported) {
   fs::create_directories(t.ws.settings.SettingsFilePath + ".tmp");
   std::string before = Bytes(t.ws.settings.SettingsFilePath);

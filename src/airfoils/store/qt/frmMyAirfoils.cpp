@@ -42,9 +42,13 @@ void frmMyAirfoils::Form_Load() {
   for (int k = 0; k < kStoredSlots; ++k)
     txtMA_Name[k]->setText(QString::fromStdString(ws.stored.MyAirfoilNames[k]));
   if (!r.ok) {
-    Dlg().MsgBox("The stored airfoils (MyAirfoils) could not be read, and the default set could "
-                 "not be put in their place.\n" + r.error,
-                 platform::Buttons::OK, platform::kMessageTitle, platform::Icon::Exclamation);
+    std::string what = r.writeFailed
+                           ? "The stored airfoils (MyAirfoils) could not be read, and the default "
+                             "set could not be put in their place.\n"
+                           : "The stored airfoils (MyAirfoils) could not be read, not even after "
+                             "the default set was put in their place.\n";
+    Dlg().MsgBox(what + r.error, platform::Buttons::OK, platform::kMessageTitle,
+                 platform::Icon::Exclamation);
   }
   emit StoreReloaded();
 }
