@@ -16,13 +16,22 @@
 
 namespace qw::platform {
 
+QString DisplayLines(const std::string& text) {
+  QString t = ToQ(text);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QChar('\r'), QChar('\n'));
+  return t;
+}
+
 QWidget* QtDialogs::parent() { return QApplication::activeWindow(); }
 
 Answer QtDialogs::MsgBox(const std::string& text, Buttons buttons, const std::string& title,
                          Icon icon) {
   QMessageBox box(parent());
   box.setWindowTitle(ToQ(title));
-  box.setText(ToQ(text));
+  // Message texts break their lines with CR LF or a bare CR; show them as plain text lines.
+  box.setTextFormat(Qt::PlainText);
+  box.setText(DisplayLines(text));
   switch (icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
     case Icon::Critical: box.setIcon(QMessageBox::Critical); break;

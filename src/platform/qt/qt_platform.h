@@ -14,6 +14,8 @@ class QWidget;
 namespace qw::platform {
 
 inline QString ToQ(const std::string& s) { return QString::fromStdString(s); }
+// Message text with its CR LF or bare CR line breaks turned into display lines.
+QString DisplayLines(const std::string& text);
 inline std::string FromQ(const QString& s) { return s.toStdString(); }
 
 class QtDialogs : public Dialogs {

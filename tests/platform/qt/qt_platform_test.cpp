@@ -12,3 +12,9 @@ TEST(QtDialogs, ClassicFilterBecomesQtFilter) {
   QtDialogs::QtFilter("A|*.a", 5, &selected);
   EXPECT_TRUE(selected.isEmpty());
 }
+
+TEST(QtDialogs, MessageLineBreaksBecomeDisplayLines) {
+  using qw::platform::DisplayLines;
+  EXPECT_EQ(DisplayLines("Area = 0.100\rXcg = 50.00% X/C").toStdString(), "Area = 0.100\nXcg = 50.00% X/C");
+  EXPECT_EQ(DisplayLines("a\r\nb\nc").toStdString(), "a\nb\nc");
+}
