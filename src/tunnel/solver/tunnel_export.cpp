@@ -6,6 +6,9 @@
 
 namespace qw {
 
+using platform::Workbook;
+using platform::Worksheet;
+
 namespace {
 
 // A settings slot as a cell: numbers as numbers, anything else as its text.
@@ -29,7 +32,7 @@ std::string TunnelTableTitle(const Workspace& ws, TunnelTable table) {
   return name;
 }
 
-Workbook ExcelTunnelSheet(const Workspace& ws, TunnelTable table, bool compressibility) {
+platform::Workbook ExcelTunnelSheet(const Workspace& ws, TunnelTable table, bool compressibility) {
   const SettingsArray& tp = ws.settings.TunnelParams;
   const SettingsArray& ap = ws.settings.AirfoilParams;
   const PanelState& p = ws.tunnel.panel;

@@ -11,6 +11,7 @@
 
 namespace fs = std::filesystem;
 using namespace qw;
+using namespace qw::platform;
 
 namespace {
 
