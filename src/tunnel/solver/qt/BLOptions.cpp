@@ -79,6 +79,10 @@ BLOptions::BLOptions() : MdiChild(kName) {
   minButton = false;
   maxButton = false;
   resize(ui::TwipsToPx(8670), ui::TwipsToPx(4965));
+  // The design's captions were laid out for a small dialog font.
+  QFont f = font();
+  f.setPointSizeF(f.pointSizeF() * 0.85);
+  setFont(f);
 
   fraCriterion = MakeFrame(this, "fraCriterion", "Transition Criterion", 120, 60, 2640, 1020);
   optTransCriterion1 = MakeOption(fraCriterion, "optTransCriterion1", "Schlicting", 120, 300, 2300, 300);
@@ -127,6 +131,9 @@ BLOptions::BLOptions() : MdiChild(kName) {
   optCL_Predict = MakeOption(fraCLMax, "optCL_Predict", "Predict CL_Max Using Proprietary Halvard Method", 120, 630, 3700, 300);
   optCL_Force = MakeOption(fraCLMax, "optCL_Force", "Force CL_Max Based On Data Below (Brassick Method)", 120, 960, 3700, 300);
   optCL_Predict->setChecked(true);
+  QFont smaller = f;
+  smaller.setPointSizeF(f.pointSizeF() * 0.9);
+  for (QRadioButton* o : {optCL_NO, optCL_Predict, optCL_Force}) o->setFont(smaller);
   Label9 = MakeLabel(fraCLMax, "Label9", "CL_Max:", 360, 1380, 1200, 300);
   txtCL_Force = MakeBox(fraCLMax, "txtCL_Force", "1.5", false, 1620, 1350, 900, 345);
   Label10 = MakeLabel(fraCLMax, "Label10", "AOA_CL_Max:", 360, 1770, 1200, 300);

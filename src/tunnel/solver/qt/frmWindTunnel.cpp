@@ -18,6 +18,7 @@
 #include <cmath>
 #include <limits>
 
+#include "airfoils/store/qt/frmMyAirfoils.h"
 #include "app/workspace.h"
 #include "common/numtext.h"
 #include "platform/qt/qt_platform.h"
@@ -116,6 +117,10 @@ frmWindTunnel::frmWindTunnel() : MdiChild(kName) {
   setWindowTitle(kCaption);
   resize(ui::TwipsToPx(13815), ui::TwipsToPx(12795));
   randomSource_ = [this] { return random_(); };
+  // The design's captions were laid out for a small dialog font.
+  QFont f = font();
+  f.setPointSizeF(f.pointSizeF() * 0.9);
+  setFont(f);
   Build();
   progress_ = new tunnel::Progress(this);
 }
@@ -162,8 +167,8 @@ void frmWindTunnel::Build() {
   btnVWTHELP = MakeButton(this, "btnVWTHELP", "HELP", 120, 4620, 3480, 375);
 
   fraBL = MakeFrame(this, "fraBL", "Boundary Layer / Mach Parameters", 120, 5055, 3480, 2640);
-  MakeLabel(fraBL, "Reynolds Number:", 120, 330, 1500, 300);
-  txtReyN = Make<QLineEdit>(fraBL, "txtReyN", 1620, 300, 1260, 345);
+  MakeLabel(fraBL, "Reynolds Number:", 120, 330, 1620, 300);
+  txtReyN = Make<QLineEdit>(fraBL, "txtReyN", 1740, 300, 1140, 345);
   txtReyN->setText("3000000");
   btnGetReynoldsNumber = MakeButton(fraBL, "btnGetReynoldsNumber", "?", 2940, 300, 420, 345);
   SetBackground(btnGetReynoldsNumber, QColor(255, 128, 128));
@@ -182,7 +187,13 @@ void frmWindTunnel::Build() {
   chkShowCOP = MakeCheck(fraPlotOptions, "chkShowCOP", "Show Center Of Pressure Location (COP)", 120, 600, 3300, 300);
   chkBLtransitions = MakeCheck(fraPlotOptions, "chkBLtransitions", "Show Boundary Layer Transitions", 120, 930, 3300, 300);
   chkShowAirfoil = MakeCheck(fraPlotOptions, "chkShowAirfoil", "Show Airfoil", 120, 1260, 3300, 300);
-  for (QCheckBox* c : {chkShowMRC, chkShowCOP, chkBLtransitions, chkShowAirfoil}) c->setChecked(true);
+  QFont small = chkShowMRC->font();
+  small.setPointSizeF(small.pointSizeF() * 0.9);
+  for (QCheckBox* c : {chkShowMRC, chkShowCOP, chkBLtransitions, chkShowAirfoil}) {
+    c->setChecked(true);
+    c->setFont(small);
+  }
+  btnOptions1->setFont(small);
 
   fraTE = MakeFrame(this, "fraTE", "Trailing Edge Treatment", 120, 9435, 3480, 1020);
   optTEclose = MakeOption(fraTE, "optTEclose", "Close Trailing Edge (Default)", 120, 300, 3240, 300);
@@ -304,6 +315,11 @@ void frmWindTunnel::Form_Load() {
   SetTop(200);
   tp(tp::TunnelOpen) = 1;
   FillChooser();
+  if (ui::WindowRegistry* reg = registry())
+    if (auto* store = reg->Find<frmMyAirfoils>())
+      connect(store, &frmMyAirfoils::StoreReloaded, this, [this] {
+        if (WS().TunnelParams()(tp::TunnelOpen).Is(1.0)) FillChooser();
+      });
   txtAOA->setText(Q(num::Format(SlotNum(tp(tp::AngleOfAttack), 0), "##0.000")));
   txtMACH->setText(Q(num::Format(SlotNum(tp(tp::MachNumber), 0.2), "0.00")));
   chkMACH->setChecked(SlotNum(tp(tp::CompressibilityOn), 0) == 1);

@@ -103,7 +103,8 @@ class frmWindTunnel : public ui::MdiChild {
   void cmdExcelBL_Click();
 
   // Fills the chooser with the five stored airfoils and the current airfoil, entry 5 selected.
-  void FillChooser();
+  // The stored-airfoils window calls it (by name, too) whenever it has reloaded the store.
+  Q_INVOKABLE void FillChooser();
   // What the solver reads of this window, the options window and the construction parameters.
   TunnelControls Controls();
 
