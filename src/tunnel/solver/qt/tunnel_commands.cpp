@@ -28,6 +28,12 @@ void mnuWindTunnel_Click() {
   reg.Load<frmWindTunnel>()->Show();
 }
 
+bool TunnelBusy() {
+  if (!TheApp().windows) return false;
+  auto* w = Windows().Find<frmWindTunnel>();
+  return w && w->Busy();
+}
+
 void mnuBLO_Click() { Windows().Load<BLOptions>()->Show(); }
 
 void ConnectTunnelCommands(fMainForm& form) {

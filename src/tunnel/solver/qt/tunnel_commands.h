@@ -12,6 +12,10 @@ inline constexpr const char* kNoAirfoilToEvaluate = "You have to create an airfo
 void mnuWindTunnel_Click();
 // Shows the boundary-layer options window, loading it when needed.
 void mnuBLO_Click();
+// True while the tunnel window runs an analysis or a sweep: the airfoil arrays it reads must
+// not be regenerated meanwhile (its progress window is modal, so user commands cannot reach
+// them; code that regenerates on its own can ask here).
+bool TunnelBusy();
 // Connects both commands to the main window's menu items.
 void ConnectTunnelCommands(fMainForm& form);
 

@@ -277,11 +277,13 @@ TEST_F(TunnelWindowTest, SecondRunSweepOrCloseWaitForTheRunningOne) {
   frmWindTunnel::Hooks().DrawCP = [&](frmWindTunnel& t) {
     ++runs;
     EXPECT_TRUE(t.Busy());
+    EXPECT_TRUE(TunnelBusy());
     t.cmdSolve_Click();       // refused
     t.cmdDragPolar_Click();   // refused
     t.close();                // deferred
     EXPECT_TRUE(reg.Find<frmWindTunnel>() != nullptr);
   };
+  EXPECT_FALSE(TunnelBusy());
   w->cmdSOLVE->click();
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(ws.TunnelParams()(tp::PolarCount).Num(), 0.0);
@@ -360,4 +362,23 @@ TEST(ProgressWindow, CancelFlagAndClose) {
   p.CloseWindow();
   EXPECT_FALSE(p.Cancelled());
   EXPECT_EQ(p.windowTitle(), "Virtual Wind Tunnel Progress...");
+}
+
+TEST_F(TunnelWindowTest, CancelledRunShowsNoResults) {
+  frmWindTunnel* w = Open();
+  int plots = 0;
+  frmWindTunnel::Hooks().DrawCP = [&](frmWindTunnel&) { ++plots; };
+  // Cancel pressed while the run computes: the boundary layer sees it at its first poll.
+  w->ProgressWindow().Command1->click();
+  w->cmdSOLVE->click();
+  EXPECT_EQ(plots, 0);
+  EXPECT_EQ(w->txtCL->text(), "EMPTY");
+  EXPECT_EQ(dlg.MessageCount(), 0);
+  EXPECT_FALSE(w->ProgressWindow().isVisible());
+  EXPECT_EQ(w->ProgressWindow().Text1->text(), "0");
+  EXPECT_FALSE(w->Busy());
+  // The next run computes as usual.
+  w->cmdSOLVE->click();
+  EXPECT_EQ(plots, 1);
+  EXPECT_NE(w->txtCL->text(), "EMPTY");
 }
