@@ -178,7 +178,10 @@ BLOptions::BLOptions() : MdiChild(kName) {
 }
 
 void BLOptions::Form_Load() {
-  Move(2055, 990, 8670, 4965);
+  if (!placed_) {  // the design place; Cancel reloads the controls but leaves the window where it is
+    Move(2055, 990, 8670, 4965);
+    placed_ = true;
+  }
   const SettingsArray& tp = WS().TunnelParams();
   txtCL_Force->setText(Q(tp(tp::ForcedCLMax).Str()));
   txtAOA_Force->setText(Q(tp(tp::ForcedStallAngle).Str()));

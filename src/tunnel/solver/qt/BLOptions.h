@@ -98,6 +98,7 @@ class BLOptions : public ui::MdiChild {
 
  private:
   void EnableForced(bool on);
+  bool placed_ = false;
 };
 
 }  // namespace qw
