@@ -1,0 +1,1 @@
+#include "tunnel/solver/boundary_layer.h"
