@@ -15,7 +15,8 @@ void RecordingCanvas::Scale(double l, double t, double r, double b) {
 }
 
 RecordingCanvas::Item RecordingCanvas::Base(Kind k) const {
-  Item it{k};
+  Item it;
+  it.kind = k;
   it.color = fore_;
   it.width = width_;
   it.style = style_;

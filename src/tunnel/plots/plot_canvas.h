@@ -60,7 +60,7 @@ class RecordingCanvas : public PlotCanvas {
  public:
   enum class Kind { Cls, Line, Box, Circle, Text };
   struct Item {
-    Kind kind;
+    Kind kind = Kind::Line;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0, r = 0;
     Rgb color;
     int width = 1;
