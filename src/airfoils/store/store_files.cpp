@@ -1,0 +1,191 @@
+#include "airfoils/store/store_files.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "app/settings_file.h"
+#include "app/workspace.h"
+#include "common/numtext.h"
+
+namespace qw {
+
+namespace fs = std::filesystem;
+
+const float kDefaultStoreX[kDefaultStorePoints] = {
+    1.0f,     0.84454f, 0.69214f, 0.54677f, 0.41226f, 0.29126f, 0.188f,
+    0.10548f, 0.04586f, 0.0105f,  0.0f,     0.01412f, 0.05202f, 0.11249f,
+    0.19393f, 0.29447f, 0.4121f,  0.54516f, 0.68971f, 0.84245f, 0.99983f};
+const float kDefaultStoreY[kDefaultStorePoints] = {
+    0.00126f, 0.030321f, 0.05278f,  0.06862f,  0.07754f,  0.07854f, 0.07128f,
+    0.05756f, 0.03968f,  0.01993f,  0.0f,      -0.0175f,  -0.03049f, -0.03873f,
+    -0.0422f, -0.04142f, -0.03756f, -0.03099f, -0.02219f, -0.01218f, -0.00126f};
+
+std::string StoreFilePath(const std::string& dataFolder, int k) {
+  return (fs::path(dataFolder) / ("MyAirfoil" + std::to_string(k) + ".qw")).string();
+}
+
+std::string QwPointField(double v, int shift) {
+  return num::Format(v * std::pow(10.0, shift), "0000000");
+}
+
+std::vector<std::string> QwStoreLines(const std::string& title, const std::string& countLine,
+                                      const float* x, const float* y, int n, int shift) {
+  std::vector<std::string> lines = {"qw_format",
+                                    "//TITLE",
+                                    title,
+                                    "//NUMBER OF COORDINATE SETS",
+                                    countLine,
+                                    "//NUMBER OF DECIMAL PLACE SHIFTS",
+                                    num::FileNumber(static_cast<long long>(shift)),
+                                    "//LIST OF X AND Y COORDINATES"};
+  for (int i = 0; i < n; ++i)
+    lines.push_back(QwPointField(x[i], shift) + "    " + QwPointField(y[i], shift));
+  return lines;
+}
+
+bool WriteStoreFile(const std::string& path, const std::vector<std::string>& lines,
+                    std::string* error) {
+  return WriteTextFileReplacing(path, lines, error);
+}
+
+bool WriteDefaultStoreFiles(Workspace& ws, std::string* error) {
+  auto& a = ws.airfoil;
+  a.ActiveAirfoilX[0] = static_cast<float>(kDefaultStorePoints);
+  a.ActiveAirfoilY[0] = static_cast<float>(kDefaultStorePoints);
+  for (int i = 1; i <= kDefaultStorePoints; ++i) {
+    a.ActiveAirfoilX[i] = kDefaultStoreX[i - 1];
+    a.ActiveAirfoilY[i] = kDefaultStoreY[i - 1];
+  }
+  auto lines = QwStoreLines(kDefaultStoreTitle, num::FileNumber(static_cast<long long>(kDefaultStorePoints)),
+                            kDefaultStoreX, kDefaultStoreY, kDefaultStorePoints);
+  bool ok = true;
+  for (int k = 0; k < kStoreFilesWritten; ++k) {
+    std::string e;
+    if (!WriteStoreFile(StoreFilePath(ws.settings.DataFolder, k), lines, &e)) {
+      if (ok && error) *error = e;
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+std::vector<std::string> DefaultCamberLines() {
+  static const char* const rows[36] = {
+      "0.000000      0.000000", "0.002013      0.000401", "0.008035      0.001575",
+      "0.018019      0.003441", "0.031883      0.005868", "0.049516      0.008677",
+      "0.070776      0.011651", "0.095492      0.014539", "0.123464      0.017071",
+      "0.154469      0.018963", "0.188255      0.019931", "0.224552      0.019981",
+      "0.263066      0.019876", "0.303488      0.019665", "0.345492      0.019339",
+      "0.388740      0.018887", "0.432883      0.018305", "0.477568      0.017592",
+      "0.522432      0.016751", "0.567117      0.015788", "0.611261      0.014715",
+      "0.654509      0.013544", "0.696513      0.012296", "0.736934      0.010991",
+      "0.775449      0.009652", "0.811745      0.008305", "0.845531      0.006978",
+      "0.876536      0.005697", "0.904509      0.004490", "0.929224      0.003382",
+      "0.950485      0.002399", "0.968117      0.001562", "0.981982      0.000891",
+      "0.991965      0.000400", "0.997987      0.000101", "1.000000      0.000000"};
+  std::vector<std::string> lines = {"Quillworth Basic Camber", "36"};
+  for (const char* r : rows) lines.emplace_back(r);
+  return lines;
+}
+
+bool WriteDefaultCamberFile(const std::string& dataFolder, std::string* error) {
+  return WriteTextFileReplacing((fs::path(dataFolder) / kCamberFileName).string(),
+                                DefaultCamberLines(), error);
+}
+
+namespace {
+
+// A number in a store file: a point is the separator whatever the locale.
+bool ParseNumber(std::string_view tok, double& out) {
+  if (!tok.empty() && tok.front() == '+') tok.remove_prefix(1);
+  if (tok.empty()) return false;
+  auto r = std::from_chars(tok.data(), tok.data() + tok.size(), out);
+  return r.ec == std::errc() && r.ptr == tok.data() + tok.size() && std::isfinite(out);
+}
+
+bool LineNumber(const std::string& line, double& out) {
+  return ParseNumber(num::Trim(line), out);
+}
+
+bool TwoNumbers(const std::string& line, double& a, double& b) {
+  std::vector<std::string_view> toks;
+  std::string_view s(line);
+  std::size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == ',')) ++i;
+    std::size_t j = i;
+    while (j < s.size() && !(s[j] == ' ' || s[j] == '\t' || s[j] == ',')) ++j;
+    if (j > i) toks.push_back(s.substr(i, j - i));
+    i = j;
+  }
+  return toks.size() >= 2 && ParseNumber(toks[0], a) && ParseNumber(toks[1], b);
+}
+
+}  // namespace
+
+bool ReadStoreFile(const std::string& path, StoredAirfoils& st, int k, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = path + ": " + why;
+    return false;
+  };
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return fail("the file cannot be opened");
+  int lineNo = 0;
+  auto next = [&](std::string& line) {
+    if (!std::getline(in, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    ++lineNo;
+    return true;
+  };
+  std::string line;
+  for (int i = 0; i < 2; ++i)
+    if (!next(line)) return fail("the file ends early");
+  if (!next(line)) return fail("the file ends early");
+  st.MyAirfoilNames[k] = line;
+  if (!next(line) || !next(line)) return fail("the file ends early");
+  double count;
+  if (!LineNumber(line, count)) return fail("the point count is not a number");
+  long n = std::lround(count);
+  if (n < 0 || n > kMaxStoredPoints) return fail("the point count is out of range");
+  st.MyAirfoilCounts[k] = static_cast<int>(n);
+  if (!next(line) || !next(line)) return fail("the file ends early");
+  double shift;
+  if (!LineNumber(line, shift)) return fail("the shift is not a number");
+  double scale = std::pow(10.0, shift);
+  if (!next(line)) return fail("the file ends early");
+  for (int j = 1; j <= n; ++j) {
+    if (!next(line)) return fail("the file ends before point " + std::to_string(j));
+    double a, b;
+    if (!TwoNumbers(line, a, b)) return fail("line " + std::to_string(lineNo) + " holds no two numbers");
+    st.MyAirfoilX(k, j) = static_cast<float>(a / scale);
+    st.MyAirfoilY(k, j) = static_cast<float>(b / scale);
+  }
+  return true;
+}
+
+static bool ReadAllSlots(Workspace& ws, std::string* error) {
+  for (int k = 0; k < kStoredSlots; ++k)
+    if (!ReadStoreFile(StoreFilePath(ws.settings.DataFolder, k), ws.stored, k, error)) return false;
+  return true;
+}
+
+StoreLoadResult LoadStoredAirfoils(Workspace& ws) {
+  StoreLoadResult r;
+  std::string e;
+  if (ReadAllSlots(ws, &e)) return r;
+  r.defaultsWritten = true;
+  if (!WriteDefaultStoreFiles(ws, &e) || !WriteDefaultCamberFile(ws.settings.DataFolder, &e)) {
+    r.ok = false;
+    r.error = e;
+    return r;
+  }
+  if (!ReadAllSlots(ws, &e)) {
+    r.ok = false;
+    r.error = e;
+  }
+  return r;
+}
+
+}  // namespace qw

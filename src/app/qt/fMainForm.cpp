@@ -1,0 +1,319 @@
+#include "app/qt/fMainForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/qt/shell_windows.h"
+#include "app/settings_file.h"
+#include "airfoils/store/qt/frmMyAirfoils.h"
+#include "airfoils/store/store_files.h"
+#include "common/numtext.h"
+#include "ui/app.h"
+#include "ui/twips.h"
+
+namespace qw {
+
+using platform::Answer;
+using platform::Buttons;
+
+fMainForm::fMainForm() : mdi_(new QMdiArea(this)), windows_(mdi_) {
+  setObjectName(kName);
+  setWindowTitle("Quillworth R6 Workshop");
+  mdi_->setObjectName("mdiArea");
+  mdi_->setBackground(QColor(0x80, 0x80, 0x80));
+  setCentralWidget(mdi_);
+  setGeometry(ui::TwipsToPx(150), ui::TwipsToPx(735), ui::TwipsToPx(12705), ui::TwipsToPx(7575));
+  BuildMenus();
+}
+
+fMainForm::~fMainForm() {
+  if (TheApp().mainForm == this) {
+    TheApp().mainForm = nullptr;
+    TheApp().windows = nullptr;
+  }
+}
+
+QMenu* fMainForm::AddMenu(QMenu* parent, const QString& name, const QString& caption, bool enabled) {
+  QMenu* m = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+  m->setObjectName(name);
+  m->menuAction()->setObjectName(name);
+  m->menuAction()->setEnabled(enabled);
+  return m;
+}
+
+QAction* fMainForm::AddItem(QMenu* parent, const QString& name, const QString& caption) {
+  QAction* a = parent->addAction(caption);
+  a->setObjectName(name);
+  return a;
+}
+
+void fMainForm::BuildMenus() {
+  // File
+  QMenu* file = AddMenu(nullptr, "mnuFile", "&File");
+  QMenu* fnew = AddMenu(file, "mnuNew", "&New Airfoil...", false);
+  QMenu* fnaca = AddMenu(fnew, "mnuNewNACA", "NACA_Airfoils");
+  AddItem(fnaca, "mnuNACA4new", "NACA 4 Digit");
+  AddItem(fnaca, "mnuNACA4Mnew", "NACA 4 Digit Modified");
+  AddItem(fnaca, "mnuNACA5new", "NACA 5 Digit");
+  AddItem(fnaca, "mnuNACA5Mnew", "NACA 5 Digit Modified");
+  AddItem(fnaca, "mnuNACA16new", "NACA 16 Series");
+  AddItem(fnaca, "mnuNACA6new", "NACA 6 Series");
+  QMenu* fother = AddMenu(fnew, "mnuNewOther", "Other_Airfoils");
+  AddItem(fother, "mnuELLIPTnew", "Elliptical Or Circular");
+  AddItem(fother, "mnuDeformItnew", "Deformable Airfoil");
+  AddItem(fother, "mnuMixnMatchNew", "Mix And Match Builder");
+  AddItem(fnew, "mnuArchnew", "Import DAT Coordinate File");
+  AddItem(fnew, "mnuOpenDXF", "Import DXF Coordinate File");
+  AddItem(file, "mnuAirfoilS", "Save Airfoil")->setEnabled(false);
+  AddItem(file, "mnuPrintAirfoil", "Print Airfoil")->setEnabled(false);
+  AddItem(file, "frmReset", "Reset Program Defaults")->setEnabled(false);
+  AddItem(file, "frmReset2", "Reset Program Defaults + MyAirfoils")->setEnabled(false);
+  AddItem(file, "mnuFileExit", "E&xit");
+
+  // Edit
+  QMenu* edit = AddMenu(nullptr, "mnuEdit", "&Edit", false);
+  QMenu* copy = AddMenu(edit, "mnuEditCopy", "Copy");
+  QMenu* pic = AddMenu(copy, "mnuCopyAirfoil", "Airfoil Picture To Clipboard");
+  AddItem(pic, "mnuCopyAirfoilThick", "THICK_Lines");
+  AddItem(pic, "mnuCopyAirfoilThin", "THIN_Lines");
+
+  // Airfoil
+  QMenu* airfoil = AddMenu(nullptr, "mnuAirfoil", "&Airfoil", false);
+  QMenu* anaca = AddMenu(airfoil, "mnuAirfoilNACA", "NACA_Airfoils");
+  AddItem(anaca, "mnuNACA4", "NACA 4 Digit");
+  AddItem(anaca, "mnuNACA4M", "NACA 4 Digit Modified");
+  AddItem(anaca, "mnuNACA5", "NACA 5 Digit");
+  AddItem(anaca, "mnuNACA5M", "NACA 5 Digit Modified");
+  AddItem(anaca, "mnuNACA16", "NACA 16 Series");
+  AddItem(anaca, "mnuNACA6", "NACA 6 Series");
+  QMenu* aother = AddMenu(airfoil, "mnuAirfoilOther", "Other_Airfoils");
+  AddItem(aother, "mnuELLIPT", "Elliptical Or Circular");
+  AddItem(aother, "mnuJOUK", "Joukowsky");
+  AddItem(aother, "mnuDeformIt", "Deformable Airfoil");
+  AddItem(aother, "mnuMixnMatch", "Mix And Match Builder");
+  AddItem(airfoil, "mnuArch", "Import Coordinate File");
+
+  // TOOLS_geometry
+  const QString dashes(17, QChar('-'));
+  QMenu* tools = AddMenu(nullptr, "mnuTools", "TOOLS_geometry", false);
+  AddItem(tools, "mnuCamberMod", "&Modify Meanline");
+  AddItem(tools, "mnuSimFlap", "Simulate Simple Flap");
+  AddItem(tools, "mnuCoordinateSlope", "&Coordinate Slope Analysis");
+  AddItem(tools, "mnuCustomX", "&Custom X/C Redistribution");
+  AddItem(tools, "mnuEmpty0", dashes);
+  AddItem(tools, "mnuNoseRadius", "Query Nose Radius");
+  AddItem(tools, "mnuArea", "Query Airfoil Area, CG, Arc-Length");
+  AddItem(tools, "mnuEmpty", dashes);
+  QMenu* wtools = AddMenu(tools, "mnuWindowsTools", "&Windows Tools");
+  AddItem(wtools, "mnuRegularCalculator", "Windows_Calculator");
+  AddItem(wtools, "mnuLaunchNotepad", "Windows_Notepad");
+  AddItem(wtools, "mnuLaunchPaintbrush", "Windows_Paintbrush");
+  AddItem(tools, "mnuEmpty2", dashes);
+  AddItem(tools, "mnuAirfoilDepository", "&View My Airfoils");
+  AddItem(tools, "mnuAtmosphereSimple", "Standard Atmosphere Model");
+  AddItem(tools, "mnuSendCoordsToExcel", "&Send Coordinates To Excel");
+
+  // TOOLS_analysis
+  QMenu* analysis = AddMenu(nullptr, "mnuToolsAnalysis", "TOOLS_analysis", false);
+  AddItem(analysis, "mnuWindTunnel", "&Virtual Wind Tunnel");
+  QMenu* vwtOptions = AddMenu(analysis, "mnuWindTunnelOptions", "Virtual Wind Tunnel -> Options");
+  AddItem(vwtOptions, "mnuBLO", "Boundary Layer Calc Options");
+  AddItem(analysis, "mnuAtmosphere", "Atmosphere Simulator");
+
+  // CAD_Export
+  QMenu* exp = AddMenu(nullptr, "mnuExport", "CAD_Export", false);
+  AddItem(AddMenu(exp, "mnuExportCATIA", "CATIA"), "mnuAirfoilToCATIA", "Send AIRFOIL To CATIA");
+  AddItem(AddMenu(exp, "mnuExportSolidWorks", "SolidWorks"), "mnuAirfoilToSolidWorks",
+          "Send AIRFOIL To SolidWorks");
+  AddItem(AddMenu(exp, "mnuExportRhinoceros", "Rhinoceros"), "mnuRhinoAirfoil",
+          "Send AIRFOIL To Rhinoceros");
+  QMenu* save = AddMenu(exp, "mnuExportSave", "Save");
+  AddItem(save, "mnuSaveVellum", "Save In Vellum SPL Format");
+  AddItem(save, "mnuSaveDXF", "Save In AutoCAD DXF Format");
+  AddItem(exp, "mnuSendCoordsToExcel2", "Send Coordinates To Excel");
+
+  // TOOLS_Wing
+  QMenu* wing = AddMenu(nullptr, "mnuWingMenu", "TOOLS_Wing", false);
+  AddItem(wing, "mnuSpanSmithMain", "SpanSmith - Main");
+  AddItem(wing, "mnuWingGridgen", "SpanSmith - Export GRIDGEN file");
+  AddItem(wing, "mnuWingCMARC", "SpanSmith - Export CMARC file");
+  AddItem(wing, "mnuWingSolidWorks", "SpanSmith - Export to SOLIDWORKS");
+  AddItem(wing, "mnuWingRhinoceros", "SpanSmith - Export to RHINOCEROS");
+  AddItem(wing, "mnuWingImportExport", "SpanSmith - Import/Export QWW file");
+
+  // Help
+  QMenu* help = AddMenu(nullptr, "mnuHelp", "&Help");
+  AddItem(help, "mnuHelpAbout", "&About Quillworth");
+  AddItem(help, "mnuHelpContents", "&User Guide / Tutorials");
+  AddItem(help, "mnuShowFrmTips", "Show 3-Step Usage");
+
+  connect(Menu("mnuFileExit"), &QAction::triggered, this, [this] { mnuFileExit_Click(); });
+  connect(Menu("frmReset"), &QAction::triggered, this, [this] { frmReset_Click(); });
+  connect(Menu("frmReset2"), &QAction::triggered, this, [this] { frmReset2_Click(); });
+  connect(Menu("mnuHelpAbout"), &QAction::triggered, this, [this] { mnuHelpAbout_Click(); });
+  connect(Menu("mnuHelpContents"), &QAction::triggered, this, [this] { mnuHelpContents_Click(); });
+  connect(Menu("mnuShowFrmTips"), &QAction::triggered, this, [this] { mnuShowFrmTips_Click(); });
+}
+
+QAction* fMainForm::Menu(const QString& name) const { return findChild<QAction*>(name); }
+QMenu* fMainForm::SubMenu(const QString& name) const { return findChild<QMenu*>(name); }
+
+const QStringList& fMainForm::AgreementMenus() {
+  static const QStringList names = {"mnuNew",  "mnuAirfoilS", "mnuPrintAirfoil", "frmReset",
+                                    "frmReset2", "mnuEdit", "mnuAirfoil", "mnuTools",
+                                    "mnuToolsAnalysis", "mnuExport", "mnuWingMenu"};
+  return names;
+}
+
+void fMainForm::EnableMenus(bool on) {
+  for (const auto& n : AgreementMenus())
+    if (QAction* a = Menu(n)) a->setEnabled(on);
+}
+
+int fMainForm::Left() const { return static_cast<int>(ui::PxToTwips(pos().x())); }
+int fMainForm::Top() const { return static_cast<int>(ui::PxToTwips(pos().y())); }
+int fMainForm::Width() const { return static_cast<int>(ui::PxToTwips(width())); }
+int fMainForm::Height() const { return static_cast<int>(ui::PxToTwips(height())); }
+
+void fMainForm::MDIForm_Load() {
+  App& app = TheApp();
+  Workspace& ws = *app.ws;
+  auto& reg = *app.registry;
+  // The placement is kept as texts of numbers of twips; one that is no number counts as
+  // absent rather than failing the start.
+  auto twips = [&](const char* key, double def) {
+    double v;
+    std::string text = reg.GetSetting("Settings", key, num::General(def));
+    if (!num::TryNumber(text, v)) return def;
+    return static_cast<double>(static_cast<float>(v));
+  };
+  double l = twips("MainLeft", 1000), t = twips("MainTop", 1000);
+  double w = twips("MainWidth", 6500), h = twips("MainHeight", 6500);
+  move(ui::TwipsToPx(l), ui::TwipsToPx(t));
+  resize(ui::TwipsToPx(w), ui::TwipsToPx(h));
+  setWindowTitle(QString::fromStdString(ws.GeneralSettings()[gs::ProgramTitle].Str()));
+  windows_.Load<frmMyAirfoils>();
+  ws.AirfoilParams()[ap::TypeCode] = "0";
+  ws.TunnelParams()[tp::PolarCount] = 0;
+}
+
+void fMainForm::UnloadSplash() {
+  if (auto* s = findChild<frmSplash*>()) s->Unload();
+  QCoreApplication::processEvents();
+  ShowCYA();
+}
+
+void fMainForm::ShowCYA() {
+  auto* cya = windows_.Load<frmCYA>();
+  cya->Show();
+}
+
+bool fMainForm::PrepareToClose() {
+  App& app = TheApp();
+  Workspace& ws = *app.ws;
+  ws.TunnelParams()[tp::TunnelOpen] = 0;
+  ws.AirfoilParams()[ap::CamberToolOpen] = 0;
+  ws.WingParams()[wp::WingToolOpen] = 0;
+  std::string error;
+  if (!WriteSettingsFile(ws.settings, &error)) {
+    app.dialogs->MsgBox("The settings could not be saved; the previous settings file is kept.\n" +
+                            error,
+                        Buttons::OK, platform::kMessageTitle, platform::Icon::Exclamation);
+    return false;
+  }
+  if (isMinimized()) return true;
+  auto& reg = *app.registry;
+  reg.SaveSetting("Settings", "MainLeft", num::GeneralSingle(static_cast<float>(Left())));
+  reg.SaveSetting("Settings", "MainTop", num::GeneralSingle(static_cast<float>(Top())));
+  reg.SaveSetting("Settings", "MainWidth", num::GeneralSingle(static_cast<float>(Width())));
+  reg.SaveSetting("Settings", "MainHeight", num::GeneralSingle(static_cast<float>(Height())));
+  return true;
+}
+
+void fMainForm::mnuFileExit_Click() {
+  if (unloading_) return;
+  if (!PrepareToClose()) {
+    EndProgram();
+    return;
+  }
+  windows_.UnloadAll();
+  MDIForm_Unload();
+}
+
+void fMainForm::MDIForm_Unload() {
+  if (unloading_) return;
+  unloading_ = true;
+  Workspace& ws = *TheApp().ws;
+  ws.TunnelParams()[tp::TunnelOpen] = 0;
+  ws.AirfoilParams()[ap::CamberToolOpen] = 0;
+  PrepareToClose();
+  EndProgram();
+}
+
+void fMainForm::EndProgram() {
+  unloading_ = true;
+  ended_ = true;
+  windows_.UnloadAll();
+  hide();
+  if (TheApp().endProgram) TheApp().endProgram();
+}
+
+void fMainForm::closeEvent(QCloseEvent* e) {
+  if (!unloading_) {
+    windows_.UnloadAll();
+    MDIForm_Unload();
+  }
+  e->accept();
+}
+
+void fMainForm::frmReset_Click() {
+  App& app = TheApp();
+  Answer a = app.dialogs->MsgBox(
+      "Reset all of the Quillworth environment variables to the defaults?  If so, you may need "
+      "to restart Quillworth for some of the changes to register.",
+      Buttons::OKCancel);
+  if (a == Answer::Cancel) return;
+  ResetPreferences(app.ws->settings);
+}
+
+void fMainForm::frmReset2_Click() {
+  App& app = TheApp();
+  Answer a = app.dialogs->MsgBox(
+      "Reset all of the Quillworth environment variables -AND- the MyAirfoils to their "
+      "defaults?  If so, you may need to restart Quillworth for some of the changes to register.",
+      Buttons::OKCancel);
+  if (a == Answer::Cancel) return;
+  ResetPreferences(app.ws->settings);
+  std::string error;
+  if (!WriteDefaultStoreFiles(*app.ws, &error)) {
+    app.dialogs->MsgBox("The stored airfoils could not be reset.\n" + error, Buttons::OK,
+                        platform::kMessageTitle, platform::Icon::Exclamation);
+  }
+  windows_.Load<frmMyAirfoils>()->Form_Load();
+}
+
+void fMainForm::mnuHelpAbout_Click() {
+  About* about = windows_.Find<About>();
+  if (!about || !about->IsShown()) {
+    about = windows_.Load<About>();
+    about->Show();
+    about->Refresh();
+  }
+  about->Refresh();
+}
+
+void fMainForm::mnuHelpContents_Click() { ShowHelpTopic("intro_Quillworth"); }
+
+void fMainForm::mnuShowFrmTips_Click() {
+  frmTip* tip = windows_.Load<frmTip>();
+  tip->SetTop(4000);
+  tip->SetLeft(5);
+  tip->Show();
+  TheApp().ws->GeneralSettings()[gs::ShowTipsAtStart] = 1;
+}
+
+}  // namespace qw

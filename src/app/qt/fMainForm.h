@@ -1,0 +1,76 @@
+#pragma once
+// The main window: a QMainWindow whose QMdiArea holds every child window, with the menu tree.
+//
+// For the other windows and commands:
+//  - mdiArea()          the MDI area;
+//  - windows()          the window registry: windows().Load<T>(), Find<T>(), Unload<T>();
+//  - Menu("mnuNACA4")   the QAction of a menu or item by its name (also its Qt object name);
+//                       connect a command with
+//                         connect(form->Menu("mnuNACA4"), &QAction::triggered, ...);
+//  - EnableMenus(on)    the menus that stay disabled until the user agreement is accepted.
+// Start-up and shut-down: see app/qt/startup.h.
+#include <QMainWindow>
+#include <QString>
+
+#include "ui/window_registry.h"
+
+class QAction;
+class QMdiArea;
+class QMenu;
+
+namespace qw {
+
+class fMainForm : public QMainWindow {
+  Q_OBJECT
+ public:
+  static constexpr const char* kName = "fMainForm";
+  fMainForm();
+  ~fMainForm() override;
+
+  QMdiArea* mdiArea() const { return mdi_; }
+  ui::WindowRegistry& windows() { return windows_; }
+  QAction* Menu(const QString& name) const;
+  QMenu* SubMenu(const QString& name) const;
+  // The menus the agreement enables: New Airfoil, Save, Print, both resets, Edit, Airfoil,
+  // TOOLS_geometry, TOOLS_analysis, CAD_Export and TOOLS_Wing.
+  void EnableMenus(bool on);
+  static const QStringList& AgreementMenus();
+
+  // Placement in twips (the normal position and size).
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+
+  void MDIForm_Load();
+  void UnloadSplash();
+  void ShowCYA();
+  // Writes the settings file and the placement. False when the settings file could not be
+  // written (the user has been told).
+  bool PrepareToClose();
+  void mnuFileExit_Click();
+  void MDIForm_Unload();
+  void frmReset_Click();
+  void frmReset2_Click();
+  void mnuHelpAbout_Click();
+  void mnuHelpContents_Click();
+  void mnuShowFrmTips_Click();
+
+  bool ended() const { return ended_; }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void BuildMenus();
+  QMenu* AddMenu(QMenu* parent, const QString& name, const QString& caption, bool enabled = true);
+  QAction* AddItem(QMenu* parent, const QString& name, const QString& caption);
+  void EndProgram();
+
+  QMdiArea* mdi_;
+  ui::WindowRegistry windows_;
+  bool ended_ = false;
+  bool unloading_ = false;
+};
+
+}  // namespace qw

@@ -1,0 +1,115 @@
+#include "app/qt/startup.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <filesystem>
+#include <system_error>
+
+#include "app/qt/fMainForm.h"
+#include "app/qt/shell_windows.h"
+#include "app/settings_file.h"
+#include "common/numtext.h"
+#include "common/qwerror.h"
+#include "ui/app.h"
+
+namespace qw {
+
+namespace fs = std::filesystem;
+using platform::Buttons;
+using platform::Icon;
+
+bool CheckDecimalSeparator(bool atStart) {
+  App& app = TheApp();
+  QString sep = QLocale().decimalPoint();
+  char c = sep.isEmpty() ? '.' : sep.at(0).toLatin1();
+  num::SetDecimalSeparator(c == ',' ? ',' : '.');
+  std::string text = num::General(3.14 / 2.67);
+  bool point = text.find(',') == std::string::npos;
+  auto& flag = app.ws->GeneralSettings()[gs::DecimalPointFlag];
+  if (point) {
+    flag = 1;
+    return true;
+  }
+  flag = 0;
+  if (!atStart) {
+    app.beeper->Beep();
+    return false;
+  }
+  for (int i = 0; i < 3; ++i) app.beeper->Beep();
+  app.dialogs->MsgBox(
+      "Your computer uses COMMAS for a decimal separator.  Although Quillworth tries to work "
+      "with this, you may experience occasional problems.",
+      Buttons::OK);
+  return false;
+}
+
+fMainForm* Main(const std::string& dataBase, const std::string& home) {
+  App& app = TheApp();
+  Workspace& ws = *app.ws;
+  SettingsStore& st = ws.settings;
+  try {
+    SetStorePaths(st, dataBase, home);
+    std::error_code ec;
+    fs::create_directories(st.DataFolder, ec);
+    if (!fs::is_directory(st.DataFolder, ec)) {
+      app.dialogs->MsgBox("Quillworth cannot create its data folder:\n" + st.DataFolder,
+                          Buttons::OK, platform::kMessageTitle, Icon::Critical);
+      return nullptr;
+    }
+
+    SettingsReadResult read = ReadSettingsFile(st);
+    if (read.status != SettingsReadResult::Ok) {
+      if (read.status == SettingsReadResult::Unreadable) {
+        std::string where = read.keptAs.empty()
+                                ? "It could not be moved aside either."
+                                : "It has been kept as\n" + read.keptAs;
+        app.dialogs->MsgBox("The settings file could not be read (" + read.error +
+                                ")  The default settings are used.  " + where,
+                            Buttons::OK, platform::kMessageTitle, Icon::Exclamation);
+      }
+      SetDefaultSettings(st);
+      std::string error;
+      if (!WriteSettingsFile(st, &error))
+        app.dialogs->MsgBox("The settings file could not be written:\n" + error, Buttons::OK,
+                            platform::kMessageTitle, Icon::Exclamation);
+      if (read.status == SettingsReadResult::Missing && !WriteSampleXList(st.DataFolder, &error))
+        app.dialogs->MsgBox("The sample chord-station list could not be written:\n" + error,
+                            Buttons::OK, platform::kMessageTitle, Icon::Exclamation);
+    }
+
+    ws.GeneralSettings()[gs::ProgramVersion] = kProgramVersion;
+    ws.GeneralSettings()[gs::ProgramTitle] = kProgramTitle;
+
+    QCoreApplication::processEvents();
+    auto* splash = new frmSplash();
+    splash->Form_Load();
+
+    CheckDecimalSeparator(true);
+
+    auto* main = new fMainForm();
+    app.mainForm = main;
+    app.windows = &main->windows();
+    main->MDIForm_Load();
+
+    splash->show();
+    splash->repaint();
+
+    auto& vw = ws.view.ViewWindow;
+    for (int r = 1; r <= 25; ++r) {
+      vw(r, 2) = kDefaultViewLeft;
+      vw(r, 3) = kDefaultViewTop;
+      vw(r, 4) = kDefaultViewRight;
+      vw(r, 5) = kDefaultViewBottom;
+    }
+    // Only now: the splash sequence shows the main window and the agreement, and must not
+    // run while start-up is still waiting (for instance on the comma message).
+    splash->StartTimers();
+    return main;
+  } catch (const QwError& e) {
+    app.dialogs->MsgBox("Quillworth could not start.  " + ErrorText(e), Buttons::OK,
+                        platform::kMessageTitle, Icon::Critical);
+    return nullptr;
+  }
+}
+
+}  // namespace qw

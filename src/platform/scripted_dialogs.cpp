@@ -1,0 +1,84 @@
+#include "platform/scripted_dialogs.h"
+
+#include <algorithm>
+
+namespace qw::platform {
+
+Answer ScriptedDialogs::SafeAnswer(Buttons b) {
+  switch (b) {
+    case Buttons::OK: return Answer::OK;
+    case Buttons::OKCancel: return Answer::Cancel;
+    case Buttons::AbortRetryIgnore: return Answer::Abort;
+    case Buttons::YesNoCancel: return Answer::Cancel;
+    case Buttons::YesNo: return Answer::No;
+    case Buttons::RetryCancel: return Answer::Cancel;
+  }
+  return Answer::Cancel;
+}
+
+Answer ScriptedDialogs::MsgBox(const std::string& text, Buttons buttons, const std::string& title,
+                               Icon icon) {
+  asked.push_back({Kind::Message, text, title, buttons, icon, "", {}});
+  if (answers.empty()) {
+    if (buttons != Buttons::OK) ++unscripted;
+    return SafeAnswer(buttons);
+  }
+  Answer a = answers.front();
+  answers.pop_front();
+  return a;
+}
+
+std::optional<std::string> ScriptedDialogs::InputBox(const std::string& prompt,
+                                                     const std::string& title,
+                                                     const std::string& defaultText) {
+  asked.push_back({Kind::Input, prompt, title, Buttons::OKCancel, Icon::None, defaultText, {}});
+  if (inputs.empty()) {
+    ++unscripted;
+    return std::nullopt;
+  }
+  auto v = inputs.front();
+  inputs.pop_front();
+  return v;
+}
+
+std::optional<std::string> ScriptedDialogs::OpenFile(const FileRequest& request) {
+  asked.push_back({Kind::Open, request.title, request.title, Buttons::OKCancel, Icon::None, "", request});
+  if (files.empty()) {
+    ++unscripted;
+    return std::nullopt;
+  }
+  auto v = files.front();
+  files.pop_front();
+  return v;
+}
+
+std::optional<std::string> ScriptedDialogs::SaveFile(const FileRequest& request) {
+  asked.push_back({Kind::Save, request.title, request.title, Buttons::OKCancel, Icon::None, "", request});
+  if (files.empty()) {
+    ++unscripted;
+    return std::nullopt;
+  }
+  auto v = files.front();
+  files.pop_front();
+  return v;
+}
+
+std::vector<std::string> ScriptedDialogs::Messages() const {
+  std::vector<std::string> out;
+  for (const auto& a : asked)
+    if (a.kind == Kind::Message) out.push_back(a.text);
+  return out;
+}
+
+int ScriptedDialogs::MessageCount() const {
+  return static_cast<int>(std::count_if(asked.begin(), asked.end(),
+                                        [](const Asked& a) { return a.kind == Kind::Message; }));
+}
+
+bool ScriptedDialogs::WasAsked(const std::string& text) const {
+  return std::any_of(asked.begin(), asked.end(), [&](const Asked& a) {
+    return a.kind == Kind::Message && a.text == text;
+  });
+}
+
+}  // namespace qw::platform

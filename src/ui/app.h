@@ -1,0 +1,51 @@
+#pragma once
+// The application context that every window can reach: the workspace, the platform services,
+// the main window and its window registry, and how the program ends. main() fills it with
+// the real services; window tests fill it with doubles (see tests/app/qt/test_app.h).
+#include <functional>
+#include <string>
+
+#include "app/workspace.h"
+#include "platform/beeper.h"
+#include "platform/dialogs.h"
+#include "platform/launcher.h"
+#include "platform/registry.h"
+
+namespace qw::platform {
+class Clipboard;
+}
+
+namespace qw {
+
+class fMainForm;
+namespace ui {
+class WindowRegistry;
+}
+
+struct App {
+  Workspace* ws = nullptr;
+  platform::Dialogs* dialogs = nullptr;
+  platform::Registry* registry = nullptr;
+  platform::Beeper* beeper = nullptr;
+  platform::Launcher* launcher = nullptr;
+  platform::Clipboard* clipboard = nullptr;
+  fMainForm* mainForm = nullptr;
+  ui::WindowRegistry* windows = nullptr;   // the main window's
+  std::string shareFolder;                 // help pages and images
+  // Ends the program (quits the event loop); tests record the call instead.
+  std::function<void()> endProgram;
+};
+
+// The one context of this process.
+App& TheApp();
+
+// Shortcuts.
+inline Workspace& WS() { return *TheApp().ws; }
+inline platform::Dialogs& Dlg() { return *TheApp().dialogs; }
+inline ui::WindowRegistry& Windows() { return *TheApp().windows; }
+
+// Opens a help topic page (<share>/help/html/<topic>.htm) in the desktop's browser, or says
+// that the help is not installed. Every help button calls this.
+void ShowHelpTopic(const std::string& topic);
+
+}  // namespace qw

@@ -1,0 +1,72 @@
+#include "ui/mdichild.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+
+#include "ui/twips.h"
+#include "ui/window_registry.h"
+
+namespace qw::ui {
+
+void PlaceTwips(QWidget* w, double l, double t, double wd, double h) {
+  w->setGeometry(TwipsToPx(l), TwipsToPx(t), TwipsToPx(wd), TwipsToPx(h));
+}
+
+MdiChild::MdiChild(const char* name, QWidget* parent) : QWidget(parent) {
+  setObjectName(QString::fromLatin1(name));
+}
+
+MdiChild::~MdiChild() = default;
+
+QMdiSubWindow* MdiChild::frame() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+
+QWidget* MdiChild::outer() const {
+  if (auto* f = frame()) return f;
+  return const_cast<MdiChild*>(this);
+}
+
+int MdiChild::Left() const { return static_cast<int>(PxToTwips(outer()->x())); }
+int MdiChild::Top() const { return static_cast<int>(PxToTwips(outer()->y())); }
+int MdiChild::Width() const { return static_cast<int>(PxToTwips(outer()->width())); }
+int MdiChild::Height() const { return static_cast<int>(PxToTwips(outer()->height())); }
+
+void MdiChild::SetLeft(double t) { outer()->move(TwipsToPx(t), outer()->y()); }
+void MdiChild::SetTop(double t) { outer()->move(outer()->x(), TwipsToPx(t)); }
+void MdiChild::SetWidth(double t) { outer()->resize(TwipsToPx(t), outer()->height()); }
+void MdiChild::SetHeight(double t) { outer()->resize(outer()->width(), TwipsToPx(t)); }
+void MdiChild::Move(double l, double t, double w, double h) {
+  outer()->setGeometry(TwipsToPx(l), TwipsToPx(t), TwipsToPx(w), TwipsToPx(h));
+}
+void MdiChild::Move(double l, double t) { outer()->move(TwipsToPx(l), TwipsToPx(t)); }
+
+void MdiChild::Show() {
+  QWidget::show();
+  if (auto* f = frame()) {
+    f->show();
+    f->raise();
+  }
+}
+
+void MdiChild::Hide() {
+  if (auto* f = frame()) f->hide();
+  else QWidget::hide();
+}
+
+bool MdiChild::IsShown() const { return outer()->isVisible() || (!frame() && isVisible()); }
+
+void MdiChild::Refresh() { outer()->repaint(); }
+
+void MdiChild::Unload() {
+  if (registry_) registry_->Unload(objectName());
+  else close();
+}
+
+void MdiChild::closeEvent(QCloseEvent* e) {
+  // Closed by the user (close box of the frame): that is an unload.
+  if (registry_ && !unloading_) {
+    registry_->Unload(objectName());
+  }
+  e->accept();
+}
+
+}  // namespace qw::ui

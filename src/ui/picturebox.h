@@ -1,0 +1,183 @@
+#pragma once
+// The picture box every plot of the program draws into: a widget with a user coordinate scale
+// (left, top, right, bottom; either axis may run either way) and the classic drawing
+// primitives. Every primitive is recorded in a display list together with the scale, pen and
+// draw mode in force, so the picture survives repaints (paintEvent replays it), renders into an
+// image of any size for the clipboard and the printer, and can be read back by tests.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <unordered_map>
+#include <vector>
+
+class QPainter;
+
+namespace qw::ui {
+
+// Draw modes (the classic numbers).
+constexpr int kInvertMode = 6;   // inverts the destination, the pen colour is ignored
+constexpr int kXorPen = 7;       // pen colour XOR destination: drawing twice restores
+constexpr int kCopyPen = 13;     // ordinary opaque drawing
+
+// Line styles (the classic numbers); styles other than solid apply to any pen width.
+constexpr int kSolid = 0, kDash = 1, kDot = 2, kDashDot = 3, kDashDotDot = 4, kTransparent = 5;
+
+// Fill styles for circles: 0 solid fill in the fill colour, 1 transparent (the default).
+constexpr int kFillSolid = 0, kFillTransparent = 1;
+
+// Mouse button codes: in press and release the button that changed; in move the set held.
+constexpr int kLeftButton = 1, kRightButton = 2, kMiddleButton = 4;
+// Shift codes.
+constexpr int kShiftMask = 1, kCtrlMask = 2, kAltMask = 4;
+
+struct UserScale {
+  double left = 0, top = 0, right = 1, bottom = 1;
+};
+
+enum class DrawKind { Line, Box, FilledBox, Circle, Point, Text };
+
+// One recorded primitive, in the user coordinates of the scale it was drawn with.
+struct DrawOp {
+  DrawKind kind = DrawKind::Line;
+  UserScale scale;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // line and box ends; circle centre, point, text corner in (x1, y1)
+  double radius = 0;                      // circle radius in x units
+  QRgb color = 0xff000000;                // pen colour (text: the fore colour)
+  int width = 1;                          // pen width in pixels
+  int style = kSolid;
+  int mode = kCopyPen;
+  bool filled = false;                    // circle filled with fillColor
+  QRgb fillColor = 0xff000000;
+  QString text;
+  QFont font;
+};
+
+class PictureBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PictureBox(QWidget* parent = nullptr);
+
+  // --- scale -------------------------------------------------------------------------------
+  // Maps (left, top) to the upper-left and (right, bottom) to the lower-right corner. A scale
+  // of zero width or height is refused with error 380 "Invalid property value".
+  void Scale(double left, double top, double right, double bottom);
+  UserScale CurrentScale() const { return scale_; }
+  double ScaleLeft() const { return scale_.left; }
+  double ScaleTop() const { return scale_.top; }
+  double ScaleWidth() const { return scale_.right - scale_.left; }
+  double ScaleHeight() const { return scale_.bottom - scale_.top; }
+  // Pixel position (widget coordinates) of a user point under the current scale, and back.
+  QPointF ToPixel(double x, double y) const;
+  QPointF ToUser(QPointF pixel) const;
+
+  // --- drawing ----------------------------------------------------------------------------
+  void Cls();  // erases the picture to the back colour; CurrentX/CurrentY := 0
+  void Line(double x1, double y1, double x2, double y2);                       // fore colour
+  void Line(double x1, double y1, double x2, double y2, const QColor& c);
+  void LineTo(double x2, double y2);                                           // from the current position
+  void LineTo(double x2, double y2, const QColor& c);
+  void Box(double x1, double y1, double x2, double y2);                        // outline
+  void Box(double x1, double y1, double x2, double y2, const QColor& c);
+  void FilledBox(double x1, double y1, double x2, double y2, const QColor& c);
+  // A true circle; the radius is measured in horizontal user units.
+  void Circle(double x, double y, double radius);
+  void Circle(double x, double y, double radius, const QColor& c);
+  void PSet(double x, double y);
+  void PSet(double x, double y, const QColor& c);
+  // Prints at the current position (the text's upper-left corner), then moves the current
+  // position to the start of the next line.
+  void Print(const QString& text);
+  double TextWidth(const QString& text) const;   // in user units, positive
+  double TextHeight(const QString& text) const;  // in user units, positive
+
+  // Every drawing primitive leaves the current position at its end (circle: its centre).
+  void SetCurrentX(double x) { currentX_ = x; }
+  void SetCurrentY(double y) { currentY_ = y; }
+  double CurrentX() const { return currentX_; }
+  double CurrentY() const { return currentY_; }
+
+  // --- pen, colours, font ------------------------------------------------------------------
+  void SetForeColor(const QColor& c) { fore_ = c.rgb(); }
+  QColor ForeColor() const { return QColor(fore_); }
+  void SetBackColor(const QColor& c);  // also erases the picture
+  QColor BackColor() const { return QColor(back_); }
+  void SetDrawWidth(int w) { width_ = w < 1 ? 1 : w; }
+  int DrawWidth() const { return width_; }
+  void SetDrawStyle(int s) { style_ = s; }
+  int DrawStyle() const { return style_; }
+  void SetDrawMode(int m) { mode_ = m; }
+  int DrawMode() const { return mode_; }
+  void SetFillStyle(int s) { fillStyle_ = s; }
+  int FillStyle() const { return fillStyle_; }
+  void SetFillColor(const QColor& c) { fillColor_ = c.rgb(); }
+  QColor FillColor() const { return QColor(fillColor_); }
+  void SetFontName(const QString& name);
+  void SetFontSize(double points);
+  void SetFontBold(bool bold);
+  QFont DrawFont() const { return font_; }
+
+  // --- tooltip -----------------------------------------------------------------------------
+  // May be changed at any time; a tooltip on show is updated in place.
+  void SetToolTipText(const QString& text);
+  QString ToolTipText() const { return toolTip(); }
+
+  // --- the display list and its renderings -------------------------------------------------
+  std::vector<DrawOp> DisplayList() const;  // the live primitives in drawing order
+  int DisplayListSize() const;
+  // The picture as the widget shows it.
+  QImage Image() const;
+  // The picture rendered at another size (clipboard, printing): everything scales uniformly.
+  QImage RenderImage(QSize size) const;
+  void RenderTo(QPainter& painter, const QRectF& target) const;
+
+  // Emits the mouse signals as the widget does for a real event (for tests and for windows
+  // that forward events); x and y are user coordinates.
+  void SendMouseDown(int button, int shift, float x, float y) { emit MouseDown(button, shift, x, y); }
+  void SendMouseMove(int button, int shift, float x, float y) { emit MouseMove(button, shift, x, y); }
+  void SendMouseUp(int button, int shift, float x, float y) { emit MouseUp(button, shift, x, y); }
+
+  QSize sizeHint() const override { return QSize(531, 326); }
+
+ signals:
+  void MouseDown(int button, int shift, float x, float y);
+  void MouseMove(int button, int shift, float x, float y);
+  void MouseUp(int button, int shift, float x, float y);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+  void mouseMoveEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
+
+ private:
+  void Append(DrawOp op);
+  DrawOp NewOp(DrawKind kind) const;
+  void Replay(QImage& image) const;
+  void Compact();
+  void EnsureCache() const;
+  QSize LogicalSize() const;
+
+  UserScale scale_;
+  QRgb fore_ = 0xff000000, back_ = 0xffffffff, fillColor_ = 0xff000000;
+  int width_ = 1, style_ = kSolid, mode_ = kCopyPen, fillStyle_ = kFillTransparent;
+  QFont font_;
+  double currentX_ = 0, currentY_ = 0;
+
+  std::vector<DrawOp> ops_;
+  std::vector<char> alive_;
+  int dead_ = 0;
+  // Opaque marks (circles, points) by geometry: a later identical mark hides an earlier one
+  // completely, so the earlier one is dropped and hover marks cannot grow the list.
+  std::unordered_map<std::string, std::size_t> marks_;
+  mutable QImage cache_;
+};
+
+// Pixel mapping of a scale onto a surface of w x h pixels.
+QPointF MapToPixel(const UserScale& s, double x, double y, double w, double h);
+
+}  // namespace qw::ui

@@ -1,0 +1,72 @@
+#include "ui/window_registry.h"
+
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace qw::ui {
+
+WindowRegistry::~WindowRegistry() {
+  for (auto& p : windows_)
+    if (p) p->registry_ = nullptr;
+}
+
+MdiChild* WindowRegistry::Find(const QString& name) const {
+  auto it = windows_.find(name);
+  if (it == windows_.end()) return nullptr;
+  return it->data();
+}
+
+void WindowRegistry::Adopt(MdiChild* w) {
+  QString name = w->objectName();
+  windows_[name] = w;
+  order_.removeAll(name);
+  order_.append(name);
+  w->registry_ = this;
+  if (area_) {
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (w->controlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (w->minButton && !w->fixedBorder) flags |= Qt::WindowMinimizeButtonHint;
+    if (w->maxButton && !w->fixedBorder) flags |= Qt::WindowMaximizeButtonHint;
+    QMdiSubWindow* f = area_->addSubWindow(w, flags);
+    f->setObjectName(name + "_frame");
+    f->setAttribute(Qt::WA_DeleteOnClose, false);
+    f->hide();
+  } else {
+    w->hide();
+  }
+  w->Form_Load();
+}
+
+void WindowRegistry::Unload(const QString& name) {
+  MdiChild* w = Find(name);
+  windows_.remove(name);
+  order_.removeAll(name);
+  if (!w || w->unloading_) return;
+  w->unloading_ = true;
+  w->Form_Unload();
+  w->registry_ = nullptr;
+  // The name goes at once so a reload finds no trace; the object itself goes when control
+  // is back in the event loop (the unload may run inside one of its own handlers).
+  w->setObjectName(QString());
+  QWidget* outer = w->outer();
+  outer->hide();
+  if (auto* f = w->frame()) {
+    if (area_) area_->removeSubWindow(f);
+  }
+  outer->deleteLater();
+}
+
+void WindowRegistry::UnloadAll() {
+  QList<QString> names = order_;
+  for (auto it = names.rbegin(); it != names.rend(); ++it) Unload(*it);
+}
+
+QList<MdiChild*> WindowRegistry::Loaded() const {
+  QList<MdiChild*> out;
+  for (const auto& n : order_)
+    if (auto* w = Find(n)) out.append(w);
+  return out;
+}
+
+}  // namespace qw::ui
