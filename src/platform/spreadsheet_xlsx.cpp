@@ -9,7 +9,8 @@
 #include "common/qwerror.h"
 #include "platform/spreadsheet.h"
 
-namespace qw {
+namespace qw::platform {
+
 
 namespace {
 // The sheet's limits; an address outside them is error 9 as an index out of range would be.
@@ -226,4 +227,4 @@ SpreadsheetResult XlsxSpreadsheet::Show(const Workbook& book) {
   return result;
 }
 
-}  // namespace qw
+}  // namespace qw::platform

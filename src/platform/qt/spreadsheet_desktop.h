@@ -5,8 +5,8 @@
 
 #include "platform/spreadsheet.h"
 
-namespace qw {
+namespace qw::platform {
 
 std::unique_ptr<Spreadsheet> MakeDesktopSpreadsheet();
 
-}  // namespace qw
+}  // namespace qw::platform

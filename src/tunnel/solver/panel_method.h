@@ -1,0 +1,42 @@
+#pragma once
+// The linear-vortex panel method: closes the trailing edge of the working body when asked,
+// solves for the node vortex strengths with a Kutta condition, and gives each panel's surface
+// speed and pressure coefficient, the compressibility correction and the stagnation panel.
+#include <string>
+
+#include "common/progress.h"
+#include "tunnel/solver/panel_cache.h"
+#include "tunnel/solver/panel_state.h"
+#include "tunnel/solver/solver_report.h"
+
+namespace qw {
+
+struct PanelOptions {
+  double AngleOfAttack = 0.0;      // degrees
+  bool CloseTrailingEdge = true;   // "Close Trailing Edge (Default)" selected
+  bool CompressibilityOn = false;
+  double MachNumber = 0.0;
+  bool BatchRun = false;           // a sweep: no progress texts
+  bool EllipseBody = false;        // the current airfoil's type code is "ELL"
+};
+
+struct PanelRun {
+  SolverReport report;
+  // Set when an ellipse at exactly 0 degrees was analysed at 0.05 degrees: the text the
+  // tunnel window's angle box takes (the angle setting itself keeps 0).
+  std::string AngleBoxText;
+  int ProgressValue = 0;  // the bar's value at the end (interactive runs)
+};
+
+// Uses and refreshes `cache` when given; without one every call builds its system afresh.
+PanelRun CalcPanelMethod(PanelState& p, const PanelOptions& o, Progress& progress,
+                         PanelSolverCache* cache = nullptr);
+
+namespace panel_internal {
+// The two-argument arc tangent the panel geometry is built on: the angle of (x, y) with the
+// range (-pi/2, 3pi/2]. Kept here until the geometry kernel's version is merged.
+float ArcTan2(float y, float x);
+double ArcTan2d(double y, double x);
+}  // namespace panel_internal
+
+}  // namespace qw
