@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -17,9 +16,13 @@
 
 #include "app/workspace.h"
 #include "common/numtext.h"
+#include "platform/dialogs.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/spreadsheet_desktop.h"
 #include "platform/spreadsheet.h"
 #include "tunnel/plots/drag_polar_sheets.h"
 #include "tunnel/plots/qt/picturebox_canvas.h"
+#include "ui/app.h"
 #include "ui/picturebox.h"
 
 namespace qw {
@@ -39,14 +42,22 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
 }
 }  // namespace
 
-frmDragPolar::frmDragPolar(Workspace& ws, Spreadsheet& spreadsheet,
-                           std::function<void(const std::string&)> report, std::function<void()> endBatch,
-                           QWidget* parent)
-    : QWidget(parent), ws_(ws), spreadsheet_(spreadsheet), report_(std::move(report)),
-      endBatch_(std::move(endBatch)) {
-  setObjectName("frmDragPolar");
+frmDragPolar::frmDragPolar() : frmDragPolar(WS(), Dlg()) {}
+
+frmDragPolar::frmDragPolar(Workspace& ws, platform::Dialogs& dialogs)
+    : MdiChild(kName), ws_(ws), dialogs_(dialogs) {
+  Build();
+}
+
+frmDragPolar::~frmDragPolar() = default;
+
+void frmDragPolar::Build() {
   setWindowTitle("Quillworth:  Drag Polar Plotter");
   setFixedSize(Px(13590), Px(10200));
+  fixedBorder = true;
+  controlBox = false;
+  minButton = false;
+  maxButton = false;
   today = [] { return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(); };
 
   SSTab1 = new QTabWidget(this);
@@ -115,13 +126,11 @@ frmDragPolar::frmDragPolar(Workspace& ws, Spreadsheet& spreadsheet,
   connect(Option2, &QRadioButton::clicked, this, &frmDragPolar::Option2_Click);
   connect(Picture1, &ui::PictureBox::MouseMove, this, &frmDragPolar::Picture1_MouseMove);
 
-  Form_Load();
-  hide();
 }
 
 void frmDragPolar::Form_Load() {
   LDBox->setText("0");
-  move(Px(20), Px(20));
+  Move(20, 20);
   Picture1->SetBackColor(Qt::white);
 }
 
@@ -132,9 +141,14 @@ void frmDragPolar::SetOld(float x, float y) {
   Yold->setText(QString::fromStdString(num::GeneralSingle(y)));
 }
 
-void frmDragPolar::ShowSelf() {
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->show();
-  show();
+void frmDragPolar::CopyImage(const QImage& image) {
+  if (TheApp().clipboard) {
+    TheApp().clipboard->SetImage(image);
+  } else {
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setImage(image);
+  }
+  QCoreApplication::processEvents();
 }
 
 void frmDragPolar::DrawDP() {
@@ -157,11 +171,11 @@ void frmDragPolar::DrawDP() {
   } while (redrawPending_ && !r.error);
   drawing_ = false;
   if (r.error) {
-    if (report_) report_(*r.error);
+    dialogs_.MsgBox(*r.error, platform::Buttons::OK, platform::kMessageTitle);
     return;
   }
-  ShowSelf();
-  if (endBatch_) endBatch_();
+  Show();
+  if (endBatch) endBatch();
 }
 
 void frmDragPolar::cmdDelete_Click() {
@@ -187,32 +201,28 @@ void frmDragPolar::btnCloseHide_Click() {
   Option2->setChecked(false);
   Option1->setAutoExclusive(true);
   Option2->setAutoExclusive(true);
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->hide();
-  hide();
+  Hide();
   Picture1->SetDrawMode(ui::kCopyPen);
   xold_ = yold_ = 0;
   Xold->setText("0");
   Yold->setText("0");
 }
 
-void frmDragPolar::btnCopyEPPLER_Click() {
-  QApplication::clipboard()->clear();
-  QApplication::clipboard()->setImage(Picture1->Image());
-  QCoreApplication::processEvents();
-}
+void frmDragPolar::btnCopyEPPLER_Click() { CopyImage(Picture1->Image()); }
 
-void frmDragPolar::btnCopyNACA_Click() {
-  QApplication::clipboard()->clear();
-  QApplication::clipboard()->setImage(Picture2->Image());
-  QCoreApplication::processEvents();
-}
+void frmDragPolar::btnCopyNACA_Click() { CopyImage(Picture2->Image()); }
 
 void frmDragPolar::btnSendPolarsToExcel_Click() {
   // The export is best effort: a spreadsheet program that is missing or fails is not reported.
   try {
-    Workbook book("DragPolars");
+    platform::Workbook book("DragPolars");
     plots::ExcelPolarSheets(book, ws_);
-    spreadsheet_.Show(book);
+    platform::Spreadsheet* target = spreadsheet;
+    if (!target) {
+      if (!desktopSpreadsheet_) desktopSpreadsheet_ = platform::MakeDesktopSpreadsheet();
+      target = desktopSpreadsheet_.get();
+    }
+    if (target) target->Show(book);
   } catch (...) {
   }
 }

@@ -2,40 +2,51 @@
 // The drag-polar window: the stored polars in the Eppler layout (Picture1) and the classic
 // NACA layout (Picture2), guide lines over the Eppler plot, deleting the latest or all polars,
 // clipboard copies of either plot and the spreadsheet sheets of all polars.
-#include <QWidget>
-
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "tunnel/plots/drag_polar_plots.h"
+#include "ui/mdichild.h"
 
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QImage;
 
 namespace qw {
 struct Workspace;
+
+namespace platform {
 class Spreadsheet;
+class Dialogs;
+}
 namespace ui {
 class PictureBox;
 }
 
-class frmDragPolar : public QWidget {
+class frmDragPolar : public ui::MdiChild {
   Q_OBJECT
 
  public:
-  // `report` shows a failure message (a message box titled "Message From Quillworth");
-  // `endBatch` runs when a drawing completes: it clears the progress window's cancel flag,
-  // hides that window and gives the tunnel window its arrow pointer back.
-  frmDragPolar(Workspace& ws, Spreadsheet& spreadsheet, std::function<void(const std::string&)> report,
-               std::function<void()> endBatch = {}, QWidget* parent = nullptr);
+  static constexpr const char* kName = "frmDragPolar";
+  // Works on the application's workspace and reports failures through its dialogs.
+  frmDragPolar();
+  frmDragPolar(Workspace& ws, platform::Dialogs& dialogs);
+  ~frmDragPolar() override;
+
+  // Runs when a drawing completes: the tunnel window clears the progress window's cancel flag,
+  // hides that window and gives itself the arrow pointer back.
+  std::function<void()> endBatch;
+  // Where "Send ALL To Excel" goes; the desktop's spreadsheet program unless set.
+  platform::Spreadsheet* spreadsheet = nullptr;
 
   // Draws every stored polar anew on both plots; shows the window when done.
   void DrawDP();
 
-  void Form_Load();
+  void Form_Load() override;
   void cmdDelete_Click();
   void btnErase_Click();
   void btnCloseHide_Click();
@@ -68,12 +79,12 @@ class frmDragPolar : public QWidget {
  private:
   plots::Guide ChosenGuide() const;
   void SetOld(float x, float y);
-  void ShowSelf();
+  void Build();
+  void CopyImage(const QImage& image);
 
   Workspace& ws_;
-  Spreadsheet& spreadsheet_;
-  std::function<void(const std::string&)> report_;
-  std::function<void()> endBatch_;
+  platform::Dialogs& dialogs_;
+  std::unique_ptr<platform::Spreadsheet> desktopSpreadsheet_;
   float xold_ = 0, yold_ = 0;
   bool drawing_ = false;
   bool redrawPending_ = false;
