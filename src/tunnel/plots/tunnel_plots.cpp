@@ -6,14 +6,14 @@
 #include "app/workspace.h"
 #include "common/numtext.h"
 #include "common/qwerror.h"
+#include "tunnel/solver/solver_report.h"
 
 namespace qw::plots {
 
-const char* const kSupportAddress = "support@quillworth.org";
+const char* const kSupportAddress = kTunnelSupportAddress;
 
 std::string PlotErrorMessage(const std::string& routine, const std::string& description) {
-  return "An error has occured during the subroutine " + routine +
-         ".  Error Description: " + description + ".  Please send this to " + kSupportAddress;
+  return RoutineErrorText(routine, description);
 }
 
 namespace {
