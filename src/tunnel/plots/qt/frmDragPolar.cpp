@@ -104,15 +104,23 @@ void frmDragPolar::Build() {
   Yold->setObjectName("Yold");
   Yold->hide();
 
+  LDBox->setMinimumWidth(110);
+  auto* left = new QVBoxLayout;
+  auto* copyRow = new QHBoxLayout;
+  copyRow->addWidget(btnCopyNACA);
+  copyRow->addWidget(btnCopyEPPLER);
+  left->addLayout(copyRow);
+  auto* storeRow = new QHBoxLayout;
+  storeRow->addWidget(btnSendPolarsToExcel);
+  storeRow->addWidget(cmdDelete);
+  storeRow->addWidget(btnErase);
+  storeRow->addWidget(btnCloseHide);
+  left->addLayout(storeRow);
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(btnCopyNACA);
-  buttons->addWidget(btnCopyEPPLER);
-  buttons->addWidget(btnSendPolarsToExcel);
+  buttons->addLayout(left, 1);
   buttons->addWidget(fraHelperLines);
-  buttons->addWidget(cmdDelete);
-  buttons->addWidget(btnErase);
-  buttons->addWidget(btnCloseHide);
   auto* v = new QVBoxLayout(this);
+  v->setContentsMargins(6, 6, 6, 6);
   v->addWidget(SSTab1);
   v->addLayout(buttons);
 
