@@ -97,6 +97,17 @@ void DrawGridAndAxes(PlotCanvas& pic, const Frame& f) {
   for (double level : f.Levels(0.5)) pic.Text(-0.08, level + f.labelOffset, num::Format(level, "0.0"));
 }
 
+// A chord-wise panel curve: the segment ending at panel i (2..n) in blue, the upper surface
+// (i > n / 2) solid and the lower surface dotted.
+void DrawPanelCurve(PlotCanvas& pic, const Array<float>& x, const Array<float>& y, int n) {
+  pic.SetDrawStyle(LineStyle::Solid);
+  pic.SetDrawWidth(1);
+  for (int i = 2; i <= n; ++i) {
+    pic.SetDrawStyle(2 * i > n ? LineStyle::Solid : LineStyle::Dot);
+    pic.Line(x(i), y(i), x(i - 1), y(i - 1), color::kBlue);
+  }
+}
+
 // A marker at (x, 0) of the outline window: two circles and a cross.
 void MarkerCross(PlotCanvas& pic, double x, Rgb c) {
   pic.Circle(x, 0, 0.01, c);
@@ -228,13 +239,7 @@ std::optional<std::string> DrawCP(PlotCanvas& pic, Workspace& ws, const TunnelPl
     Erase(pic);
     SetDataWindow(pic, f);
     DrawGridAndAxes(pic, f);
-
-    pic.SetDrawStyle(LineStyle::Solid);
-    pic.SetDrawWidth(1);
-    for (int i = 2; i <= n; ++i) {
-      pic.SetDrawStyle(2 * i > n ? LineStyle::Solid : LineStyle::Dot);
-      pic.Line(p.PanelMidXRaw(i), p.PanelCp(i), p.PanelMidXRaw(i - 1), p.PanelCp(i - 1), color::kBlue);
-    }
+    DrawPanelCurve(pic, p.PanelMidXRaw, p.PanelCp, n);
     pic.SetDrawStyle(LineStyle::Solid);
     pic.Line(p.PanelMidXRaw(1), p.PanelCp(1), p.PanelMidXRaw(n), p.PanelCp(n), color::kBlue);
 
@@ -255,14 +260,7 @@ std::optional<std::string> DrawV(PlotCanvas& pic, Workspace& ws, const TunnelPlo
     Erase(pic);
     SetDataWindow(pic, f);
     DrawGridAndAxes(pic, f);
-
-    pic.SetDrawStyle(LineStyle::Solid);
-    pic.SetDrawWidth(1);
-    for (int i = 2; i <= n; ++i) {
-      pic.SetDrawStyle(2 * i > n ? LineStyle::Solid : LineStyle::Dot);
-      pic.Line(p.PanelMidXRaw(i), p.PanelVelocity(i), p.PanelMidXRaw(i - 1), p.PanelVelocity(i - 1),
-               color::kBlue);
-    }
+    DrawPanelCurve(pic, p.PanelMidXRaw, p.PanelVelocity, n);
 
     if (opt.compressibility) {
       const double m = num::ToNumber(opt.machText);
