@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-namespace qw::platform {
+namespace qw {
 
 // Empty, a number or a text.
 using CellValue = std::variant<std::monostate, double, std::string>;
@@ -121,4 +121,4 @@ class RecordingSpreadsheet : public Spreadsheet {
 // "A1"-style name of a cell (column 1 = A).
 std::string CellName(int row, int col);
 
-}  // namespace qw::platform
+}  // namespace qw

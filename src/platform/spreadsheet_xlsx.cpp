@@ -9,7 +9,7 @@
 #include "common/qwerror.h"
 #include "platform/spreadsheet.h"
 
-namespace qw::platform {
+namespace qw {
 
 
 namespace {
@@ -227,4 +227,4 @@ SpreadsheetResult XlsxSpreadsheet::Show(const Workbook& book) {
   return result;
 }
 
-}  // namespace qw::platform
+}  // namespace qw

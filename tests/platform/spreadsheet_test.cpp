@@ -12,7 +12,6 @@
 
 namespace fs = std::filesystem;
 using namespace qw;
-using namespace qw::platform;
 
 namespace {
 fs::path TempFolder(const std::string& name) {

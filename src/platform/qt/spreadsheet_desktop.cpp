@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace qw::platform {
+namespace qw {
 
 std::unique_ptr<Spreadsheet> MakeDesktopSpreadsheet() {
   QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -19,4 +19,4 @@ std::unique_ptr<Spreadsheet> MakeDesktopSpreadsheet() {
   return std::make_unique<XlsxSpreadsheet>(docs.toStdString(), opener);
 }
 
-}  // namespace qw::platform
+}  // namespace qw

@@ -5,8 +5,8 @@
 
 #include "platform/spreadsheet.h"
 
-namespace qw::platform {
+namespace qw {
 
 std::unique_ptr<Spreadsheet> MakeDesktopSpreadsheet();
 
-}  // namespace qw::platform
+}  // namespace qw

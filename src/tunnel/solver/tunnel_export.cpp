@@ -6,9 +6,6 @@
 
 namespace qw {
 
-using platform::Workbook;
-using platform::Worksheet;
-
 namespace {
 
 // A settings slot as a cell: numbers as numbers, anything else as its text.
@@ -32,7 +29,7 @@ std::string TunnelTableTitle(const Workspace& ws, TunnelTable table) {
   return name;
 }
 
-platform::Workbook ExcelTunnelSheet(const Workspace& ws, TunnelTable table, bool compressibility) {
+Workbook ExcelTunnelSheet(const Workspace& ws, TunnelTable table, bool compressibility) {
   const SettingsArray& tp = ws.settings.TunnelParams;
   const SettingsArray& ap = ws.settings.AirfoilParams;
   const PanelState& p = ws.tunnel.panel;

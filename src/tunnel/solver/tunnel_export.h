@@ -15,7 +15,7 @@ enum class TunnelTable { Pressure, Velocity, BoundaryLayer };
 // `compressibility` is the tunnel window's "Compressibility effects:" box: unticked, the Mach
 // cell reads "N/A". The boundary-layer thicknesses are written as the boundary-layer plot
 // shows them, multiplied by the square root of the Reynolds number.
-platform::Workbook ExcelTunnelSheet(const Workspace& ws, TunnelTable table, bool compressibility);
+Workbook ExcelTunnelSheet(const Workspace& ws, TunnelTable table, bool compressibility);
 
 // The file title of each table's workbook.
 std::string TunnelTableTitle(const Workspace& ws, TunnelTable table);

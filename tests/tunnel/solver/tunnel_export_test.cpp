@@ -11,7 +11,6 @@
 
 namespace fs = std::filesystem;
 using namespace qw;
-using namespace qw::platform;
 
 namespace {
 

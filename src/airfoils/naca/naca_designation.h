@@ -1,0 +1,45 @@
+#pragma once
+// The designation texts and stepper rules of the analytic NACA windows, kept free of any
+// window so they can be tested and shared. Box texts are taken as the boxes hold them; numbers
+// become text in the general number form.
+#include <string>
+
+namespace qw::naca {
+
+// "NACA " + height + whole part of location/10 + ("0" when T < 10) + thickness text.
+std::string Naca4Designation(const std::string& height, const std::string& location,
+                             const std::string& thickness);
+// 4-digit designation + "-" + whole part of I + (location of maximum thickness)/10.
+std::string Naca4MDesignation(const std::string& height, const std::string& location,
+                              const std::string& thickness, const std::string& leadingEdgeIndex,
+                              const std::string& maxThicknessLocation);
+// "NACA " + first digit + whole part of 2*location/10 + reflex digit + thickness part.
+std::string Naca5Designation(const std::string& firstDigit, const std::string& location,
+                             bool reflexed, const std::string& thickness);
+std::string Naca5MDesignation(const std::string& firstDigit, const std::string& location,
+                              bool reflexed, const std::string& thickness,
+                              const std::string& leadingEdgeIndex,
+                              const std::string& maxThicknessLocation);
+// "NACA 16-" + 10*cl rounded + thickness part.
+std::string Naca16Designation(const std::string& designCL, const std::string& thickness);
+
+// One press of a stepper: the value moves by delta only while it is inside its range on that
+// side, and never past the bound (a thickness of 49.5 steps up to 50, not 50.5).
+double StepWithin(double value, double delta, double lo, double hi);
+
+// Thickness range of every analytic NACA window, % chord.
+constexpr double kThicknessMin = 0.0, kThicknessMax = 50.0;
+
+// The thickness step from the construction parameters' step box text ("1.00", "0.10",
+// "0.01"); false when the text is not a positive number (the press then changes nothing).
+bool ThicknessStep(const std::string& text, double& step);
+
+// Camber height and position of the 4-digit windows move together: zero height goes with zero
+// position, and leaving zero on one puts the other at its first step.
+struct CamberPair {
+  double Height = 2, Location = 40;
+};
+CamberPair StepCamberHeight(CamberPair c, int direction);    // +1 up, -1 down; 0..9
+CamberPair StepCamberLocation(CamberPair c, int direction);  // steps of 10; 0..90
+
+}  // namespace qw::naca

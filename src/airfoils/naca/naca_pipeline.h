@@ -1,0 +1,100 @@
+#pragma once
+// The generation pipeline every analytic NACA family runs: stations, construction of the two
+// surfaces from half thickness and mean line, the leading-edge point, chord normalisation, and
+// publishing into the current airfoil. A family supplies only its design values and its
+// station law (FamilyLaw); everything else happens here, once.
+//
+// The section is built in local arrays; the workspace is written only when the whole build
+// has succeeded, so a failed generation leaves the previous airfoil untouched.
+#include <functional>
+#include <string>
+
+#include "common/array.h"
+#include "common/qwerror.h"
+
+namespace qw {
+struct SettingsStore;
+struct Workspace;
+}
+
+namespace qw::naca {
+
+// The common construction parameters, as the construction-parameters window holds them.
+struct ConstructionParams {
+  std::string PointCountText = "71";  // the number-of-points box's text, read at every generation
+  int PointDistribution = 0;          // 0..3, see ComputeChordStations
+  bool NormalToMeanLine = true;       // ConstructionMethod 0; any other value adds thickness vertically
+  bool NormalizeChord = false;        // NormalizeChord 1
+};
+
+// Reads the distribution, construction and normalisation slots (compared as numbers, so a
+// text "1" counts as 1) and takes the point-count text as given. A distribution slot holding
+// a text that is no number raises error 13.
+ConstructionParams ReadConstructionParams(const SettingsStore& settings, std::string pointCountText);
+
+// Station count h from the point-count text: the text as a 16-bit whole number (halves to the
+// even neighbour), then (NOP - 1)/2 rounded the same way. Error 13 for a text that is no number.
+int StationCount(const std::string& pointCountText);
+
+// What a family contributes to one generation.
+struct FamilyLaw {
+  float ThicknessPercent = 0.0f;  // T, recorded in ThicknessPercent
+  float NoseRadius = 0.0f;        // leading-edge radius in chord units, the family's rule
+  std::string AirfoilName;        // the designation text
+  // Fills yt, yc and the mean-line slope s at stations x(1..h). Runs once per generation.
+  std::function<void(const Array<float>& x, int h, Array<float>& yt, Array<float>& yc,
+                     Array<float>& s)>
+      Evaluate;
+  // Drawing hints: whether the family has a mean line to show, and its maximum-camber mark.
+  bool MeanLineShown = false;
+  enum class Mark {
+    DesignPoint,   // (MarkerX, MarkerY) as given
+    CamberPeak,    // height: the largest of 0 and the published mean-line ordinates 2..N
+    RisingCamber,  // height: the last station of the rising part of the mean line, before
+                   // normalisation (starting from 0)
+  };
+  Mark MarkRule = Mark::DesignPoint;
+  double MarkerX = 0.0, MarkerY = 0.0;
+};
+
+// One generated section, in local arrays shaped like the shared ones (0..1005, count in 0).
+struct Section {
+  Section();
+  int N = 0;  // points per surface, leading edge included; the contour has 2N - 1
+  Array<float> UpperX, UpperY, LowerX, LowerY, CamberX, CamberY, ContourX, ContourY;
+  float XMin = 0.0f;   // least upper-surface abscissa of the construction (never above 0)
+  float Chord = 0.0f;  // chord divided out by the normalisation (0 when not normalised)
+  float ThicknessPercent = 0.0f;
+  float NoseRadius = 0.0f;
+  float NoseRadiusPercent = 0.0f;
+  double TrailingEdgeAngle = 0.0;  // radians
+  std::string AirfoilName;
+  bool MeanLineShown = false;
+  double MarkerX = 0.0, MarkerY = 0.0;
+};
+
+// Runs the pipeline for one family. Throws QwError on any failure (a point count that is no
+// number or below 3, a zero chord, an index past the arrays, a failing family law).
+Section BuildSection(const ConstructionParams& params, const FamilyLaw& family);
+
+// Writes a built section into the current airfoil and the design slots of AirfoilParams:
+// AirfoilName, ThicknessPercent, NoseRadiusPercent, TrailingEdgeAngle, and NoseRadius.
+// Neither the type code nor PointCount is touched.
+void PublishSection(const Section& section, Workspace& ws);
+
+// What a window needs after a generation: success, or the error that stopped it, and what
+// the plot draws besides the shared arrays.
+struct GenerationResult {
+  bool ok = false;
+  int ErrorNumber = 0;
+  std::string ErrorText;  // "Error #11:Division by zero"
+  bool MeanLineShown = false;
+  double MarkerX = 0.0, MarkerY = 0.0;
+};
+
+// Builds the family's section and publishes it on success. On failure nothing is published
+// and the shared view (ViewWindow row 4) returns to its default rectangle.
+GenerationResult RunGeneration(Workspace& ws, const ConstructionParams& params,
+                               const std::function<FamilyLaw()>& makeFamily);
+
+}  // namespace qw::naca

@@ -1,0 +1,174 @@
+#include "tunnel/solver/analysis.h"
+
+#include "common/numtext.h"
+#include "tunnel/solver/body.h"
+#include "tunnel/solver/panel_method.h"
+
+namespace qw {
+
+namespace {
+
+SolverReport FromBoundaryLayer(const BoundaryLayerResult& r, bool legacy) {
+  SolverReport s;
+  const char* routine = legacy ? "CalcBoundaryLayerOld" : "CalcBoundaryLayer";
+  if (r.status == BLStatus::Cancelled) {
+    s.status = RunStatus::Cancelled;
+    s.routine = routine;
+  } else if (r.status == BLStatus::Failed) {
+    s.status = RunStatus::Failed;
+    s.routine = routine;
+    if (r.error) {
+      s.errorNumber = r.error->number();
+      s.description = r.error->description();
+    }
+    s.message = r.message;
+  }
+  return s;
+}
+
+bool Compressible(const SettingsArray& t) { return t(tp::CompressibilityOn).Is(1.0); }
+
+bool MachUsable(double m) { return m > 0.0 && m < 1.0; }
+
+SolverReport MachRefusal() {
+  return Refusal("CalcPanelMethod",
+                 "Compressibility effects need a Mach number above 0 and below 1. "
+                 "Enter a Mach number or turn compressibility effects off.");
+}
+
+enum class Coefficients { Tunnel, Wing };
+
+AnalysisResult Solve(Workspace& ws, const TunnelControls& c, Progress& progress,
+                     RandomSource* random, Coefficients kind) {
+  AnalysisResult res;
+  TunnelState& t = ws.tunnel;
+  const SettingsArray& tp_ = ws.settings.TunnelParams;
+  t.ResultsComplete = false;
+
+  PanelOptions po;
+  CoefficientOptions co;
+  try {
+    po.AngleOfAttack = tp_(tp::AngleOfAttack).Num();
+    po.CloseTrailingEdge = c.CloseTrailingEdge;
+    po.CompressibilityOn = Compressible(tp_);
+    po.MachNumber = po.CompressibilityOn ? tp_(tp::MachNumber).Num() : 0.0;
+    po.BatchRun = tp_(tp::BatchRun).Is(1.0);
+    po.EllipseBody = ws.settings.AirfoilParams(ap::TypeCode).Is("ELL");
+  } catch (const QwError& e) {
+    res.report = RoutineFailure("CalcPanelMethod", e);
+    return res;
+  }
+  PanelRun pr = CalcPanelMethod(t.panel, po, progress, &t.factors);
+  res.AngleBoxText = pr.AngleBoxText;
+  if (!pr.report.ok()) {
+    res.report = pr.report;
+    return res;
+  }
+
+  BoundaryLayerInputs bi;
+  try {
+    bi = BoundaryLayerInputsFromSettings(ws.settings, c.Insects, c.Criterion);
+  } catch (const QwError& e) {
+    res.report = FromBoundaryLayer({BLStatus::Failed, e, BoundaryLayerFailureMessage(e, c.OldBoundaryLayer)},
+                                   c.OldBoundaryLayer);
+    return res;
+  }
+  bi.ProgressValue = pr.ProgressValue;
+  const bool legacy = c.OldBoundaryLayer && kind == Coefficients::Tunnel;
+  BoundaryLayerResult br =
+      legacy ? CalcBoundaryLayerOld(t, bi, progress) : CalcBoundaryLayer(t, bi, progress);
+  res.transitionForced = br.transitionForced;
+  if (!br.ok()) {
+    res.report = FromBoundaryLayer(br, legacy);
+    return res;
+  }
+
+  try {
+    co.AngleOfAttack = tp_(tp::AngleOfAttack).Num();
+    co.MomentReference = tp_(tp::MomentReference).Num();
+    co.BatchRun = po.BatchRun;
+    co.SkinFrictionDrag = t.bl.SkinFrictionDrag;
+  } catch (const QwError& e) {
+    res.report = RoutineFailure("CalcCoefficients", e);
+    return res;
+  }
+  if (kind == Coefficients::Wing) {
+    res.report = CalcCoefficientsWing(t.panel, co);
+  } else {
+    MaxLiftInputs ml;
+    if (!c.CLMaxDisabled) {
+      try {
+        const SettingsArray& ap_ = ws.settings.AirfoilParams;
+        ml.CLMaxOption = static_cast<int>(tp_(tp::CLMaxOption).Lng());
+        if (ml.CLMaxOption != 0) {
+          ml.ForcedCLMax = tp_(tp::ForcedCLMax).Num();
+          ml.ForcedStallAngle = tp_(tp::ForcedStallAngle).Num();
+          ml.ReynoldsNumber = tp_(tp::ReynoldsNumber).Num();
+          ml.ThicknessPercent = ap_(ap::ThicknessPercent).Num();
+          ml.NoseRadiusPercent = ap_(ap::NoseRadiusPercent).Num();
+        }
+        ml.GeneratedX = &ws.airfoil.GeneratedX;
+        ml.GeneratedY = &ws.airfoil.GeneratedY;
+      } catch (const QwError& e) {
+        res.report = RoutineFailure("AltCL", e);
+        return res;
+      }
+    }
+    res.report = CalcCoefficients(t.panel, co, c.CLMaxDisabled, ml, *random, &res.texts);
+    if (res.report.ok() && res.texts.written && num::IsNumber(res.texts.txtCD)) {
+      const double cd = num::ToNumber(res.texts.txtCD);
+      if (cd != 0.0)
+        res.txtLoverD = num::Format(num::ToNumber(res.texts.txtCL) / cd, "#0.0");
+    }
+  }
+  if (res.report.ok()) t.ResultsComplete = true;
+  return res;
+}
+
+}  // namespace
+
+AnalysisResult RunTunnelAnalysis(Workspace& ws, const TunnelControls& c, Progress& progress,
+                                 RandomSource& random) {
+  AnalysisResult res;
+  ws.tunnel.ResultsComplete = false;
+  const SettingsArray& tp_ = ws.settings.TunnelParams;
+  // Refused before anything is touched: the correction has no meaning at Mach 0.
+  try {
+    if (Compressible(tp_) && !MachUsable(tp_(tp::MachNumber).Num())) {
+      res.report = MachRefusal();
+      return res;
+    }
+  } catch (const QwError& e) {
+    res.report = RoutineFailure("CalcPanelMethod", e);
+    return res;
+  }
+  bool batch = false;
+  try {
+    batch = tp_(tp::BatchRun).Is(1.0);
+  } catch (const QwError&) {
+  }
+  if (!batch) {
+    progress.SetMax(100);
+    progress.SetValue(0);
+  }
+  res.report = PrepareBodyCoordinates(ws.tunnel.panel, ws.airfoil, ws.stored, c.ChosenAirfoil);
+  if (!res.report.ok()) return res;
+  return Solve(ws, c, progress, &random, Coefficients::Tunnel);
+}
+
+AnalysisResult AnalyseTunnelBody(Workspace& ws, const TunnelControls& c, Progress& progress,
+                                 RandomSource& random) {
+  return Solve(ws, c, progress, &random, Coefficients::Tunnel);
+}
+
+AnalysisResult AnalyseWingStation(Workspace& ws, const Array2<float>& WingSectionX,
+                                  const Array2<float>& WingSectionY, int j,
+                                  const TunnelControls& c, Progress& progress) {
+  AnalysisResult res;
+  ws.tunnel.ResultsComplete = false;
+  res.report = PrepareBodyCoordinatesWing(ws.tunnel.panel, WingSectionX, WingSectionY, j);
+  if (!res.report.ok()) return res;
+  return Solve(ws, c, progress, nullptr, Coefficients::Wing);
+}
+
+}  // namespace qw

@@ -1,0 +1,49 @@
+#pragma once
+// One analysis of the tunnel, in its order: body preparation, panel method, boundary layer,
+// section coefficients with the maximum-lift estimate. The first failure stops it and is
+// reported once; a Cancel seen by the boundary layer is reported as such.
+#include <string>
+
+#include "app/workspace.h"
+#include "common/progress.h"
+#include "tunnel/solver/boundary_layer.h"
+#include "tunnel/solver/coefficients.h"
+#include "tunnel/solver/solver_report.h"
+
+namespace qw {
+
+// What the solver reads of the tunnel, options and construction-parameters windows.
+struct TunnelControls {
+  int ChosenAirfoil = 5;            // cmbChosenAirfoil's selected index; -1 when none
+  bool CloseTrailingEdge = true;    // "Close Trailing Edge (Default)" selected
+  bool Insects = false;             // "Add insects to Leading Edge"
+  TransitionCriterion Criterion = TransitionCriterion::Schlichting;
+  bool OldBoundaryLayer = false;    // the hidden "OLDBL" switch
+  bool CLMaxDisabled = false;       // the hidden "CL_Max disabled" box
+};
+
+// What the windows apply afterwards.
+struct AnalysisResult {
+  SolverReport report;
+  std::string AngleBoxText;         // non-empty: the angle box's new text (ellipse at 0)
+  CoefficientTexts texts;           // result boxes, when not a batch run
+  std::string txtLoverD;            // L/D of the texts shown, when the drag text is a number
+  bool transitionForced = false;    // the tunnel caption reports forced transition
+  bool ok() const { return report.ok(); }
+};
+
+// The whole run of the tunnel window's run button (body from the chosen airfoil).
+AnalysisResult RunTunnelAnalysis(Workspace& ws, const TunnelControls& c, Progress& progress,
+                                 RandomSource& random);
+
+// The solver part on the body already prepared, as each angle of a polar sweep runs it.
+AnalysisResult AnalyseTunnelBody(Workspace& ws, const TunnelControls& c, Progress& progress,
+                                 RandomSource& random);
+
+// One wing station: body from wing section j, then panel method, boundary layer and the
+// wing's coefficients (no maximum-lift estimate, no texts).
+AnalysisResult AnalyseWingStation(Workspace& ws, const Array2<float>& WingSectionX,
+                                  const Array2<float>& WingSectionY, int j,
+                                  const TunnelControls& c, Progress& progress);
+
+}  // namespace qw

@@ -1,0 +1,400 @@
+#include "tunnel/solver/panel_method.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "bl_support.h"
+#include "common/numtext.h"
+#include "fixtures.h"
+#include "tunnel/solver/coefficients.h"
+
+namespace qw {
+namespace {
+
+using fixtures::Contour;
+using fixtures::kPi;
+
+PanelRun Solve(PanelState& p, const PanelOptions& o) {
+  NullProgress progress;
+  return CalcPanelMethod(p, o, progress);
+}
+
+double LiftOf(PanelState& p, double alpha) {
+  CoefficientOptions co;
+  co.AngleOfAttack = alpha;
+  EXPECT_TRUE(CalcCoefficientsWing(p, co).ok());
+  return p.SectionCL;
+}
+
+// ---------------------------------------------------------------- arc tangent
+
+TEST(PanelArcTan2, RangeRunsFromMinusHalfPiToThreeHalvesPi) {
+  using panel_internal::ArcTan2;
+  const float pi = 4.0f * std::atan(1.0f);
+  EXPECT_FLOAT_EQ(ArcTan2(1, 1), pi / 4);
+  EXPECT_FLOAT_EQ(ArcTan2(1, -1), 3 * pi / 4);
+  EXPECT_FLOAT_EQ(ArcTan2(-1, -1), 5 * pi / 4);  // not -3pi/4
+  EXPECT_FLOAT_EQ(ArcTan2(-1, 1), -pi / 4);
+  EXPECT_FLOAT_EQ(ArcTan2(1, 0), pi / 2);
+  EXPECT_FLOAT_EQ(ArcTan2(-1, 0), 3 * pi / 2);
+  EXPECT_EQ(ArcTan2(0, 0), 0.0f);
+  EXPECT_FLOAT_EQ(ArcTan2(0, -1), pi);
+  EXPECT_NEAR(panel_internal::ArcTan2d(-1, -1), 5 * kPi / 4, 1e-15);
+  EXPECT_NEAR(panel_internal::ArcTan2d(-1, 0), 3 * kPi / 2, 1e-15);
+}
+
+// ---------------------------------------------------------------- trailing edge
+
+// A seven-point body whose last panels are given: upper (0.9, yu9) -> (1, yu), lower
+// (0.9, yl9) -> (1, yl); the closing step looks at nothing else.
+Contour TrailingEdgeBody(double yu9, double yu, double yl9, double yl, double xu9 = 0.9) {
+  Contour c;
+  c.x = {1.0, xu9, 0.3, 0.0, 0.3, 0.9, 1.0};
+  c.y = {yu, yu9, 0.06, 0.0, -0.04, yl9, yl};
+  return c;
+}
+
+TEST(PanelTrailingEdge, ConvergingEdgeMeetingAt102IsClosedAndRescaledToOne) {
+  // Upper line y = 0.004 - 0.16 (x - 1), lower y = -0.0012 + 0.1 (x - 1): they meet at
+  // x = 1.02, y = 0.0008.
+  PanelState p;
+  fixtures::LoadBody(p, TrailingEdgeBody(0.02, 0.004, -0.0112, -0.0012));
+  ASSERT_TRUE(Solve(p, {}).report.ok());
+  const int N = 7;
+  EXPECT_NEAR(p.BodyX(1), 1.0, 1e-6);
+  EXPECT_EQ(p.BodyX(N), p.BodyX(1));
+  EXPECT_NEAR(p.BodyY(1), 0.0008, 1e-6);
+  EXPECT_EQ(p.BodyY(N), p.BodyY(1));
+  EXPECT_EQ(p.BodyX(4), 0.0f);  // the leading edge stays
+  // x / (1 + (X1 - 1) x / X1) with X1 = 1.02: not a linear scaling.
+  EXPECT_NEAR(p.BodyX(2), 0.9 / (1 + 0.02 * 0.9 / 1.02), 1e-6);
+  EXPECT_NEAR(p.BodyX(3), 0.3 / (1 + 0.02 * 0.3 / 1.02), 1e-6);
+  // The raw body is never changed.
+  EXPECT_EQ(p.BodyXRaw(1), 1.0f);
+  EXPECT_EQ(p.BodyYRaw(1), -0.0012f);
+  EXPECT_EQ(p.BodyYRaw(N), 0.004f);
+}
+
+TEST(PanelTrailingEdge, ParallelOrFarMeetingEdgesGetTheMeanYOnly) {
+  struct Case {
+    const char* name;
+    Contour body;
+  } cases[] = {
+      // Same slope -0.1 on both last panels, the upper one longer: converging, parallel.
+      {"parallel", TrailingEdgeBody(0.04, 0.02, -0.01, -0.02, 0.8)},
+      // Lines meet at x = 1.5, outside 0.95..1.05.
+      {"blunt", TrailingEdgeBody(0.025, 0.02, -0.015, -0.01)},
+  };
+  for (auto& c : cases) {
+    PanelState p;
+    fixtures::LoadBody(p, c.body);
+    ASSERT_TRUE(Solve(p, {}).report.ok()) << c.name;
+    const float ym = static_cast<float>((double(p.BodyYRaw(1)) + p.BodyYRaw(7)) / 2.0);
+    EXPECT_EQ(p.BodyY(1), ym) << c.name;
+    EXPECT_EQ(p.BodyY(7), ym) << c.name;
+    for (int i = 1; i <= 7; ++i) EXPECT_EQ(p.BodyX(i), p.BodyXRaw(i)) << c.name << i;
+  }
+}
+
+TEST(PanelTrailingEdge, WideningEdgeOrRawOptionLeaveTheBodyAsPrepared) {
+  struct Case {
+    const char* name;
+    Contour body;
+    bool close;
+  } cases[] = {
+      {"widening", TrailingEdgeBody(0.02, 0.03, -0.01, -0.02), true},
+      {"raw option", TrailingEdgeBody(0.02, 0.004, -0.0112, -0.0012), false},
+  };
+  for (auto& c : cases) {
+    PanelState p;
+    fixtures::LoadBody(p, c.body);
+    PanelOptions o;
+    o.CloseTrailingEdge = c.close;
+    ASSERT_TRUE(Solve(p, o).report.ok()) << c.name;
+    for (int i = 1; i <= 7; ++i) {
+      EXPECT_EQ(p.BodyX(i), p.BodyXRaw(i)) << c.name;
+      EXPECT_EQ(p.BodyY(i), p.BodyYRaw(i)) << c.name;
+    }
+  }
+}
+
+TEST(PanelTrailingEdge, SharpEdgeCountsAsConvergingAndRerunKeepsIt) {
+  PanelState p;
+  fixtures::LoadBody(p, fixtures::Naca4(2, 4, 12, 61));
+  ASSERT_TRUE(Solve(p, {}).report.ok());
+  const float x1 = p.BodyX(1), y1 = p.BodyY(1);
+  EXPECT_EQ(p.BodyX(61), x1);
+  EXPECT_NEAR(x1, 1.0, 1e-6);
+  ASSERT_TRUE(Solve(p, {}).report.ok());  // as a sweep's second angle
+  EXPECT_NEAR(p.BodyX(1), x1, 1e-6);
+  EXPECT_NEAR(p.BodyY(1), y1, 1e-6);
+}
+
+// ---------------------------------------------------------------- ellipse at zero
+
+TEST(PanelAngle, EllipseAtExactlyZeroIsAnalysedAtFiveHundredthsOfADegree) {
+  const Contour e = fixtures::Ellipse(0.2, 61);
+  PanelState a, b;
+  fixtures::LoadBody(a, e);
+  fixtures::LoadBody(b, e);
+  PanelOptions o;
+  o.EllipseBody = true;
+  PanelRun r = Solve(a, o);
+  ASSERT_TRUE(r.report.ok());
+  EXPECT_EQ(r.AngleBoxText, "0.05");
+  PanelOptions o2;
+  o2.AngleOfAttack = 0.05;
+  ASSERT_TRUE(Solve(b, o2).report.ok());
+  for (int i = 1; i < 61; ++i) EXPECT_EQ(a.PanelCp(i), b.PanelCp(i));
+
+  num::SetDecimalSeparator(',');
+  fixtures::LoadBody(a, e);
+  EXPECT_EQ(Solve(a, o).AngleBoxText, "0,05");
+  num::SetDecimalSeparator('.');
+
+  // Other angles, or other families at zero: the angle as given.
+  o.AngleOfAttack = 1.0;
+  fixtures::LoadBody(a, e);
+  EXPECT_EQ(Solve(a, o).AngleBoxText, "");
+  PanelOptions plain;
+  fixtures::LoadBody(a, e);
+  EXPECT_EQ(Solve(a, plain).AngleBoxText, "");
+}
+
+// ---------------------------------------------------------------- stagnation panel
+
+TEST(PanelStagnation, SymmetricBodyAtZeroMarksTheNodeBetweenEqualPanels) {
+  // 41 points: the leading-edge node is node 21, between panels 20 and 21 of equal speed.
+  PanelState p;
+  fixtures::LoadBody(p, fixtures::Ellipse(1.0, 41));
+  ASSERT_TRUE(Solve(p, {}).report.ok());
+  EXPECT_EQ(p.StagnationPanel, -20);
+}
+
+TEST(PanelStagnation, LiftingBodyTakesTheSlowestPanelAheadOfTwentyPercent) {
+  PanelState p;
+  fixtures::LoadBody(p, fixtures::Naca4(2, 4, 12, 101));
+  PanelOptions o;
+  o.AngleOfAttack = 4.0;
+  ASSERT_TRUE(Solve(p, o).report.ok());
+  const int n = p.StagnationPanel;
+  ASSERT_GT(n, 0);
+  EXPECT_LT(n, 51);  // on the lower surface, below the leading-edge node 51
+  for (int i = 1; i <= 100; ++i) {
+    if (p.BodyX(i) < 0.2f && i != n) {
+      EXPECT_GT(p.PanelVelocity(i), p.PanelVelocity(n)) << i;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- compressibility
+
+TEST(PanelCompressibility, PrandtlGlauertWithAFloorAtTheCriticalPressure) {
+  const Contour c = fixtures::Naca4(2, 4, 12, 101);
+  PanelState inc, com;
+  fixtures::LoadBody(inc, c);
+  fixtures::LoadBody(com, c);
+  PanelOptions o;
+  o.AngleOfAttack = 8.0;
+  inc.CriticalCp = -0.5f;  // left by an earlier run
+  ASSERT_TRUE(Solve(inc, o).report.ok());
+  EXPECT_EQ(inc.CriticalCp, -0.5f);  // off: kept
+  EXPECT_FLOAT_EQ(inc.CriticalVelocity, std::sqrt(1.5f));
+  o.CompressibilityOn = true;
+  o.MachNumber = 0.6;
+  ASSERT_TRUE(Solve(com, o).report.ok());
+  // Cp* at Mach 0.6 from the isentropic relation.
+  const double M = 0.6;
+  const double cpStar = 2.0 / (1.4 * M * M) * (std::pow((1 + 0.2 * M * M) / 1.2, 3.5) - 1);
+  EXPECT_NEAR(com.CriticalCp, cpStar, 1e-6);
+  EXPECT_NEAR(com.CriticalCp, -1.2943, 1e-4);
+  EXPECT_FLOAT_EQ(com.CriticalVelocity, std::sqrt(1.0f - com.CriticalCp));
+  const double beta = std::sqrt(1 - M * M);
+  int floored = 0;
+  for (int i = 1; i <= 100; ++i) {
+    const float scaled = static_cast<float>(inc.PanelCp(i) / beta);
+    if (scaled < com.CriticalCp) {
+      EXPECT_EQ(com.PanelCp(i), com.CriticalCp) << i;
+      ++floored;
+    } else {
+      EXPECT_EQ(com.PanelCp(i), scaled) << i;
+    }
+    EXPECT_EQ(com.PanelVelocity(i), inc.PanelVelocity(i));  // speeds are not corrected here
+  }
+  EXPECT_GT(floored, 0);
+}
+
+TEST(PanelCompressibility, MachZeroIsRefusedBeforeAnythingIsTouched) {
+  PanelState p;
+  fixtures::LoadBody(p, fixtures::Naca4(0, 0, 12, 31));
+  p.PanelCp(1) = 7.0f;
+  PanelOptions o;
+  o.CompressibilityOn = true;
+  o.MachNumber = 0.0;
+  bltest::RecordingProgress progress;
+  PanelRun r = CalcPanelMethod(p, o, progress);
+  ASSERT_TRUE(r.report.failed());
+  EXPECT_EQ(r.report.message.find("Check to make sure the airfoil thickness"), std::string::npos);
+  EXPECT_NE(r.report.message.find("Mach number"), std::string::npos);
+  EXPECT_EQ(p.PanelCp(1), 7.0f);
+  EXPECT_TRUE(progress.statuses.empty());
+}
+
+// ---------------------------------------------------------------- failures
+
+TEST(PanelFailure, CoincidentPointsGiveTheDivisionMessageAndClearTheCancelFlag) {
+  Contour c = fixtures::Naca4(0, 0, 12, 31);
+  c.x[10] = c.x[9];
+  c.y[10] = c.y[9];
+  PanelState p;
+  fixtures::LoadBody(p, c);
+  bltest::RecordingProgress progress;
+  progress.cancel = true;
+  PanelRun r = CalcPanelMethod(p, {}, progress);
+  ASSERT_TRUE(r.report.failed());
+  EXPECT_EQ(r.report.errorNumber, 11);
+  EXPECT_EQ(r.report.message,
+            "There has been an error with the Virtual Wind Tunnel computations. Technically, the "
+            "system says: Error #11:Division by zero. It is most likely a division by zero "
+            "somewhere. Check to make sure the airfoil thickness is not zero. The Virtual Wind "
+            "Tunnel can't deal with that. Also, if you're using a non-English version of "
+            "Windows, you may experience a division by zero error; currently, the only fix is "
+            "to change your Regional Settings on the Control Pannel to English(United States).");
+  EXPECT_FALSE(progress.cancel);
+}
+
+TEST(PanelFailure, EmptyOrOversizedBodyIsReported) {
+  for (float n : {0.0f, 1.0f, 1006.0f}) {
+    PanelState p;
+    p.BodyX(0) = n;
+    PanelRun r = Solve(p, {});
+    ASSERT_TRUE(r.report.failed()) << n;
+    EXPECT_EQ(r.report.errorNumber, 9) << n;
+  }
+}
+
+TEST(PanelFailure, VerticalLastPanelWhenClosing) {
+  // Lower last panel vertical (X(1) = X(2)): its slope divides by zero before any arc tangent.
+  Contour c = TrailingEdgeBody(0.02, 0.004, -0.0112, -0.0012);
+  c.x[5] = 1.0;
+  PanelState p;
+  fixtures::LoadBody(p, c);
+  PanelRun r = Solve(p, {});
+  ASSERT_TRUE(r.report.failed());
+  EXPECT_EQ(r.report.errorNumber, 11);
+  EXPECT_NE(r.report.message.find("Regional Settings"), std::string::npos);
+}
+
+// ---------------------------------------------------------------- progress
+
+TEST(PanelProgress, InteractiveRunReportsItsStepsAndBatchRunOnlyLetsEventsThrough) {
+  const Contour c = fixtures::Naca4(2, 4, 12, 21);
+  PanelState p;
+  fixtures::LoadBody(p, c);
+  bltest::RecordingProgress ui;
+  ASSERT_TRUE(CalcPanelMethod(p, {}, ui).report.ok());
+  EXPECT_EQ(ui.max, 63);
+  EXPECT_EQ(ui.statuses,
+            (std::vector<std::string>{"Setting up coordinates....", "Building panels....",
+                                      "Building influence coefficients...",
+                                      "Calculating velocities and pressures..."}));
+  EXPECT_EQ(ui.captions, std::vector<std::string>{"Solving velocity matrix...."});
+  EXPECT_EQ(ui.events, 3 * 20);
+  EXPECT_EQ(ui.value, 21 + 20);  // the columns, then one per panel
+
+  bltest::RecordingProgress batch;
+  PanelOptions o;
+  o.BatchRun = true;
+  fixtures::LoadBody(p, c);
+  ASSERT_TRUE(CalcPanelMethod(p, o, batch).report.ok());
+  EXPECT_TRUE(batch.statuses.empty());
+  EXPECT_TRUE(batch.captions.empty());
+  EXPECT_EQ(batch.valueWrites, 0);
+  EXPECT_EQ(batch.events, 3 * 20);
+}
+
+// ---------------------------------------------------------------- reuse
+
+TEST(PanelReuse, UnchangedBodyReusesTheFactorsWithIdenticalResults) {
+  const Contour c = fixtures::Naca4(2, 4, 12, 81);
+  PanelState cached, fresh;
+  fixtures::LoadBody(cached, c);
+  PanelSolverCache cache;
+  PanelOptions o;
+  o.AngleOfAttack = 2.0;
+  ASSERT_TRUE(Solve(cached, o).report.ok());  // closes the edge as a sweep's first angle does
+  NullProgress np;
+  ASSERT_TRUE(CalcPanelMethod(cached, o, np, &cache).report.ok());
+  EXPECT_EQ(cache.builds, 1u);
+  fresh = cached;
+  o.AngleOfAttack = 7.0;
+  ASSERT_TRUE(CalcPanelMethod(cached, o, np, &cache).report.ok());
+  EXPECT_EQ(cache.builds, 1u);
+  EXPECT_EQ(cache.reuses, 1u);
+  ASSERT_TRUE(CalcPanelMethod(fresh, o, np).report.ok());
+  for (int i = 1; i <= 80; ++i) {
+    EXPECT_EQ(cached.PanelCp(i), fresh.PanelCp(i));
+    EXPECT_EQ(cached.VortexStrength(i), fresh.VortexStrength(i));
+  }
+  EXPECT_EQ(cached.StagnationPanel, fresh.StagnationPanel);
+
+  // A different body rebuilds.
+  fixtures::LoadBody(cached, fixtures::Naca4(0, 0, 12, 81));
+  ASSERT_TRUE(CalcPanelMethod(cached, o, np, &cache).report.ok());
+  EXPECT_EQ(cache.builds, 2u);
+}
+
+// ---------------------------------------------------------------- exact potential flow
+// The panels' midpoints lie inside a curved surface by the sagitta and the speed is taken
+// there, so speeds and lift carry a first-order error in the panel length: the tolerances
+// below are a small multiple of 1/n (n points, each panel about 1/n of the perimeter).
+
+TEST(PanelExactFlow, CircleSurfaceSpeedIsTwoSinThetaAndItHasNoLift) {
+  for (int n : {41, 101, 201}) {
+    PanelState p;
+    fixtures::LoadBody(p, fixtures::Ellipse(1.0, n));
+    ASSERT_TRUE(Solve(p, {}).report.ok());
+    for (int i = 1; i < n; ++i) {
+      const double theta = std::atan2(p.PanelMidY(i), p.PanelMidX(i) - 0.5);
+      EXPECT_NEAR(p.PanelVelocity(i), 2.0 * std::fabs(std::sin(theta)), 2.0 / n) << n << " " << i;
+    }
+    EXPECT_NEAR(LiftOf(p, 0.0), 0.0, 1e-4) << n;
+  }
+}
+
+TEST(PanelExactFlow, EllipseLiftIsTwoPiOnePlusTSinAlpha) {
+  for (int n : {61, 201}) {
+    for (double t : {0.12, 0.3}) {
+      for (double a : {2.0, 6.0}) {
+        PanelState p;
+        fixtures::LoadBody(p, fixtures::Ellipse(t, n));
+        PanelOptions o;
+        o.AngleOfAttack = a;
+        ASSERT_TRUE(Solve(p, o).report.ok());
+        const double exact = 2 * kPi * (1 + t) * std::sin(a * kPi / 180);
+        EXPECT_NEAR(LiftOf(p, a) / exact, 1.0, 1.5 / n) << n << " t=" << t << " a=" << a;
+      }
+    }
+  }
+}
+
+TEST(PanelExactFlow, JoukowskySectionLiftIsTheCirculationTheorems) {
+  for (int n : {61, 201}) {
+    const auto j = fixtures::JoukowskySection(0.1, 0.08, n);
+    for (double a : {0.0, 5.0}) {
+      PanelState p;
+      fixtures::LoadBody(p, j.contour);
+      PanelOptions o;
+      o.AngleOfAttack = a;
+      ASSERT_TRUE(Solve(p, o).report.ok());
+      // Absolute: at zero angle the exact lift is the camber's alone. The cusp's panels are
+      // the shortest, so the error is a little larger than the ellipse's.
+      const double exact = j.ExactCL(a * kPi / 180);
+      EXPECT_NEAR(LiftOf(p, a), exact, 3.0 / n) << n << " a=" << a;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qw
