@@ -9,7 +9,7 @@ namespace {
 
 // A coefficient as the sheet shows it: the number rounded by its pattern, kept as a number
 // with a matching cell format, so the spreadsheet can compute with it.
-void SetRounded(platform::Worksheet& sh, int row, int col, double v, const std::string& pattern) {
+void SetRounded(Worksheet& sh, int row, int col, double v, const std::string& pattern) {
   const std::string text = num::Format(v, pattern);
   double shown = 0;
   if (num::TryNumber(text, shown)) {
@@ -22,12 +22,12 @@ void SetRounded(platform::Worksheet& sh, int row, int col, double v, const std::
 
 }  // namespace
 
-void ExcelPolarSheets(platform::Workbook& book, const Workspace& ws) {
+void ExcelPolarSheets(Workbook& book, const Workspace& ws) {
   const PolarStore& s = ws.tunnel.polars;
   const int count = static_cast<int>(num::IntPart(ws.settings.TunnelParams(tp::PolarCount).Num()));
   while (book.SheetCount() < count) book.AddSheet();
   for (int i = 1; i <= count; ++i) {
-    platform::Worksheet& sh = book.Sheet(i);
+    Worksheet& sh = book.Sheet(i);
     sh.SetName("DragPolar_" + std::to_string(i));
     sh.SetText(1, 1, "NAME = ");
     sh.SetText(1, 2, s.PolarLabel(i));

@@ -10,6 +10,6 @@ namespace qw::plots {
 
 // Fills a new workbook (as the spreadsheet program hands it out, with one sheet) with a
 // sheet per polar 1..PolarCount; with no polar it keeps its one empty sheet.
-void ExcelPolarSheets(platform::Workbook& book, const Workspace& ws);
+void ExcelPolarSheets(Workbook& book, const Workspace& ws);
 
 }  // namespace qw::plots

@@ -219,11 +219,11 @@ TEST(ExcelPolarSheets, OneSheetPerPolar) {
   FillPolar(ws, 2, 20, "second");
   ws.tunnel.polars.PolarCOPDefined(2, 3) = 0;
   ws.settings.TunnelParams(tp::PolarCount) = 2;
-  platform::Workbook book;
+  Workbook book;
   ExcelPolarSheets(book, ws);
   ASSERT_EQ(book.SheetCount(), 2);
-  const platform::Worksheet& a = book.Sheet(1);
-  const platform::Worksheet& b = book.Sheet(2);
+  const Worksheet& a = book.Sheet(1);
+  const Worksheet& b = book.Sheet(2);
   EXPECT_EQ(a.Name(), "DragPolar_1");
   EXPECT_EQ(b.Name(), "DragPolar_2");
   EXPECT_EQ(a.Text(1, 1), "NAME = ");
@@ -245,7 +245,7 @@ TEST(ExcelPolarSheets, OneSheetPerPolar) {
 
 TEST(ExcelPolarSheets, NoPolarLeavesOneEmptySheet) {
   Workspace ws;
-  platform::Workbook book;
+  Workbook book;
   ExcelPolarSheets(book, ws);
   EXPECT_EQ(book.SheetCount(), 1);
   EXPECT_EQ(book.Sheet(1).LastRow(), 0);

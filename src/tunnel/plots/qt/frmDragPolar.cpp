@@ -223,11 +223,11 @@ void frmDragPolar::btnCopyNACA_Click() { CopyImage(Picture2->Image()); }
 void frmDragPolar::btnSendPolarsToExcel_Click() {
   // The export is best effort: a spreadsheet program that is missing or fails is not reported.
   try {
-    platform::Workbook book("DragPolars");
+    Workbook book("DragPolars");
     plots::ExcelPolarSheets(book, ws_);
-    platform::Spreadsheet* target = spreadsheet;
+    Spreadsheet* target = spreadsheet;
     if (!target) {
-      if (!desktopSpreadsheet_) desktopSpreadsheet_ = platform::MakeDesktopSpreadsheet();
+      if (!desktopSpreadsheet_) desktopSpreadsheet_ = MakeDesktopSpreadsheet();
       target = desktopSpreadsheet_.get();
     }
     if (target) target->Show(book);

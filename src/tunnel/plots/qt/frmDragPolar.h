@@ -19,8 +19,8 @@ class QImage;
 namespace qw {
 struct Workspace;
 
-namespace platform {
 class Spreadsheet;
+namespace platform {
 class Dialogs;
 }
 namespace ui {
@@ -41,7 +41,7 @@ class frmDragPolar : public ui::MdiChild {
   // hides that window and gives itself the arrow pointer back.
   std::function<void()> endBatch;
   // Where "Send ALL To Excel" goes; the desktop's spreadsheet program unless set.
-  platform::Spreadsheet* spreadsheet = nullptr;
+  Spreadsheet* spreadsheet = nullptr;
 
   // Draws every stored polar anew on both plots; shows the window when done.
   void DrawDP();
@@ -84,7 +84,7 @@ class frmDragPolar : public ui::MdiChild {
 
   Workspace& ws_;
   platform::Dialogs& dialogs_;
-  std::unique_ptr<platform::Spreadsheet> desktopSpreadsheet_;
+  std::unique_ptr<Spreadsheet> desktopSpreadsheet_;
   float xold_ = 0, yold_ = 0;
   bool drawing_ = false;
   bool redrawPending_ = false;

@@ -59,7 +59,7 @@ struct Fixture {
   }
   Workspace ws;
   platform::ScriptedDialogs dialogs;
-  platform::RecordingSpreadsheet sheet;
+  RecordingSpreadsheet sheet;
   frmDragPolar win;
   int batchEnds = 0;
 };
