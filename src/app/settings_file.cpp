@@ -123,10 +123,8 @@ void SetDefaultSettings(SettingsStore& s) {
   for (int k = 0; k < 6; ++k) {
     w[wp::StationEnabled + k] = enabled[k];
     w[wp::StationAirfoil + k] = 0;
-    if (buttline[k] == static_cast<int>(buttline[k])) w[wp::StationButtline + k] = static_cast<int>(buttline[k]);
-    else w[wp::StationButtline + k] = buttline[k];
-    if (chord[k] == static_cast<int>(chord[k])) w[wp::StationChord + k] = static_cast<int>(chord[k]);
-    else w[wp::StationChord + k] = chord[k];
+    w[wp::StationButtline + k] = buttline[k];
+    w[wp::StationChord + k] = chord[k];
     w[wp::StationIncidence + k] = 0;
     w[wp::StationQuarterChordOffset + k] = 0;
   }

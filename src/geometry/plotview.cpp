@@ -75,7 +75,7 @@ constexpr const char* kDragA = "Drag A Box To Zoom In";
 constexpr const char* kDragBox = "Drag Box To Zoom In";
 constexpr double kRatio = 1.62;
 
-const PlotWindowSpec kSpecs[] = {
+const PlotWindow kPlotWindows[] = {
     {"NACA4", viewrow::Generators, kRatio, "btn_RestoreView", kGenerate, kStandardDefaultView, PlotPoints::Generated, kDragA, true},
     {"NACA5", viewrow::Generators, kRatio, "btn_RestoreView", kGenerate, kStandardDefaultView, PlotPoints::Generated, kDragA, true},
     {"NACA4M", viewrow::Generators, kRatio, "btn_RestoreView", kGenerate, kStandardDefaultView, PlotPoints::Generated, kDragA, true},
@@ -90,13 +90,13 @@ const PlotWindowSpec kSpecs[] = {
 };
 }  // namespace
 
-const PlotWindowSpec* PlotWindowSpecs(int* count) {
-  if (count) *count = static_cast<int>(std::size(kSpecs));
-  return kSpecs;
+const PlotWindow* PlotWindows(int* count) {
+  if (count) *count = static_cast<int>(std::size(kPlotWindows));
+  return kPlotWindows;
 }
 
-const PlotWindowSpec* FindPlotWindowSpec(const std::string& window) {
-  for (const auto& s : kSpecs)
+const PlotWindow* FindPlotWindow(const std::string& window) {
+  for (const auto& s : kPlotWindows)
     if (window == s.window) return &s;
   return nullptr;
 }
@@ -151,8 +151,8 @@ ZoomBox::Release ZoomBox::Up(int button) {
   return Release::Zoom;
 }
 
-void ZoomBox::Restore(PlotViewTable& table, const PlotWindowSpec& spec) {
-  table.Set(spec.row, spec.defaultView);
+void ZoomBox::Restore(PlotViewTable& table, const PlotWindow& w) {
+  table.Set(w.row, w.defaultView);
 }
 
 // ---- the hover readout ---------------------------------------------------------------------

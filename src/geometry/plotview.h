@@ -87,7 +87,7 @@ struct PlotViewTable {
 
 enum class PlotPoints { Generated, Raw };  // GeneratedX/Y points 1..n, or RawX/Y points 1..RawCount
 
-struct PlotWindowSpec {
+struct PlotWindow {
   const char* window;          // the window's name
   int row;                     // its row of ViewWindow
   double ratio;                // zoom box width : height
@@ -100,9 +100,9 @@ struct PlotWindowSpec {
 };
 
 // The eleven airfoil windows that share the plot behaviour, in a fixed order.
-const PlotWindowSpec* PlotWindowSpecs(int* count);
+const PlotWindow* PlotWindows(int* count);
 // The row for a window name; nullptr for a window without the shared plot behaviour.
-const PlotWindowSpec* FindPlotWindowSpec(const std::string& window);
+const PlotWindow* FindPlotWindow(const std::string& window);
 
 constexpr const char* kZoomHint = "(Using Left mouse button, drag a box to zoom in)";
 constexpr float kZoomHintX = 0.0f, kZoomHintY = 0.3f;
@@ -144,7 +144,7 @@ class ZoomBox {
   bool Pressed() const { return pressed_; }
 
   // Restore View: the default rectangle into columns 2..5.
-  static void Restore(PlotViewTable& table, const PlotWindowSpec& spec);
+  static void Restore(PlotViewTable& table, const PlotWindow& w);
 
  private:
   PlotViewTable& t_;

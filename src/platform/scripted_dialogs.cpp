@@ -19,6 +19,7 @@ Answer ScriptedDialogs::SafeAnswer(Buttons b) {
 Answer ScriptedDialogs::MsgBox(const std::string& text, Buttons buttons, const std::string& title,
                                Icon icon) {
   asked.push_back({Kind::Message, text, title, buttons, icon, "", {}});
+  if (onAsk) onAsk(asked.back());
   if (answers.empty()) {
     if (buttons != Buttons::OK) ++unscripted;
     return SafeAnswer(buttons);
@@ -32,6 +33,7 @@ std::optional<std::string> ScriptedDialogs::InputBox(const std::string& prompt,
                                                      const std::string& title,
                                                      const std::string& defaultText) {
   asked.push_back({Kind::Input, prompt, title, Buttons::OKCancel, Icon::None, defaultText, {}});
+  if (onAsk) onAsk(asked.back());
   if (inputs.empty()) {
     ++unscripted;
     return std::nullopt;
@@ -41,8 +43,9 @@ std::optional<std::string> ScriptedDialogs::InputBox(const std::string& prompt,
   return v;
 }
 
-std::optional<std::string> ScriptedDialogs::OpenFile(const FileRequest& request) {
-  asked.push_back({Kind::Open, request.title, request.title, Buttons::OKCancel, Icon::None, "", request});
+std::optional<std::string> ScriptedDialogs::FileAnswer(Kind kind, const FileRequest& request) {
+  asked.push_back({kind, request.title, request.title, Buttons::OKCancel, Icon::None, "", request});
+  if (onAsk) onAsk(asked.back());
   if (files.empty()) {
     ++unscripted;
     return std::nullopt;
@@ -52,15 +55,12 @@ std::optional<std::string> ScriptedDialogs::OpenFile(const FileRequest& request)
   return v;
 }
 
+std::optional<std::string> ScriptedDialogs::OpenFile(const FileRequest& request) {
+  return FileAnswer(Kind::Open, request);
+}
+
 std::optional<std::string> ScriptedDialogs::SaveFile(const FileRequest& request) {
-  asked.push_back({Kind::Save, request.title, request.title, Buttons::OKCancel, Icon::None, "", request});
-  if (files.empty()) {
-    ++unscripted;
-    return std::nullopt;
-  }
-  auto v = files.front();
-  files.pop_front();
-  return v;
+  return FileAnswer(Kind::Save, request);
 }
 
 std::vector<std::string> ScriptedDialogs::Messages() const {

@@ -4,6 +4,7 @@
 // input or file dialog counts as cancelled; `unscripted` counts both so tests can insist on
 // a complete script.
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -28,6 +29,8 @@ class ScriptedDialogs : public Dialogs {
   std::deque<std::optional<std::string>> files;   // open and save dialogs
   std::vector<Asked> asked;
   int unscripted = 0;
+  // Called with each request as it is made (to look at the program's state at that moment).
+  std::function<void(const Asked&)> onAsk;
 
   Answer MsgBox(const std::string& text, Buttons buttons, const std::string& title,
                 Icon icon) override;
@@ -43,6 +46,9 @@ class ScriptedDialogs : public Dialogs {
   bool WasAsked(const std::string& text) const;
 
   static Answer SafeAnswer(Buttons b);
+
+ private:
+  std::optional<std::string> FileAnswer(Kind kind, const FileRequest& request);
 };
 
 }  // namespace qw::platform

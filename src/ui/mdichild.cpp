@@ -52,7 +52,8 @@ void MdiChild::Hide() {
   else QWidget::hide();
 }
 
-bool MdiChild::IsShown() const { return outer()->isVisible() || (!frame() && isVisible()); }
+// Shown means "made visible", also while the main window itself is not on the screen.
+bool MdiChild::IsShown() const { return !outer()->isHidden() && !isHidden(); }
 
 void MdiChild::Refresh() { outer()->repaint(); }
 

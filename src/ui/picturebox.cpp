@@ -116,8 +116,7 @@ bool SameOp(const DrawOp& a, const DrawOp& b) {
 }
 
 bool IsOpaqueMark(const DrawOp& op) {
-  return op.mode == kCopyPen && op.style == kSolid && !op.filled &&
-         (op.kind == DrawKind::Circle || op.kind == DrawKind::Point);
+  return op.mode == kCopyPen && op.style == kSolid && !op.filled && op.kind == DrawKind::Circle;
 }
 
 }  // namespace
@@ -182,7 +181,7 @@ void PictureBox::SetBackColor(const QColor& c) {
   Cls();
 }
 
-void PictureBox::Append(DrawOp op) {
+void PictureBox::Append(DrawOp op, bool replaceMark) {
   // Paint onto the kept image first: it shows exactly what the list replays.
   if (!cache_.isNull() && cache_.size() == LogicalSize()) {
     QPainter p(&cache_);
@@ -205,7 +204,7 @@ void PictureBox::Append(DrawOp op) {
   } else if (IsOpaqueMark(op)) {
     const std::string key = MarkKey(op);
     auto it = marks_.find(key);
-    if (it != marks_.end() && alive_[it->second]) {
+    if (replaceMark && it != marks_.end() && alive_[it->second]) {
       alive_[it->second] = 0;
       ++dead_;
     }
@@ -230,66 +229,43 @@ void PictureBox::Compact() {
     if (IsOpaqueMark(ops_[i])) marks_[MarkKey(ops_[i])] = i;
 }
 
-void PictureBox::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, QColor(fore_)); }
-
-void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& c) {
-  DrawOp op = NewOp(DrawKind::Line);
+void PictureBox::Shape(DrawKind kind, double x1, double y1, double x2, double y2, QRgb color,
+                       double radius, bool replaceMark) {
+  DrawOp op = NewOp(kind);
   op.x1 = x1; op.y1 = y1; op.x2 = x2; op.y2 = y2;
-  op.color = c.rgb();
-  Append(std::move(op));
+  op.color = color;
+  if (kind == DrawKind::Circle) {
+    op.radius = std::fabs(radius);
+    op.filled = fillStyle_ == kFillSolid;
+    op.fillColor = fillColor_;
+  }
+  Append(std::move(op), replaceMark);
   currentX_ = x2;
   currentY_ = y2;
 }
 
+void PictureBox::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, QColor(fore_)); }
+void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& c) {
+  Shape(DrawKind::Line, x1, y1, x2, y2, c.rgb());
+}
 void PictureBox::LineTo(double x2, double y2) { Line(currentX_, currentY_, x2, y2); }
 void PictureBox::LineTo(double x2, double y2, const QColor& c) { Line(currentX_, currentY_, x2, y2, c); }
-
 void PictureBox::Box(double x1, double y1, double x2, double y2) { Box(x1, y1, x2, y2, QColor(fore_)); }
-
 void PictureBox::Box(double x1, double y1, double x2, double y2, const QColor& c) {
-  DrawOp op = NewOp(DrawKind::Box);
-  op.x1 = x1; op.y1 = y1; op.x2 = x2; op.y2 = y2;
-  op.color = c.rgb();
-  Append(std::move(op));
-  currentX_ = x2;
-  currentY_ = y2;
+  Shape(DrawKind::Box, x1, y1, x2, y2, c.rgb());
 }
-
 void PictureBox::FilledBox(double x1, double y1, double x2, double y2, const QColor& c) {
-  DrawOp op = NewOp(DrawKind::FilledBox);
-  op.x1 = x1; op.y1 = y1; op.x2 = x2; op.y2 = y2;
-  op.color = c.rgb();
-  Append(std::move(op));
-  currentX_ = x2;
-  currentY_ = y2;
+  Shape(DrawKind::FilledBox, x1, y1, x2, y2, c.rgb());
 }
-
 void PictureBox::Circle(double x, double y, double radius) { Circle(x, y, radius, QColor(fore_)); }
-
 void PictureBox::Circle(double x, double y, double radius, const QColor& c) {
-  DrawOp op = NewOp(DrawKind::Circle);
-  op.x1 = op.x2 = x;
-  op.y1 = op.y2 = y;
-  op.radius = std::fabs(radius);
-  op.color = c.rgb();
-  op.filled = fillStyle_ == kFillSolid;
-  op.fillColor = fillColor_;
-  Append(std::move(op));
-  currentX_ = x;
-  currentY_ = y;
+  Shape(DrawKind::Circle, x, y, x, y, c.rgb(), radius);
 }
-
+void PictureBox::MarkCircle(double x, double y, double radius, const QColor& c) {
+  Shape(DrawKind::Circle, x, y, x, y, c.rgb(), radius, true);
+}
 void PictureBox::PSet(double x, double y) { PSet(x, y, QColor(fore_)); }
-
-void PictureBox::PSet(double x, double y, const QColor& c) {
-  DrawOp op = NewOp(DrawKind::Point);
-  op.x1 = op.x2 = x;
-  op.y1 = op.y2 = y;
-  op.color = c.rgb();
-  Append(std::move(op));
-  currentX_ = x;
-  currentY_ = y;
-}
+void PictureBox::PSet(double x, double y, const QColor& c) { Shape(DrawKind::Point, x, y, x, y, c.rgb()); }
 
 void PictureBox::Print(const QString& text) {
   DrawOp op = NewOp(DrawKind::Text);

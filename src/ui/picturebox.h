@@ -76,6 +76,7 @@ class PictureBox : public QWidget {
 
   // --- drawing ----------------------------------------------------------------------------
   void Cls();  // erases the picture to the back colour; CurrentX/CurrentY := 0
+  void Refresh() { repaint(); }
   void Line(double x1, double y1, double x2, double y2);                       // fore colour
   void Line(double x1, double y1, double x2, double y2, const QColor& c);
   void LineTo(double x2, double y2);                                           // from the current position
@@ -86,6 +87,10 @@ class PictureBox : public QWidget {
   // A true circle; the radius is measured in horizontal user units.
   void Circle(double x, double y, double radius);
   void Circle(double x, double y, double radius, const QColor& c);
+  // The same circle, replacing in the display list the last opaque solid circle of identical
+  // place and size (any colour), which it hides completely: hover marks drawn again and again
+  // over the same points keep the list from growing.
+  void MarkCircle(double x, double y, double radius, const QColor& c);
   void PSet(double x, double y);
   void PSet(double x, double y, const QColor& c);
   // Prints at the current position (the text's upper-left corner), then moves the current
@@ -155,7 +160,9 @@ class PictureBox : public QWidget {
   void mouseReleaseEvent(QMouseEvent*) override;
 
  private:
-  void Append(DrawOp op);
+  void Append(DrawOp op, bool replaceMark = false);
+  void Shape(DrawKind kind, double x1, double y1, double x2, double y2, QRgb color,
+             double radius = 0, bool replaceMark = false);
   DrawOp NewOp(DrawKind kind) const;
   void Replay(QImage& image) const;
   void Compact();
@@ -171,8 +178,7 @@ class PictureBox : public QWidget {
   std::vector<DrawOp> ops_;
   std::vector<char> alive_;
   int dead_ = 0;
-  // Opaque marks (circles, points) by geometry: a later identical mark hides an earlier one
-  // completely, so the earlier one is dropped and hover marks cannot grow the list.
+  // The last opaque circle of each place and size, for MarkCircle.
   std::unordered_map<std::string, std::size_t> marks_;
   mutable QImage cache_;
 };

@@ -47,29 +47,29 @@ TEST(PlotViewTable, StartsAtTheDefaultRectangle) {
   EXPECT_FLOAT_EQ(kStandardDefaultView.top - kStandardDefaultView.bottom, 0.68f);
 }
 
-TEST(PlotWindowSpecs, ElevenWindowsWithTheirRowsRatiosAndPoints) {
+TEST(PlotWindows, ElevenWindowsWithTheirRowsRatiosAndPoints) {
   int n = 0;
-  const PlotWindowSpec* specs = PlotWindowSpecs(&n);
+  const PlotWindow* windows = PlotWindows(&n);
   ASSERT_EQ(n, 11);
   for (int i = 0; i < n; ++i) {
-    const std::string w = specs[i].window;
-    EXPECT_EQ(specs[i].row, w == "NACA6" ? 11 : 4) << w;
-    EXPECT_DOUBLE_EQ(specs[i].ratio, w == "ELLIPSE" ? 1.0 : 1.62) << w;
-    EXPECT_EQ(specs[i].points == PlotPoints::Raw, w == "frmMixnMatch") << w;
-    EXPECT_EQ(specs[i].defaultView, w == "ELLIPSE" ? kEllipseDefaultView : kStandardDefaultView);
+    const std::string w = windows[i].window;
+    EXPECT_EQ(windows[i].row, w == "NACA6" ? 11 : 4) << w;
+    EXPECT_DOUBLE_EQ(windows[i].ratio, w == "ELLIPSE" ? 1.0 : 1.62) << w;
+    EXPECT_EQ(windows[i].points == PlotPoints::Raw, w == "frmMixnMatch") << w;
+    EXPECT_EQ(windows[i].defaultView, w == "ELLIPSE" ? kEllipseDefaultView : kStandardDefaultView);
   }
-  const auto* mm = FindPlotWindowSpec("frmMyAirfoils");
+  const auto* mm = FindPlotWindow("frmMyAirfoils");
   ASSERT_TRUE(mm);
   EXPECT_STREQ(mm->designedToolTip, "Drag Box To Zoom In");
   EXPECT_STREQ(mm->restoreButton, "btnRestoreView");
   EXPECT_STREQ(mm->restoreCaption, "Restore View");
-  const auto* n4 = FindPlotWindowSpec("NACA4");
+  const auto* n4 = FindPlotWindow("NACA4");
   ASSERT_TRUE(n4);
   EXPECT_STREQ(n4->designedToolTip, "Drag A Box To Zoom In");
   EXPECT_STREQ(n4->restoreButton, "btn_RestoreView");
   EXPECT_STREQ(n4->restoreCaption, "Generate / Restore View");
-  EXPECT_FALSE(FindPlotWindowSpec("frmIMPORT"));
-  EXPECT_FALSE(FindPlotWindowSpec("frmMixnMatch")->printsZoomHint);
+  EXPECT_FALSE(FindPlotWindow("frmIMPORT"));
+  EXPECT_FALSE(FindPlotWindow("frmMixnMatch")->printsZoomHint);
 }
 
 // Drags from (0.2, 0.1): the box keeps the window's ratio and lies on the pointer's side.
@@ -148,11 +148,11 @@ TEST(ZoomBox, RestoreViewPutsTheWindowsDefaultBack) {
   PlotViewTable t;
   t.Set(4, {0.1f, 0.2f, 0.3f, 0.1f});
   t.ViewWindow(4, 0) = 0.7f;
-  ZoomBox::Restore(t, *FindPlotWindowSpec("ELLIPSE"));
+  ZoomBox::Restore(t, *FindPlotWindow("ELLIPSE"));
   EXPECT_EQ(t.Get(4), kEllipseDefaultView);
   EXPECT_EQ(t.ViewWindow(4, 0), 0.7f);
   t.Set(11, {0.1f, 0.2f, 0.3f, 0.1f});
-  ZoomBox::Restore(t, *FindPlotWindowSpec("NACA6"));
+  ZoomBox::Restore(t, *FindPlotWindow("NACA6"));
   EXPECT_EQ(t.Get(11), kStandardDefaultView);
 }
 

@@ -204,7 +204,7 @@ void fMainForm::MDIForm_Load() {
 }
 
 void fMainForm::UnloadSplash() {
-  if (auto* s = findChild<frmSplash*>()) s->Unload();
+  if (auto* s = frmSplash::Current()) s->Unload();
   QCoreApplication::processEvents();
   ShowCYA();
 }
@@ -295,7 +295,9 @@ void fMainForm::frmReset2_Click() {
     app.dialogs->MsgBox("The stored airfoils could not be reset.\n" + error, Buttons::OK,
                         platform::kMessageTitle, platform::Icon::Exclamation);
   }
-  windows_.Load<frmMyAirfoils>()->Form_Load();
+  // Rereads the files just written (loading the window runs its load once by itself).
+  if (auto* my = windows_.Find<frmMyAirfoils>()) my->Form_Load();
+  else windows_.Load<frmMyAirfoils>();
 }
 
 void fMainForm::mnuHelpAbout_Click() {

@@ -332,7 +332,7 @@ frmTip::frmTip() : MdiChild(kName) {
   Check1 = new QCheckBox("Don't Show This Window Ever Again!", this);
   Check1->setObjectName("Check1");
   Check1->setChecked(false);
-  PlaceTwips(Check1, 120, 4200, 3400, 300);
+  PlaceTwips(Check1, 120, 4200, 4700, 300);
   Command1 = new QPushButton("Close", this);
   Command1->setObjectName("Command1");
   PlaceTwips(Command1, 3600, 4560, 1200, 420);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "app/qt/fMainForm.h"
@@ -47,6 +48,19 @@ fMainForm* Main(const std::string& dataBase, const std::string& home) {
   App& app = TheApp();
   Workspace& ws = *app.ws;
   SettingsStore& st = ws.settings;
+  std::unique_ptr<fMainForm> main;
+  auto fail = [&](const std::string& why) -> fMainForm* {
+    if (auto* s = frmSplash::Current()) s->Unload();
+    if (main) {
+      main->windows().UnloadAll();
+      app.mainForm = nullptr;
+      app.windows = nullptr;
+      main.reset();
+    }
+    app.dialogs->MsgBox("Quillworth could not start.  " + why, Buttons::OK,
+                        platform::kMessageTitle, Icon::Critical);
+    return nullptr;
+  };
   try {
     SetStorePaths(st, dataBase, home);
     std::error_code ec;
@@ -86,8 +100,8 @@ fMainForm* Main(const std::string& dataBase, const std::string& home) {
 
     CheckDecimalSeparator(true);
 
-    auto* main = new fMainForm();
-    app.mainForm = main;
+    main = std::make_unique<fMainForm>();
+    app.mainForm = main.get();
     app.windows = &main->windows();
     main->MDIForm_Load();
 
@@ -104,11 +118,11 @@ fMainForm* Main(const std::string& dataBase, const std::string& home) {
     // Only now: the splash sequence shows the main window and the agreement, and must not
     // run while start-up is still waiting (for instance on the comma message).
     splash->StartTimers();
-    return main;
+    return main.release();
   } catch (const QwError& e) {
-    app.dialogs->MsgBox("Quillworth could not start.  " + ErrorText(e), Buttons::OK,
-                        platform::kMessageTitle, Icon::Critical);
-    return nullptr;
+    return fail(ErrorText(e));
+  } catch (const std::exception& e) {
+    return fail(e.what());
   }
 }
 

@@ -131,10 +131,14 @@ TEST(PictureBox, RepeatedHoverMarksDoNotGrowTheList) {
   pb.Scale(0, 1, 1, 0);
   pb.Line(0, 0, 1, 1);
   for (int i = 0; i < 2000; ++i) {
-    pb.Circle(0.3, 0.3, 0.01, QColor(192, 192, 192));
-    pb.Circle(0.6, 0.6, 0.01, QColor(255, 0, 0));
+    pb.MarkCircle(0.3, 0.3, 0.01, QColor(192, 192, 192));
+    pb.MarkCircle(0.6, 0.6, 0.01, QColor(255, 0, 0));
   }
   EXPECT_EQ(pb.DisplayListSize(), 3);
+  // Plain circles are all kept, even where they coincide.
+  pb.Circle(0.3, 0.3, 0.01, QColor(192, 192, 192));
+  pb.Circle(0.6, 0.6, 0.01, QColor(255, 0, 0));
+  EXPECT_EQ(pb.DisplayListSize(), 5);
   auto ops = pb.DisplayList();
   EXPECT_EQ(ops.back().color, qRgb(255, 0, 0));
   QImage img = pb.Image();

@@ -1,0 +1,185 @@
+#include "app/construction_params.h"
+
+#include <cmath>
+
+#include "common/numtext.h"
+#include "common/qwerror.h"
+
+namespace qw {
+
+const char* const kPointDistributionNames[kPointDistributionItems] = {
+    "Dense Endpoints", "Dense Leading Edge", "Dense Trailing Edge", "Equal Distribution"};
+const char* const kThicknessStepNames[kThicknessItems] = {"1.00", "0.10", "0.01"};
+const char* const kConstructionMethodNames[kMethodItems] = {"Standard NACA", "Vertical Summation"};
+const char* const kNormalizeNames[kNormalizeItems] = {"Do Not Normalize", "Normalize to 1.0"};
+
+namespace {
+constexpr const char* kTitle = "Message From Quillworth";
+
+bool IsOddInteger(double v) {
+  return v == std::floor(v) && v / 2 != std::floor(v / 2);
+}
+}  // namespace
+
+PointCountCheck CheckPointCount(const std::string& text) {
+  PointCountCheck c;
+  double v = 0;
+  if (!num::TryNumber(text, v) || !std::isfinite(v)) {
+    c.verdict = PointCountCheck::NotANumber;
+    c.message = "Something other than an odd number was entered.  Resetting to 71.";
+    c.title = "Error:";
+    return c;
+  }
+  if (!IsOddInteger(v)) {
+    c.verdict = PointCountCheck::NotOddInteger;
+    c.message =
+        "Due to geometry requirements, the Number Of Points must be an odd integer.  Resetting "
+        "to 71.";
+    c.title = kTitle;
+    c.critical = true;
+    return c;
+  }
+  // Below 3 a generator has no surface point to work with (and divides by zero).
+  if (v < kMinPointCount || v > kMaxPointCount) {
+    c.verdict = PointCountCheck::OutOfRange;
+    c.message = "Number Of Points must be an odd integer between 3 and 999.  Resetting to 71.";
+    c.title = kTitle;
+    c.critical = true;
+    return c;
+  }
+  c.count = static_cast<int>(v);
+  return c;
+}
+
+namespace {
+
+int ListIndexFrom(const SettingValue& v, int items) {
+  const long i = v.Lng();  // error 13 for a text that is no number
+  if (i < 0 || i >= items) Raise(380, "Invalid property value");
+  return static_cast<int>(i);
+}
+
+void ResetFive(SettingsArray& a) {
+  a(ap::PointDistribution) = SettingValue(0);
+  a(ap::ThicknessIncrement) = SettingValue(0);
+  a(ap::NormalizeChord) = SettingValue(0);
+  a(ap::ConstructionMethod) = SettingValue(0);
+  a(ap::PointCount) = SettingValue(kDefaultPointCount);
+}
+
+}  // namespace
+
+ConstructionControls LoadConstructionControls(SettingsArray& a) {
+  ConstructionControls c;
+  const std::function<void()> steps[] = {
+      [&] { c.pointDistribution = ListIndexFrom(a(ap::PointDistribution), kPointDistributionItems); },
+      [&] { c.thicknessIncrement = ListIndexFrom(a(ap::ThicknessIncrement), kThicknessItems); },
+      [&] { c.constructionMethod = ListIndexFrom(a(ap::ConstructionMethod), kMethodItems); },
+      [&] { c.normalized = ListIndexFrom(a(ap::NormalizeChord), kNormalizeItems); },
+      [&] {
+        c.circles = a(ap::ShowSurfacePoints).Is(1.0);
+        c.camber = a(ap::ShowCamberLine).Is(1.0);
+      },
+      [&] {
+        // The generators read the box's text; a stored count they cannot use is no count.
+        const std::string text = num::General(a(ap::PointCount).Num());
+        if (CheckPointCount(text).verdict != PointCountCheck::Accepted) Raise(380, "Invalid property value");
+        c.nop = text;
+      },
+  };
+  for (const auto& step : steps) {
+    try {
+      step();
+    } catch (const QwError&) {
+      c.failed = true;
+      ResetFive(a);
+      step();
+    }
+  }
+  return c;
+}
+
+double ThicknessStepFor(int listIndex) {
+  switch (listIndex) {
+    case 1: return 0.1;
+    case 2: return 0.01;
+    default: return 1.0;
+  }
+}
+
+ConstructionEnabled EnabledStatesFor(ConstructionRule rule) {
+  ConstructionEnabled e;
+  switch (rule) {
+    case ConstructionRule::ImportLoad:
+      e = {false, true, std::nullopt, false, false, true};
+      break;
+    case ConstructionRule::RawPoints:
+      e = {false, false, false, false, false, false};
+      break;
+    case ConstructionRule::JoukowskyRawPoints:
+      e = {false, std::nullopt, false, false, false, false};
+      break;
+    case ConstructionRule::SplineOption:
+      e = {false, true, true, false, false, false};
+      break;
+    case ConstructionRule::StoredCompress:
+      e = {true, std::nullopt, true, true, true, true};
+      break;
+  }
+  return e;
+}
+
+const std::vector<TypeCodeWindow>& TypeCodeWindows() {
+  static const std::vector<TypeCodeWindow> table = {
+      {"N4", "NACA4"},         {"N4M", "NACA4M"},     {"N5", "NACA5"},   {"N5M", "NACA5M"},
+      {"N6", "NACA6"},         {"N16", "NACA16"},     {"IMP", "frmIMPORT"}, {"MNM", "frmMixnMatch"},
+      {"DEF", "DeformIt"},     {"ELL", "ELLIPSE"},    {"JOU", "JOUK"},   {"MYARF", "frmMyAirfoils"},
+  };
+  return table;
+}
+
+AirfoilDispatch& AirfoilDispatch::Instance() {
+  static AirfoilDispatch d;
+  return d;
+}
+
+bool AirfoilDispatch::Register(const std::string& typeCode, Regenerate fn) {
+  bool known = false;
+  for (const auto& t : TypeCodeWindows()) known = known || typeCode == t.code;
+  if (!known || !fn) return false;
+  for (auto& e : entries_)
+    if (e.first == typeCode) {
+      e.second = std::move(fn);
+      return true;
+    }
+  entries_.emplace_back(typeCode, std::move(fn));
+  return true;
+}
+
+void AirfoilDispatch::Unregister(const std::string& typeCode) {
+  std::erase_if(entries_, [&](const auto& e) { return e.first == typeCode; });
+}
+
+bool AirfoilDispatch::IsRegistered(const std::string& typeCode) const {
+  for (const auto& e : entries_)
+    if (e.first == typeCode) return true;
+  return false;
+}
+
+AirfoilDispatch::Regenerate AirfoilDispatch::Find(const std::string& typeCode) const {
+  for (const auto& e : entries_)
+    if (e.first == typeCode) return e.second;
+  return {};
+}
+
+bool AirfoilDispatch::Dispatch(const std::string& typeCode) const {
+  for (const auto& e : entries_)
+    if (e.first == typeCode) {
+      Regenerate fn = e.second;  // the call may register or unregister
+      fn();
+      return true;
+    }
+  return false;
+}
+
+}  // namespace qw

@@ -1,0 +1,113 @@
+#pragma once
+// The construction parameters that every airfoil generator shares, without their window: the
+// number-of-points check, the load of the window's controls from the settings (with its
+// failure path), the thickness steps, the enabled-state rules other windows switch, and the
+// registry through which a changed parameter regenerates the current airfoil by its type code.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/settings.h"
+
+namespace qw {
+
+// ---- number of points ----------------------------------------------------------------------
+
+constexpr int kDefaultPointCount = 71;
+constexpr int kMinPointCount = 3;    // one point per surface and the leading edge
+constexpr int kMaxPointCount = 999;  // three characters; the contour arrays hold 1005
+
+struct PointCountCheck {
+  enum Verdict { Accepted, NotANumber, NotOddInteger, OutOfRange } verdict = Accepted;
+  int count = kDefaultPointCount;  // the accepted count, or 71
+  std::string message;             // empty when accepted
+  std::string title;
+  bool critical = false;           // the critical-error icon
+};
+
+// The Enter check of the number-of-points box: odd whole numbers from 3 to 999 pass; anything
+// else is answered by its message and replaced by 71.
+PointCountCheck CheckPointCount(const std::string& text);
+
+// ---- the window's load ---------------------------------------------------------------------
+
+constexpr int kPointDistributionItems = 4, kThicknessItems = 3, kMethodItems = 2,
+              kNormalizeItems = 2;
+extern const char* const kPointDistributionNames[kPointDistributionItems];
+extern const char* const kThicknessStepNames[kThicknessItems];
+extern const char* const kConstructionMethodNames[kMethodItems];
+extern const char* const kNormalizeNames[kNormalizeItems];
+
+struct ConstructionControls {
+  int pointDistribution = 0;
+  int thicknessIncrement = 0;
+  int constructionMethod = 0;
+  int normalized = 0;
+  bool circles = false;
+  bool camber = false;
+  std::string nop = "71";
+  bool failed = false;  // a step failed and the five slots were reset
+};
+
+// The control values the load sets from the slots, step by step. When a step fails (a slot
+// that is no number, an index outside its list, a point count that is no valid count) the
+// distribution, thickness step, normalisation and method slots become 0 and the point count
+// 71, all five at once, and the failed step is done again; steps already done stay.
+ConstructionControls LoadConstructionControls(SettingsArray& airfoilParams);
+
+// ---- thickness step ------------------------------------------------------------------------
+
+// The step of the thickness buttons: 1, 0.1 or 0.01 by list index; anything else gives the
+// first step.
+double ThicknessStepFor(int listIndex);
+
+// ---- enabled-state rules -------------------------------------------------------------------
+
+enum class ConstructionRule {
+  ImportLoad,          // load of the import window
+  RawPoints,           // "Use Raw Points" of the import, mix-and-match and stored-airfoil windows
+  JoukowskyRawPoints,  // "Use Raw Points" of the Joukowsky window
+  SplineOption,        // a spline option of the import, Joukowsky, mix-and-match, stored airfoils
+  StoredCompress,      // compressing the expanded stored-airfoil view back to the list
+};
+
+// The Enabled state each rule gives the six controls; nullopt leaves a control unchanged.
+struct ConstructionEnabled {
+  std::optional<bool> chkCAMBER, txtNOP, cmbPointDistribution, cmbConstructionMethod,
+      cmbNormalized, cmbThicknessIncrements;
+};
+ConstructionEnabled EnabledStatesFor(ConstructionRule rule);
+
+// ---- regeneration by type code -------------------------------------------------------------
+
+// The type codes that name a window able to regenerate the current airfoil, in the order the
+// dispatch compares them, with the window's name.
+struct TypeCodeWindow {
+  const char* code;
+  const char* window;
+};
+const std::vector<TypeCodeWindow>& TypeCodeWindows();
+
+// The family windows register here how to regenerate their airfoil (load the window if it is
+// not loaded, then its Update_AirfoilName). Windows that land later simply register; a code
+// without a registration regenerates nothing, as does "0".
+class AirfoilDispatch {
+ public:
+  using Regenerate = std::function<void()>;
+  static AirfoilDispatch& Instance();
+
+  // Registers the regeneration of one of the codes of TypeCodeWindows(); false for another code.
+  bool Register(const std::string& typeCode, Regenerate fn);
+  void Unregister(const std::string& typeCode);
+  bool IsRegistered(const std::string& typeCode) const;
+  // The regeneration registered for the code (empty when none), e.g. to put it back later.
+  Regenerate Find(const std::string& typeCode) const;
+  // Runs the regeneration registered for the code; false when there is none.
+  bool Dispatch(const std::string& typeCode) const;
+
+ private:
+  std::vector<std::pair<std::string, Regenerate>> entries_;
+};
+
+}  // namespace qw

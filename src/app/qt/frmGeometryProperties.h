@@ -1,0 +1,103 @@
+#pragma once
+// The construction-parameters window: number of points, point distribution, thickness step,
+// construction method, normalisation and the two drawing options that every generator reads,
+// the readout boxes of the highlighted plot point, and three hidden flags other tools keep here.
+//
+// For the other windows:
+//  - txtNOP->text()                     the number of points (generators read it at every run);
+//  - ThicknessStep()                    the step of the thickness buttons (1, 0.1 or 0.01);
+//  - cmbThicknessIncrements->currentIndex()  its list index;
+//  - SetReadout(xc, yc)                 writes the X/C and Y/C boxes (plot readouts);
+//  - ApplyRule(ConstructionRule::...)   the Enabled states a window's option switches;
+//  - chkCLMAX, chkRhinoOpenAirfoil, chkRhinoOpenWing  the hidden flags;
+//  - GenerateAirfoil()                  regenerates the current airfoil by its type code.
+// A family window registers how it regenerates, once, in its .cpp:
+//   static const bool registered = qw::RegisterAirfoilWindow<NACA4>("N4");
+// (the window class needs kName and a public Update_AirfoilName()).
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <string>
+
+#include "app/construction_params.h"
+#include "ui/app.h"
+#include "ui/mdichild.h"
+#include "ui/window_registry.h"
+
+namespace qw {
+
+class frmGeometryProperties : public ui::MdiChild {
+  Q_OBJECT
+ public:
+  static constexpr const char* kName = "frmGeometryProperties";
+  static constexpr const char* kCaption = "Airfoil Construction Parameters (COMMON)";
+  frmGeometryProperties();
+
+  void Form_Load() override;
+
+  // Handlers.
+  void chkCircles_Click();
+  void chkCAMBER_Click();
+  void cmbPointDistribution_Click();
+  void cmbThicknessIncrements_Click();
+  void cmbConstructionMethod_Click();
+  void cmbNormalized_Click();
+  void txtNOP_KeyPress(int& KeyAscii);
+  void txtXC_Change();
+  void btnHelp_Click();
+
+  // Regenerates the current airfoil through the window registered for the type code. When a
+  // regeneration or a drawing is under way the request waits until it has finished. Needs no
+  // loaded window: frmGeometryProperties::GenerateAirfoil() serves the main window as well.
+  static void GenerateAirfoil();
+
+  double ThicknessStep() const { return ThicknessStepFor(cmbThicknessIncrements->currentIndex()); }
+  void SetReadout(const std::string& xc, const std::string& yc);
+  void ApplyRule(ConstructionRule rule);
+
+  QGroupBox* fraPointDistribution;
+  QGroupBox* fraNumberOfPoints;
+  QGroupBox* fraThickness;
+  QGroupBox* fraCoordinates;
+  QGroupBox* fraMethod;
+  QGroupBox* fraDraw;
+  QGroupBox* fraNormalized;
+  QComboBox* cmbPointDistribution;
+  QLineEdit* txtNOP;
+  QComboBox* cmbThicknessIncrements;
+  QLabel* lblXC;
+  QLabel* lblYC;
+  QLineEdit* txtXC;
+  QLineEdit* txtYC;
+  QComboBox* cmbConstructionMethod;
+  QCheckBox* chkCircles;
+  QCheckBox* chkCAMBER;
+  QComboBox* cmbNormalized;
+  QPushButton* btnHelp;
+  QCheckBox* chkRhinoOpenAirfoil;
+  QCheckBox* chkRhinoOpenWing;
+  QCheckBox* chkCLMAX;
+
+ private:
+  bool EventsOn() const;
+  // While events are enabled: the slot := value, then the regeneration.
+  void Store(int slot, int value);
+  void SetBackground(QLineEdit* box, QRgb rgb);
+  static QRgb Background(const QLineEdit* box);
+};
+
+// Registers a family window's regeneration for its type code: the window is loaded (hidden,
+// its load generating once) when it is not loaded, then its Update_AirfoilName runs.
+template <class W>
+bool RegisterAirfoilWindow(const char* typeCode) {
+  return AirfoilDispatch::Instance().Register(typeCode, [] {
+    if (!TheApp().windows) return;
+    TheApp().windows->Load<W>()->Update_AirfoilName();
+  });
+}
+
+}  // namespace qw

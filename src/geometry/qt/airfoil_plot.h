@@ -1,0 +1,71 @@
+#pragma once
+// The airfoil plot of the generator and stored-airfoil windows: the drawing (DrawAirfoilPlot),
+// the zoom hint, and AirfoilPlotView, the one implementation of the plot's mouse behaviour
+// (zoom box, Restore View, nearest-point readout) that every such window attaches to its plot
+// box.
+//
+// In a window (NACA4 for example):
+//   Picture1 = new ui::PictureBox(this);
+//   plotView = new AirfoilPlotView(Picture1, "NACA4", [this] { Update_AirfoilName(); }, this);
+//   connect(btn_RestoreView, &QPushButton::clicked, plotView, &AirfoilPlotView::RestoreView_Click);
+// and at the end of its generator:
+//   DrawAirfoilPlot(*Picture1, WS(), plotView->row(), m != 0, p, m);
+// Picture1's mouse events reach the view by themselves; the window may also call
+// plotView->Picture1_MouseDown(...) and the others directly.
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+#include "app/workspace.h"
+#include "geometry/plotview.h"
+#include "ui/picturebox.h"
+
+namespace qw {
+
+// Draws grid, surface points, mean line with its marker and outline of GeneratedX/GeneratedY
+// into the box, scaled to ViewWindow row `row`. Lets pending events through once, after the
+// grid; a regeneration requested meanwhile waits until the drawing is done. A row of zero
+// width or height raises error 380 before anything is erased (the generator's failure path
+// puts a default rectangle into the row and draws again).
+void DrawAirfoilPlot(ui::PictureBox& box, Workspace& ws, int row, bool hasMeanLine, float xm, float ym);
+
+// Prints "(Using Left mouse button, drag a box to zoom in)" with its upper-left corner at (0, 0.3).
+void PrintZoomHint(ui::PictureBox& box);
+
+class AirfoilPlotView : public QObject {
+  Q_OBJECT
+ public:
+  // `window` is one of the windows of PlotWindows(); `updateAirfoilName` regenerates that
+  // window's airfoil. The workspace defaults to the application's.
+  AirfoilPlotView(ui::PictureBox* box, const char* window, std::function<void()> updateAirfoilName,
+                  QObject* parent = nullptr, Workspace* ws = nullptr);
+
+  const PlotWindow& window() const { return *window_; }
+  int row() const { return window_->row; }
+  ui::PictureBox* box() const { return box_; }
+
+  void Picture1_MouseDown(int Button, int Shift, float X, float Y);
+  void Picture1_MouseMove(int Button, int Shift, float X, float Y);
+  void Picture1_MouseUp(int Button, int Shift, float X, float Y);
+  void RestoreView_Click();
+
+  // The readout's destination; by default the construction-parameters window (loaded, hidden,
+  // when it is not).
+  void SetReadoutSink(std::function<void(const std::string&, const std::string&)> sink) {
+    sink_ = std::move(sink);
+  }
+
+ private:
+  void Regenerate();
+  void WriteReadout(const std::string& xc, const std::string& yc);
+
+  QPointer<ui::PictureBox> box_;
+  const PlotWindow* window_;
+  std::function<void()> update_;
+  Workspace* ws_;
+  ZoomBox zoom_;
+  std::function<void(const std::string&, const std::string&)> sink_;
+};
+
+}  // namespace qw

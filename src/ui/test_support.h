@@ -1,0 +1,94 @@
+#pragma once
+// Test support for window tests (header only): a complete application context with scripted
+// dialogs, an in-memory registry, a counting beep, a recording launcher and clipboard, a fresh
+// workspace and a temporary folder, installed into TheApp() for the life of the object.
+//
+//   qw::ui::TestApp t;                 // defaults in the settings, data folder in t.folder
+//   auto* main = t.MakeMainForm();     // optional: a main window with its MDI area and menus
+//   t.dialogs.answers = {qw::platform::Answer::OK};
+//   auto* w = qw::Windows().Load<SomeWindow>();
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLocale>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/qt/fMainForm.h"
+#include "app/qt/shell_windows.h"
+#include "app/settings_file.h"
+#include "common/numtext.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/scripted_dialogs.h"
+#include "ui/app.h"
+
+namespace qw::ui {
+
+class TestApp {
+ public:
+  explicit TestApp(const std::string& tag = "test") {
+    static int counter = 0;
+    folder = std::filesystem::temp_directory_path() /
+             ("qw_" + tag + "_" + std::to_string(QCoreApplication::applicationPid()) + "_" +
+              std::to_string(++counter));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "home");
+    std::filesystem::create_directories(folder / "share");
+    saved = TheApp();
+    App& a = TheApp();
+    a.ws = &ws;
+    a.dialogs = &dialogs;
+    a.registry = &registry;
+    a.beeper = &beeper;
+    a.launcher = &launcher;
+    a.clipboard = &clipboard;
+    a.mainForm = nullptr;
+    a.windows = nullptr;
+    a.shareFolder = (folder / "share").string();
+    a.endProgram = [this] { ++endCalls; };
+    num::SetDecimalSeparator('.');
+    QLocale::setDefault(QLocale::c());
+    SetStorePaths(ws.settings, (folder / "data").string(), (folder / "home").string());
+    SetDefaultSettings(ws.settings);
+  }
+  ~TestApp() {
+    if (auto* s = frmSplash::Current()) s->Unload();
+    if (auto* m = TheApp().mainForm) {
+      m->windows().UnloadAll();
+      delete m;
+    }
+    Flush();
+    TheApp() = saved;
+    std::filesystem::remove_all(folder);
+  }
+  TestApp(const TestApp&) = delete;
+  TestApp& operator=(const TestApp&) = delete;
+
+  // A main window without start-up: menus as designed, the data folder created.
+  fMainForm* MakeMainForm() {
+    std::filesystem::create_directories(ws.settings.DataFolder);
+    auto* m = new fMainForm();
+    TheApp().mainForm = m;
+    TheApp().windows = &m->windows();
+    return m;
+  }
+  // Destroys what was unloaded (deferred deletions).
+  static void Flush() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+
+  std::filesystem::path folder;
+  Workspace ws;
+  platform::ScriptedDialogs dialogs;
+  platform::MemoryRegistry registry;
+  platform::CountingBeeper beeper;
+  platform::RecordingLauncher launcher;
+  platform::MemoryClipboard clipboard;
+  int endCalls = 0;
+
+ private:
+  App saved;
+};
+
+}  // namespace qw::ui

@@ -1,0 +1,164 @@
+#include "airfoils/store/store_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/settings_file.h"
+#include "app/workspace.h"
+
+using namespace qw;
+namespace fs = std::filesystem;
+
+namespace {
+
+class StoreFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("qw_store_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    SetStorePaths(ws.settings, dir.string(), dir.string());
+    fs::create_directories(ws.settings.DataFolder);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string Path(int k) { return StoreFilePath(ws.settings.DataFolder, k); }
+  std::vector<std::string> Lines(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> out;
+    std::string l;
+    while (std::getline(in, l)) out.push_back(l);
+    return out;
+  }
+  void Write(int k, const std::vector<std::string>& lines) {
+    std::ofstream out(Path(k), std::ios::binary);
+    for (auto& l : lines) out << l << "\r\n";
+  }
+
+  fs::path dir;
+  Workspace ws;
+};
+
+}  // namespace
+
+TEST(QwStoreLayout, PointFields) {
+  struct { double v; const char* text; } cases[] = {
+      {0.5, "0500000"},   {1.0, "1000000"},      {-0.0175, "-0017500"}, {-0.03049, "-0030490"},
+      {0.0, "0000000"},   {12.5, "12500000"},    {0.030321, "0030321"}};
+  for (auto c : cases) EXPECT_EQ(QwPointField(c.v), c.text) << c.v;
+  // Single-precision inputs round to the intended digits.
+  EXPECT_EQ(QwPointField(0.99983f), "0999830");
+  EXPECT_EQ(QwPointField(-0.00126f), "-0001260");
+}
+
+TEST_F(StoreFilesTest, DefaultStoreFiles) {
+  ASSERT_TRUE(WriteDefaultStoreFiles(ws));
+  for (int k = 0; k <= 5; ++k) {
+    auto lines = Lines(Path(k));
+    ASSERT_EQ(lines.size(), 29u) << k;
+    EXPECT_EQ(lines[0], "qw_format\r");
+    EXPECT_EQ(lines[2], "NACA 2412\r");
+    EXPECT_EQ(lines[4], " 21 \r");
+    EXPECT_EQ(lines[6], " 6 \r");
+    EXPECT_EQ(lines[7], "//LIST OF X AND Y COORDINATES\r");
+    EXPECT_EQ(lines[8], "1000000    0001260\r");
+    EXPECT_EQ(lines[18], "0000000    0000000\r");
+    EXPECT_EQ(lines[20], "0052020    -0030490\r");
+    EXPECT_EQ(lines[28], "0999830    -0001260\r");
+  }
+  EXPECT_EQ(ws.airfoil.ActiveAirfoilX[0], 21.0f);
+  EXPECT_EQ(ws.airfoil.ActiveAirfoilX[21], 0.99983f);
+  EXPECT_EQ(ws.airfoil.ActiveAirfoilY[12], -0.0175f);
+  EXPECT_EQ(ws.airfoil.GeneratedX[0], 0.0f);  // untouched
+}
+
+TEST_F(StoreFilesTest, FirstLoadWritesTheDefaultStore) {
+  StoreLoadResult r = LoadStoredAirfoils(ws);
+  EXPECT_TRUE(r.ok);
+  EXPECT_TRUE(r.defaultsWritten);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(ws.stored.MyAirfoilNames[k], "NACA 2412");
+    EXPECT_EQ(ws.stored.MyAirfoilCounts[k], 21);
+    EXPECT_FLOAT_EQ(ws.stored.MyAirfoilX(k, 1), 1.0f);
+    EXPECT_FLOAT_EQ(ws.stored.MyAirfoilX(k, 21), 0.99983f);
+    EXPECT_FLOAT_EQ(ws.stored.MyAirfoilY(k, 13), -0.03049f);
+  }
+  EXPECT_TRUE(fs::exists(Path(5)));
+  auto camber = Lines((fs::path(ws.settings.DataFolder) / "MyNewCamberLine.cam").string());
+  ASSERT_EQ(camber.size(), 38u);
+  EXPECT_EQ(camber[0], "Quillworth Basic Camber\r");
+  EXPECT_EQ(camber[1], "36\r");
+  EXPECT_EQ(camber[2], "0.000000      0.000000\r");
+  EXPECT_EQ(camber[13], "0.224552      0.019981\r");
+  EXPECT_EQ(camber[37], "1.000000      0.000000\r");
+  EXPECT_EQ(ws.airfoil.ActiveAirfoilX[0], 21.0f);
+
+  // A second load finds the files and writes nothing.
+  StoreLoadResult r2 = LoadStoredAirfoils(ws);
+  EXPECT_TRUE(r2.ok);
+  EXPECT_FALSE(r2.defaultsWritten);
+}
+
+TEST_F(StoreFilesTest, ReadsShiftTitleWithCommasAndEmptySlot) {
+  ASSERT_TRUE(WriteDefaultStoreFiles(ws));
+  Write(1, {"qw_format", "//TITLE", "My wing, root, v2", "//NUMBER OF COORDINATE SETS", " 2 ",
+            "//NUMBER OF DECIMAL PLACE SHIFTS", " 3 ", "//LIST OF X AND Y COORDINATES",
+            "1000    0012", "0500,-0030"});
+  Write(2, {"qw_format", "//TITLE", "Nothing", "//NUMBER OF COORDINATE SETS", "0",
+            "//NUMBER OF DECIMAL PLACE SHIFTS", " 6 ", "//LIST OF X AND Y COORDINATES"});
+  StoreLoadResult r = LoadStoredAirfoils(ws);
+  EXPECT_FALSE(r.defaultsWritten);
+  EXPECT_EQ(ws.stored.MyAirfoilNames[1], "My wing, root, v2");
+  EXPECT_EQ(ws.stored.MyAirfoilCounts[1], 2);
+  EXPECT_FLOAT_EQ(ws.stored.MyAirfoilX(1, 1), 1.0f);
+  EXPECT_FLOAT_EQ(ws.stored.MyAirfoilY(1, 1), 0.012f);
+  EXPECT_FLOAT_EQ(ws.stored.MyAirfoilX(1, 2), 0.5f);
+  EXPECT_FLOAT_EQ(ws.stored.MyAirfoilY(1, 2), -0.03f);
+  EXPECT_EQ(ws.stored.MyAirfoilNames[2], "Nothing");
+  EXPECT_EQ(ws.stored.MyAirfoilCounts[2], 0);
+}
+
+TEST_F(StoreFilesTest, OneDamagedFileResetsTheWholeStore) {
+  ASSERT_TRUE(WriteDefaultStoreFiles(ws));
+  Write(1, {"qw_format", "//TITLE", "Keep me?", "//NUMBER OF COORDINATE SETS", " 1 ",
+            "//NUMBER OF DECIMAL PLACE SHIFTS", " 6 ", "//LIST OF X AND Y COORDINATES",
+            "0500000    0010000"});
+  auto damaged = Lines(Path(3));
+  for (auto& l : damaged) l.pop_back();  // drop the CR
+  damaged[12] = "0290000    00x8000";
+  Write(3, damaged);
+  StoreLoadResult r = LoadStoredAirfoils(ws);
+  EXPECT_TRUE(r.ok);
+  EXPECT_TRUE(r.defaultsWritten);
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(ws.stored.MyAirfoilNames[k], "NACA 2412") << k;
+  EXPECT_EQ(ws.stored.MyAirfoilCounts[1], 21);
+}
+
+TEST_F(StoreFilesTest, ReadFaults) {
+  std::vector<std::string> good = {"qw_format", "//TITLE", "T", "//NUMBER OF COORDINATE SETS", " 2 ",
+                                   "//NUMBER OF DECIMAL PLACE SHIFTS", " 6 ",
+                                   "//LIST OF X AND Y COORDINATES", "1000000    0000000",
+                                   "0000000    0000000"};
+  struct { int line; const char* text; bool drop; } cases[] = {
+      {4, " 1006 ", false},  // more points than a slot holds
+      {4, " -1 ", false},
+      {4, " two ", false},
+      {6, "six", false},
+      {9, "0000000", false},  // one number only
+      {9, "", true},          // ends one point early
+  };
+  for (auto c : cases) {
+    auto lines = good;
+    if (c.drop) lines.resize(c.line);
+    else lines[c.line] = c.text;
+    Write(0, lines);
+    std::string e;
+    EXPECT_FALSE(ReadStoreFile(Path(0), ws.stored, 0, &e)) << c.line << " " << c.text;
+    EXPECT_FALSE(e.empty());
+  }
+  Write(0, good);
+  EXPECT_TRUE(ReadStoreFile(Path(0), ws.stored, 0));
+  EXPECT_FALSE(ReadStoreFile(Path(4), ws.stored, 4));  // missing
+}
