@@ -24,6 +24,8 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/spreadsheet_desktop.h"
 #include "platform/spreadsheet.h"
+#include "tunnel/plots/qt/frmDragPolar.h"
+#include "tunnel/plots/qt/tunnel_plot_boxes.h"
 #include "tunnel/solver/body.h"
 #include "tunnel/solver/polar_sweep.h"
 #include "tunnel/solver/qt/BLOptions.h"
@@ -563,8 +565,26 @@ void frmWindTunnel::btnOptions2_Click() { btnOptions1_Click(); }
 
 void frmWindTunnel::cmbChosenAirfoil_Change() { picCP->Cls(); }
 
+frmDragPolar* frmWindTunnel::DragPolar(bool load) {
+  ui::WindowRegistry* reg = registry();
+  if (!reg) return nullptr;
+  frmDragPolar* dp = load ? reg->Load<frmDragPolar>() : reg->Find<frmDragPolar>();
+  if (dp) {
+    dp->spreadsheet = spreadsheet_;
+    dp->endBatch = [this] {
+      progress_->ResetCancel();
+      progress_->hide();
+    };
+  }
+  return dp;
+}
+
 void frmWindTunnel::cmdViewPolars_Click() {
-  if (Hooks().ShowDragPolar) Hooks().ShowDragPolar(*this);
+  if (Hooks().ShowDragPolar) {
+    Hooks().ShowDragPolar(*this);
+  } else if (frmDragPolar* dp = DragPolar(true)) {
+    dp->Show();
+  }
 }
 
 void frmWindTunnel::btnVWTHELP_Click() { ShowHelpTopic("tools_vwt"); }
@@ -671,11 +691,10 @@ void frmWindTunnel::cmdSolve_Click() {
   }
   if (!r.txtLoverD.empty()) txtLoverD->setText(Q(r.txtLoverD));
 
-  TunnelWindowHooks& h = Hooks();
-  if (h.DrawCP) h.DrawCP(*this);
-  if (h.DrawV) h.DrawV(*this);
-  if (h.DrawBL) h.DrawBL(*this);
-  if (chkBLtransitions->isChecked() && h.DrawTransition) h.DrawTransition(*this);
+  DrawCP();
+  DrawV();
+  DrawBL();
+  if (chkBLtransitions->isChecked()) DrawTransition();
 
   cmdClipboardCP->setEnabled(true);
   cmdExcelCP->setEnabled(true);
@@ -694,7 +713,10 @@ void frmWindTunnel::cmdDragPolar_Click() {
   cmdViewPolars->setEnabled(true);
   WaitCursor wait;
   TunnelWindowHooks& h = Hooks();
-  if (h.LoadDragPolar) h.LoadDragPolar(*this);
+  if (h.LoadDragPolar)
+    h.LoadDragPolar(*this);
+  else
+    DragPolar(true);
 
   const TunnelControls controls = Controls();
   PolarSweepInputs in;
@@ -721,13 +743,67 @@ void frmWindTunnel::cmdDragPolar_Click() {
   PolarSweepResult r = CalcDP(ws, in, *progress_, sweep);
   if (r.drawPolars) {
     progress_->hide();
-    if (h.DrawDP) h.DrawDP(*this);
+    if (h.DrawDP) {
+      h.DrawDP(*this);
+    } else if (frmDragPolar* dp = DragPolar(true)) {
+      dp->DrawDP();
+    }
   }
   progress_->CloseWindow();
   ws.TunnelParams()(tp::BatchRun) = 0;
   if (!r.message.empty()) Dlg().MsgBox(r.message);
-  if (h.EnablePolarDelete) h.EnablePolarDelete(*this);
+  if (h.EnablePolarDelete) {
+    h.EnablePolarDelete(*this);
+  } else if (frmDragPolar* dp = DragPolar(false)) {
+    dp->cmdDelete->setEnabled(true);
+  }
   EndBusy();
+}
+
+// --- plots -------------------------------------------------------------------------------------
+
+plots::TunnelPlotOptions frmWindTunnel::PlotOptions() const {
+  plots::TunnelPlotOptions o;
+  o.chosenAirfoil = cmbChosenAirfoil->currentIndex();
+  o.showAirfoil = chkShowAirfoil->isChecked();
+  o.showCOP = chkShowCOP->isChecked();
+  o.showMRC = chkShowMRC->isChecked();
+  double cop = 0;
+  if (num::TryNumber(S(txtCOP->text()), cop)) o.centerOfPressure = cop;
+  o.compressibility = chkMACH->isChecked();
+  o.machText = S(txtMACH->text());
+  o.displacementThickness = optBLdelta1->isChecked();
+  return o;
+}
+
+namespace {
+plots::ErrorReport ReportInBox() {
+  return [](const std::string& message) { Dlg().MsgBox(message); };
+}
+}  // namespace
+
+void frmWindTunnel::DrawCP() {
+  if (Hooks().DrawCP) return Hooks().DrawCP(*this);
+  plots::CpSummary summary;
+  plots::DrawCP(*picCP, WS(), PlotOptions(), &summary, ReportInBox());
+  if (!summary.txtMINCP.empty()) txtMINCP->setText(Q(summary.txtMINCP));
+  if (!summary.txtMAXCP.empty()) txtMAXCP->setText(Q(summary.txtMAXCP));
+  if (!summary.txtMaxV.empty()) txtMaxV->setText(Q(summary.txtMaxV));
+}
+
+void frmWindTunnel::DrawV() {
+  if (Hooks().DrawV) return Hooks().DrawV(*this);
+  plots::DrawV(*picV, WS(), PlotOptions(), ReportInBox());
+}
+
+void frmWindTunnel::DrawBL() {
+  if (Hooks().DrawBL) return Hooks().DrawBL(*this);
+  plots::DrawBL(*picBL, WS(), PlotOptions(), ReportInBox());
+}
+
+void frmWindTunnel::DrawTransition() {
+  if (Hooks().DrawTransition) return Hooks().DrawTransition(*this);
+  plots::DrawTransition(*picCP, *picV, *picBL, WS(), ReportInBox());
 }
 
 // --- clipboard and spreadsheet -------------------------------------------------------------

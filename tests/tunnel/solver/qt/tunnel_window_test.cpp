@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/spreadsheet.h"
+#include "tunnel/plots/qt/frmDragPolar.h"
 #include "tunnel/solver/analysis.h"
 #include "tunnel/solver/polar_sweep.h"
 #include "tunnel/solver/qt/BLOptions.h"
@@ -249,12 +251,15 @@ TEST_F(TunnelWindowTest, InvalidReynoldsOrMachStopsTheRun) {
 
 TEST_F(TunnelWindowTest, SweepFillsOnePolarSlot) {
   frmWindTunnel* w = Open();
-  int drawn = 0;
-  frmWindTunnel::Hooks().DrawDP = [&](frmWindTunnel&) { ++drawn; };
   ws.TunnelParams()(tp::AngleOfAttack) = 3.0;
   w->cmdDragPolar->click();
   EXPECT_EQ(dlg.MessageCount(), 0) << (dlg.asked.empty() ? "" : dlg.asked[0].text);
-  EXPECT_EQ(drawn, 1);
+  // The drag-polar window shows the new polar, its delete button enabled.
+  frmDragPolar* dp = reg.Find<frmDragPolar>();
+  ASSERT_NE(dp, nullptr);
+  EXPECT_TRUE(dp->IsShown());
+  EXPECT_TRUE(dp->cmdDelete->isEnabled());
+  EXPECT_GT(dp->Picture1->DisplayListSize(), 0);
   const PolarStore& st = ws.tunnel.polars;
   EXPECT_EQ(ws.TunnelParams()(tp::PolarCount).Num(), 1.0);
   ASSERT_EQ(st.PolarPointCount(1), 22);
