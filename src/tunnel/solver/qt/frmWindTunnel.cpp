@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "airfoils/store/qt/frmMyAirfoils.h"
 #include "app/workspace.h"
@@ -255,15 +256,15 @@ void frmWindTunnel::Build() {
 
   QWidget* tabBL = makeTab("Boundary Layers");
   picBL = makePic(tabBL, "picBL");
-  cmdClipboardBL = MakeButton(tabBL, "cmdClipboardBL", "Copy To Clipboard", 120, 9240, 1800, 375);
-  cmdExcelBL = MakeButton(tabBL, "cmdExcelBL", "Send To Excel", 2040, 9240, 1800, 375);
-  fraDraw = MakeFrame(tabBL, "fraDraw", "Draw:", 3960, 9120, 3000, 1020);
-  optBLdelta1 = MakeOption(fraDraw, "optBLdelta1", "Displacement Thickness (Delta1)", 90, 270, 2850, 300);
-  optBLdelta2 = MakeOption(fraDraw, "optBLdelta2", "Momentum Thickness (Delta2)", 90, 600, 2850, 300);
+  cmdClipboardBL = MakeButton(tabBL, "cmdClipboardBL", "Copy To Clipboard", 120, 9180, 1800, 375);
+  cmdExcelBL = MakeButton(tabBL, "cmdExcelBL", "Send To Excel", 120, 9630, 1800, 375);
+  fraDraw = MakeFrame(tabBL, "fraDraw", "Draw:", 2040, 9120, 3720, 1020);
+  optBLdelta1 = MakeOption(fraDraw, "optBLdelta1", "Displacement Thickness (Delta1)", 90, 270, 3540, 300);
+  optBLdelta2 = MakeOption(fraDraw, "optBLdelta2", "Momentum Thickness (Delta2)", 90, 600, 3540, 300);
   optBLdelta2->setChecked(true);
   optBLdelta1->setEnabled(false);
   optBLdelta2->setEnabled(false);
-  fraThickness = MakeFrame(tabBL, "fraThickness", "Non-Dimensional Thickness:", 7080, 9120, 2160, 1020);
+  fraThickness = MakeFrame(tabBL, "fraThickness", "Non-Dimensional Thickness:", 5880, 9120, 3360, 1020);
   MakeLabel(fraThickness, "Top:", 90, 300, 720, 300);
   txtBLthicknessUpper = Make<QLineEdit>(fraThickness, "txtBLthicknessUpper", 840, 270, 1200, 300);
   txtBLthicknessUpper->setText("0.000");
@@ -656,7 +657,7 @@ void frmWindTunnel::cmdSolve_Click() {
   Workspace& ws = WS();
   SettingsArray& tp = ws.TunnelParams();
   setWindowTitle(kRunCaption);
-  WaitCursor wait;
+  std::optional<WaitCursor> wait(std::in_place);
   tp(tp::AngleOfAttack) = num::ToNumber(S(txtAOA->text()));
   tp(tp::CompressibilityOn) = chkMACH->isChecked() ? 1 : 0;
   tp(tp::MachNumber) = num::ToNumber(S(txtMACH->text()));
@@ -678,6 +679,7 @@ void frmWindTunnel::cmdSolve_Click() {
     // The first failure stops the run: the boxes and plots keep the last complete run's
     // results, marked as old.
     progress_->CloseWindow();
+    wait.reset();
     if (r.report.failed() && !r.report.message.empty()) Dlg().MsgBox(r.report.message, platform::Buttons::OK);
     ChangeWarning();
     EndBusy();
@@ -711,7 +713,7 @@ void frmWindTunnel::cmdDragPolar_Click() {
   }
   Workspace& ws = WS();
   cmdViewPolars->setEnabled(true);
-  WaitCursor wait;
+  std::optional<WaitCursor> wait(std::in_place);
   TunnelWindowHooks& h = Hooks();
   if (h.LoadDragPolar)
     h.LoadDragPolar(*this);
@@ -751,6 +753,7 @@ void frmWindTunnel::cmdDragPolar_Click() {
   }
   progress_->CloseWindow();
   ws.TunnelParams()(tp::BatchRun) = 0;
+  wait.reset();
   if (!r.message.empty()) Dlg().MsgBox(r.message);
   if (h.EnablePolarDelete) {
     h.EnablePolarDelete(*this);
