@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/tunnel/solver/fixtures.h"
+#include "tunnel/solver/analysis.h"
 #include "tunnel/solver/panel_method.h"
 
 namespace {
@@ -26,5 +27,48 @@ void BM_PanelMethod(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PanelMethod)->Arg(1005)->Unit(benchmark::kMillisecond);
+
+// A tunnel with a NACA 2412 of n points as the current airfoil, at 4 degrees and Re 3e6.
+struct Rig {
+  explicit Rig(int n) : random(rnd) {
+    fixtures::TunnelDefaults(ws.settings, 4.0);
+    fixtures::Load(ws.airfoil, fixtures::Naca4(2, 4, 12, n));
+  }
+  Workspace ws;
+  NullProgress progress;
+  ClassicRandom rnd;
+  RandomSource random;
+};
+
+// One whole run of the tunnel (body, panel method, boundary layer, coefficients with the
+// maximum-lift estimate). The factors are rebuilt each time, as after a new body.
+void BM_FullAnalysis(benchmark::State& state) {
+  Rig rig(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    rig.ws.tunnel.factors.Invalidate();
+    AnalysisResult r = RunTunnelAnalysis(rig.ws, {}, rig.progress, rig.random);
+    if (!r.ok()) state.SkipWithError(r.report.message.c_str());
+    benchmark::DoNotOptimize(rig.ws.tunnel.panel.SectionCD);
+  }
+}
+BENCHMARK(BM_FullAnalysis)->Arg(71)->Arg(201)->Arg(1005)->Unit(benchmark::kMillisecond);
+
+// One angle of a polar sweep on an unchanged body: the factors are reused, only the
+// right-hand side, the velocities, the boundary layer and the coefficients are computed.
+void BM_SweepAngle(benchmark::State& state) {
+  Rig rig(static_cast<int>(state.range(0)));
+  RunTunnelAnalysis(rig.ws, {}, rig.progress, rig.random);
+  SettingsArray& t = rig.ws.settings.TunnelParams;
+  t(tp::BatchRun) = 1;
+  double a = 0.0;
+  for (auto _ : state) {
+    t(tp::AngleOfAttack) = a;
+    a = a < 10.0 ? a + 1.0 : 0.0;
+    AnalysisResult r = AnalyseTunnelBody(rig.ws, {}, rig.progress, rig.random);
+    if (!r.ok()) state.SkipWithError(r.report.message.c_str());
+    benchmark::DoNotOptimize(rig.ws.tunnel.panel.SectionCD);
+  }
+}
+BENCHMARK(BM_SweepAngle)->Arg(1005)->Unit(benchmark::kMillisecond);
 
 }  // namespace

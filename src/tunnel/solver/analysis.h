@@ -1,7 +1,11 @@
 #pragma once
 // One analysis of the tunnel, in its order: body preparation, panel method, boundary layer,
 // section coefficients with the maximum-lift estimate. The first failure stops it and is
-// reported once; a Cancel seen by the boundary layer is reported as such.
+// reported once; a Cancel seen by the boundary layer is reported as such. On either the caller
+// shows the message (failure only), hides the progress window and shows no results:
+// TunnelState::ResultsComplete stays false. Inputs come from the settings of the workspace
+// (angle, Reynolds and Mach numbers, compressibility, batch flag, moment reference, maximum-lift
+// options, type code) and from the controls below.
 #include <string>
 
 #include "app/workspace.h"

@@ -13,30 +13,25 @@ namespace qw {
 
 namespace panel_internal {
 
+namespace {
+// The angle on the x axis (0, pi/2 or 3pi/2), or the arc tangent folded into (-pi/2, 3pi/2].
+template <class T>
+T Angle(T y, T x, T r) {
+  const T pi = T(4) * std::atan(T(1));
+  if (x == T(0)) return y > T(0) ? pi / T(2) : (y < T(0) ? T(3) * pi / T(2) : T(0));
+  return r <= -pi / T(2) ? r + T(2) * pi : r;
+}
+}  // namespace
+
+// Single precision throughout, the panel angles' own form: atan(y/x), plus pi when x < 0.
 float ArcTan2(float y, float x) {
-  const float pi = 4.0f * std::atan(1.0f);
-  if (x == 0.0f) {
-    if (y > 0.0f) return pi / 2.0f;
-    if (y < 0.0f) return 3.0f * pi / 2.0f;
-    return 0.0f;
-  }
-  float r = std::atan(y / x);
-  if (x < 0.0f) r += pi;
-  return r;
+  if (x == 0.0f) return Angle(y, x, 0.0f);
+  const float r = std::atan(y / x);
+  return x < 0.0f ? r + 4.0f * std::atan(1.0f) : r;
 }
 
-double ArcTan2d(double y, double x) {
-  const double pi = 4.0 * std::atan(1.0);
-  if (x == 0.0) {
-    if (y > 0.0) return pi / 2.0;
-    if (y < 0.0) return 3.0 * pi / 2.0;
-    return 0.0;
-  }
-  // atan2 differs from atan(y/x) (+pi when x < 0) only in its range: fold (-pi, -pi/2] up.
-  double r = std::atan2(y, x);
-  if (r <= -pi / 2.0) r += 2.0 * pi;
-  return r;
-}
+// The same angle in double precision: atan2 differs only in its range.
+double ArcTan2d(double y, double x) { return Angle(y, x, x == 0.0 ? 0.0 : std::atan2(y, x)); }
 
 }  // namespace panel_internal
 

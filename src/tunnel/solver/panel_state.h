@@ -45,8 +45,6 @@ struct PanelState {
   float CenterOfPressure = 0.0f;   // percent of chord
   // A zero lift leaves the centre of pressure undefined; readers show it blank.
   bool CenterOfPressureDefined = false;
-
-  int BodyCount() const { return static_cast<int>(BodyX(0) + (BodyX(0) >= 0 ? 0.5f : -0.5f)); }
 };
 
 }  // namespace qw

@@ -70,6 +70,16 @@ TEST(PrepareBody, NoSelectedEntryIsAReportedFailureAndKeepsTheBody) {
   }
 }
 
+TEST(PrepareBody, MoreContourPointsThanTheBodyHoldsIsAReportedFailure) {
+  PanelState p;
+  CurrentAirfoil a;
+  StoredAirfoils s;
+  a.ActiveAirfoilX(0) = 1006;
+  SolverReport r = PrepareBodyCoordinates(p, a, s, kChooserCurrentAirfoil);
+  ASSERT_TRUE(r.failed());
+  EXPECT_EQ(r.errorNumber, 9);
+}
+
 TEST(PrepareBody, WingStationAndItsLimits) {
   PanelState p;
   Array2<float> wx(0, 5, 0, 299), wy(0, 5, 0, 299);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "airfoils/current_airfoil.h"
+#include "app/settings.h"
 #include "tunnel/solver/panel_state.h"
 
 namespace qw::fixtures {
@@ -124,6 +125,30 @@ inline void LoadBody(PanelState& p, const Contour& c) {
     p.BodyX(i) = p.BodyXRaw(i) = static_cast<float>(c.x[k]);
     p.BodyY(i) = p.BodyYRaw(i) = static_cast<float>(c.y[k]);
   }
+}
+
+// The tunnel's default settings at an angle, with the current airfoil's thickness and nose
+// radius of a 12 % section.
+inline void TunnelDefaults(SettingsStore& s, double alpha) {
+  SettingsArray& t = s.TunnelParams;
+  t(tp::AngleOfAttack) = alpha;
+  t(tp::CompressibilityOn) = 0;
+  t(tp::MachNumber) = 0.3;
+  t(tp::ReynoldsNumber) = 3000000;
+  t(tp::ForcedTransition) = 0;
+  t(tp::TransitionUpperPercent) = 5;
+  t(tp::TransitionLowerPercent) = 5;
+  t(tp::BLLinearizationPercent) = 100;
+  t(tp::MomentReference) = 0.265;
+  t(tp::QuietBLProgress) = 1;
+  t(tp::CLMaxOption) = 1;
+  t(tp::ForcedCLMax) = 1.5;
+  t(tp::ForcedStallAngle) = 15;
+  t(tp::TurbulenceParameter) = -0.06;
+  t(tp::BatchRun) = 0;
+  s.AirfoilParams(ap::TypeCode) = "N4";
+  s.AirfoilParams(ap::ThicknessPercent) = 12;
+  s.AirfoilParams(ap::NoseRadiusPercent) = 1.58;
 }
 
 }  // namespace qw::fixtures

@@ -286,6 +286,22 @@ TEST(PanelFailure, VerticalLastPanelWhenClosing) {
   EXPECT_NE(r.report.message.find("Regional Settings"), std::string::npos);
 }
 
+TEST(PanelFailure, ControlPointOnAnotherNodeIsReportedNotPropagated) {
+  // Node 5 sits on the midpoint of panel 1: the influence terms of that pair divide by zero
+  // or take the logarithm of zero.
+  Contour c;
+  c.x = {1.0, 0.9, 0.75, 0.5, 0.0, 0.5, 1.0};
+  c.y = {0.0, 0.05, -0.05, 0.1, 0.0, -0.1, 0.0};
+  PanelState p;
+  fixtures::LoadBody(p, c);
+  PanelOptions o;
+  o.CloseTrailingEdge = false;
+  PanelRun r = Solve(p, o);
+  ASSERT_TRUE(r.report.failed());
+  EXPECT_TRUE(r.report.errorNumber == 5 || r.report.errorNumber == 11) << r.report.errorNumber;
+  EXPECT_EQ(r.report.message.rfind("There has been an error with the Virtual Wind Tunnel", 0), 0u);
+}
+
 // ---------------------------------------------------------------- progress
 
 TEST(PanelProgress, InteractiveRunReportsItsStepsAndBatchRunOnlyLetsEventsThrough) {
