@@ -54,13 +54,6 @@ double StepWithin(double value, double delta, double lo, double hi) {
   return value;
 }
 
-bool ThicknessStep(const std::string& text, double& step) {
-  double v;
-  if (!num::TryNumber(text, v) || !(v > 0.0)) return false;
-  step = v;
-  return true;
-}
-
 CamberPair StepCamberHeight(CamberPair c, int direction) {
   c.Height = StepWithin(c.Height, direction, 0.0, 9.0);
   if (direction > 0 && c.Height == 1.0) c.Location = 10;

@@ -30,10 +30,6 @@ double StepWithin(double value, double delta, double lo, double hi);
 // Thickness range of every analytic NACA window, % chord.
 constexpr double kThicknessMin = 0.0, kThicknessMax = 50.0;
 
-// The thickness step from the construction parameters' step box text ("1.00", "0.10",
-// "0.01"); false when the text is not a positive number (the press then changes nothing).
-bool ThicknessStep(const std::string& text, double& step);
-
 // Camber height and position of the 4-digit windows move together: zero height goes with zero
 // position, and leaving zero on one puts the other at its first step.
 struct CamberPair {

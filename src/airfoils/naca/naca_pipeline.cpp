@@ -16,7 +16,11 @@ ConstructionParams ReadConstructionParams(const SettingsStore& settings, std::st
   const SettingsArray& a = settings.AirfoilParams;
   ConstructionParams p;
   p.PointCountText = std::move(pointCountText);
-  p.PointDistribution = static_cast<int>(a[ap::PointDistribution].Lng());
+  try {
+    p.PointDistribution = static_cast<int>(a[ap::PointDistribution].Lng());
+  } catch (const QwError&) {
+    p.PointDistribution = -1;  // no distribution: the generation refuses it
+  }
   p.NormalToMeanLine = a[ap::ConstructionMethod].Is(0.0);
   p.NormalizeChord = a[ap::NormalizeChord].Is(1.0);
   return p;

@@ -28,8 +28,8 @@ struct ConstructionParams {
 };
 
 // Reads the distribution, construction and normalisation slots (compared as numbers, so a
-// text "1" counts as 1) and takes the point-count text as given. A distribution slot holding
-// a text that is no number raises error 13.
+// text "1" counts as 1) and takes the point-count text as given. A distribution slot that is
+// no number gives no distribution, which the generation then refuses.
 ConstructionParams ReadConstructionParams(const SettingsStore& settings, std::string pointCountText);
 
 // Station count h from the point-count text: the text as a 16-bit whole number (halves to the

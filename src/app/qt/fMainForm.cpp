@@ -9,6 +9,7 @@
 
 #include "app/qt/shell_windows.h"
 #include "app/settings_file.h"
+#include "airfoils/naca/qt/naca_windows.h"
 #include "airfoils/store/qt/frmMyAirfoils.h"
 #include "airfoils/store/store_files.h"
 #include "common/numtext.h"
@@ -29,6 +30,7 @@ fMainForm::fMainForm() : mdi_(new QMdiArea(this)), windows_(mdi_) {
   setCentralWidget(mdi_);
   setGeometry(ui::TwipsToPx(150), ui::TwipsToPx(735), ui::TwipsToPx(12705), ui::TwipsToPx(7575));
   BuildMenus();
+  InstallNacaFamilyCommands(*this);
 }
 
 fMainForm::~fMainForm() {

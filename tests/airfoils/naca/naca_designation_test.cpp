@@ -59,17 +59,6 @@ TEST(NacaSteppers, ThicknessStopsAtItsBounds) {
   EXPECT_EQ(qw::num::General(StepWithin(StepWithin(12, 0.1, 0, 50), 0.1, 0, 50)), "12.2");
 }
 
-TEST(NacaSteppers, ThicknessStepText) {
-  double s = 0;
-  EXPECT_TRUE(ThicknessStep("1.00", s));
-  EXPECT_EQ(s, 1.0);
-  EXPECT_TRUE(ThicknessStep("0.10", s));
-  EXPECT_EQ(s, 0.1);
-  EXPECT_TRUE(ThicknessStep("0.01", s));
-  EXPECT_EQ(s, 0.01);
-  for (const char* bad : {"abc", "", "0", "-1"}) EXPECT_FALSE(ThicknessStep(bad, s)) << bad;
-}
-
 TEST(NacaSteppers, CamberHeightAndPositionMoveTogether) {
   struct { double h, l; int which, dir; double h2, l2; } cases[] = {
       {1, 10, 0, -1, 0, 0},   // height down to 0: position 0

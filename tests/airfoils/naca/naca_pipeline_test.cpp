@@ -207,6 +207,12 @@ TEST(NacaPipeline, ConstructionParamsFromTheSettingsSlots) {
   p = ReadConstructionParams(st, "71");
   EXPECT_TRUE(p.NormalToMeanLine);
   EXPECT_FALSE(p.NormalizeChord);
+  st.AirfoilParams[ap::PointDistribution] = "abc";
+  p = ReadConstructionParams(st, "71");
+  Workspace ws;
+  Naca4Options o;
+  o.Construction = p;
+  EXPECT_FALSE(GenerateNACA4Airfoil(ws, o).ok);
 }
 
 // The stored airfoil that a reset writes is this generator's NACA 2412: 21 points, dense

@@ -1,0 +1,198 @@
+#include "airfoils/naca/qt/naca_window.h"
+
+#include <exception>
+
+#include "airfoils/naca/naca_designation.h"
+#include "airfoils/store/qt/frmMyAirfoils.h"
+#include "app/qt/frmGeometryProperties.h"
+#include "common/numtext.h"
+#include "ui/twips.h"
+#include "ui/window_registry.h"
+
+namespace qw {
+
+using ui::PlaceTwips;
+
+namespace {
+constexpr double kBoxWidth = 735, kBoxHeight = 420;
+constexpr double kArrowWidth = 255, kArrowHeight = 195;
+
+}  // namespace
+
+void NacaWindow::SetFont(QWidget* w, double points, bool bold) {
+  QFont f = w->font();
+  if (points > 0) f.setPointSizeF(points);
+  f.setBold(bold);
+  w->setFont(f);
+}
+
+NacaWindow::NacaWindow(const char* name, const char* caption, double widthTw, double heightTw)
+    : MdiChild(name) {
+  setWindowTitle(QString::fromLatin1(caption));
+  fixedBorder = true;
+  minButton = false;
+  maxButton = false;
+  resize(ui::TwipsToPx(widthTw), ui::TwipsToPx(heightTw));
+}
+
+double NacaWindow::Value(const QLineEdit* box) { return num::ToNumber(box->text().toStdString()); }
+
+void NacaWindow::SetValue(QLineEdit* box, double v) {
+  box->setText(QString::fromStdString(num::General(v)));
+}
+
+QGroupBox* NacaWindow::MakeFrame(QWidget* parent, const char* name, const char* caption, double l,
+                                 double t, double w, double h) {
+  auto* f = MakeControl<QGroupBox>(parent, name, caption, l, t, w, h);
+  SetFont(f, 8.25, true);
+  return f;
+}
+
+QLineEdit* NacaWindow::MakeValueBox(QWidget* parent, const char* name, const char* text, double l,
+                                    double t, double pointSize) {
+  auto* b = MakeControl<QLineEdit>(parent, name, text, l, t, kBoxWidth, kBoxHeight);
+  b->setReadOnly(true);  // only the arrows change the value
+  b->setAlignment(Qt::AlignCenter);
+  SetFont(b, pointSize, false);
+  return b;
+}
+
+QToolButton* NacaWindow::MakeArrow(QWidget* parent, const char* name, bool up, double l, double t) {
+  auto* b = MakeControl<QToolButton>(parent, name, "", l, t, kArrowWidth, kArrowHeight);
+  b->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
+  b->setFocusPolicy(Qt::NoFocus);
+  return b;
+}
+
+NacaWindow::Stepper NacaWindow::MakeStepper(QWidget* parent, const char* box, const char* up,
+                                            const char* down, const char* text, double l, double t,
+                                            double pointSize, const char* labelName,
+                                            const char* label) {
+  Stepper s;
+  s.box = MakeValueBox(parent, box, text, l, t, pointSize);
+  s.up = MakeArrow(parent, up, true, l + kBoxWidth + 30, t);
+  s.down = MakeArrow(parent, down, false, l + kBoxWidth + 30, t + 210);
+  MakeControl<QLabel>(parent, labelName, label, l + kBoxWidth + kArrowWidth + 120, t - 20, 3000, 450)
+      ->setWordWrap(true);
+  return s;
+}
+
+void NacaWindow::MakeThicknessRow(QWidget* parent, const char* labelName, double l, double t) {
+  const Stepper s = MakeStepper(parent, "txtThickness", "btnThicknessUP", "btnThicknessDOWN", "12",
+                                l, t, 9.75, labelName,
+                                "Max AIRFOIL Thickness As Percentage Of Chord");
+  txtThickness = s.box;
+  btnThicknessUP = s.up;
+  btnThicknessDOWN = s.down;
+  OnClick(btnThicknessUP, &NacaWindow::btnThicknessUP_Click);
+  OnClick(btnThicknessDOWN, &NacaWindow::btnThicknessDOWN_Click);
+}
+
+void NacaWindow::MakeModificationFrame(const char* caption, double l, double t) {
+  Frame2 = MakeFrame(this, "Frame2", caption, l, t, 7965, 1260);
+  const Stepper i = MakeStepper(Frame2, "txtMOD1", "cmdMOD1UP", "cmdMOD1DOWN", "6", 120, 300, 12,
+                                "Label8", "Leading Edge Roundness \"Factor\"");
+  const Stepper m = MakeStepper(Frame2, "txtMOD2", "cmdMOD2UP", "cmdMOD2DOWN", "30", 120, 780, 12,
+                                "Label7", "Chordwise Location Of Maximum Thickness (percentage chord)");
+  txtMOD1 = i.box;
+  cmdMOD1UP = i.up;
+  cmdMOD1DOWN = i.down;
+  txtMOD2 = m.box;
+  cmdMOD2UP = m.up;
+  cmdMOD2DOWN = m.down;
+  OnClick(cmdMOD1UP, &NacaWindow::cmdMOD1UP_Click);
+  OnClick(cmdMOD1DOWN, &NacaWindow::cmdMOD1DOWN_Click);
+  OnClick(cmdMOD2UP, &NacaWindow::cmdMOD2UP_Click);
+  OnClick(cmdMOD2DOWN, &NacaWindow::cmdMOD2DOWN_Click);
+}
+
+void NacaWindow::MakePlot(const char* designText, double frameLeft, double frameTop, double plotTop,
+                          double plotWidth, double plotHeight) {
+  PlotFrame = MakeFrame(this, "PlotFrame", "Airfoil Plot Parameters", frameLeft, frameTop, 3135, 1500);
+  btn_RestoreView = MakeControl<QPushButton>(PlotFrame, "btn_RestoreView", "Generate / Restore View",
+                                             120, 300, 2895, 435);
+  btn_RestoreView->setStyleSheet(QStringLiteral("background-color: #C0FFFF;"));
+  txtAirfoilName = MakeControl<QLineEdit>(PlotFrame, "txtAirfoilName", designText, 120, 840, 2895, 435);
+  txtAirfoilName->setReadOnly(true);
+  txtAirfoilName->setAlignment(Qt::AlignCenter);
+  txtAirfoilName->setStyleSheet(QStringLiteral("background-color: #E0E0E0; color: #0000FF;"));
+  SetFont(txtAirfoilName, 0, true);
+
+  Picture1 = new ui::PictureBox(this);
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  PlaceTwips(Picture1, 120, plotTop, plotWidth, plotHeight);
+  plotView = new AirfoilPlotView(Picture1, MdiChild::objectName().toLatin1().constData(),
+                                 [this] { Update_AirfoilName(); }, this);
+  OnClick(btn_RestoreView, &NacaWindow::btn_RestoreView_Click);
+}
+
+QPushButton* NacaWindow::MakeHelpButton(const char* name, const char* caption, const char* topic,
+                                        double l, double t, double w, double h) {
+  auto* b = MakeControl<QPushButton>(this, name, caption, l, t, w, h);
+  const std::string page = topic;
+  connect(b, &QPushButton::clicked, this, [page] { ShowHelpTopic(page); });
+  return b;
+}
+
+void NacaWindow::Form_Load() {
+  Refresh();
+  Picture1->SetBackColor(Qt::white);
+  Move(200, 200);
+  Update_AirfoilName();
+  PrintZoomHint(*Picture1);
+}
+
+void NacaWindow::Form_Unload() {
+  if (!TheApp().windows) return;
+  if (auto* w = TheApp().windows->Find<frmGeometryProperties>()) w->Hide();
+  if (auto* w = TheApp().windows->Find<frmMyAirfoils>()) w->Hide();
+}
+
+void NacaWindow::btn_RestoreView_Click() { plotView->RestoreView_Click(); }
+
+void NacaWindow::Step(QLineEdit* box, double delta, double lo, double hi) {
+  SetValue(box, naca::StepWithin(Value(box), delta, lo, hi));
+  Update_AirfoilName();
+}
+
+void NacaWindow::btnThicknessUP_Click() { StepThickness(+1); }
+void NacaWindow::btnThicknessDOWN_Click() { StepThickness(-1); }
+
+void NacaWindow::StepThickness(int direction) {
+  double step = ThicknessStepFor(0);
+  if (TheApp().windows) step = TheApp().windows->Load<frmGeometryProperties>()->ThicknessStep();
+  Step(txtThickness, direction * step, naca::kThicknessMin, naca::kThicknessMax);
+}
+
+void NacaWindow::cmdMOD1UP_Click() { Step(txtMOD1, +1, 0, 9); }
+void NacaWindow::cmdMOD1DOWN_Click() { Step(txtMOD1, -1, 0, 9); }
+void NacaWindow::cmdMOD2UP_Click() { Step(txtMOD2, +10, 10, 90); }
+void NacaWindow::cmdMOD2DOWN_Click() { Step(txtMOD2, -10, 10, 90); }
+
+naca::ConstructionParams NacaWindow::Construction() const {
+  std::string nop = std::to_string(kDefaultPointCount);
+  if (TheApp().windows) nop = TheApp().windows->Load<frmGeometryProperties>()->txtNOP->text().toStdString();
+  return naca::ReadConstructionParams(WS().settings, nop);
+}
+
+void NacaWindow::DrawGeneration(const naca::GenerationResult& r) {
+  last_ = r;
+  if (!r.ok) return;
+  const int row = plotView->row();
+  const auto draw = [&] {
+    DrawAirfoilPlot(*Picture1, WS(), row, r.MeanLineShown, static_cast<float>(r.MarkerX),
+                    static_cast<float>(r.MarkerY));
+  };
+  try {
+    draw();
+  } catch (const std::exception&) {
+    // A view the plot refuses (zero width or height): the default view, and draw once more.
+    WS().view.Set(row, kStandardDefaultView);
+    try {
+      draw();
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+}  // namespace qw

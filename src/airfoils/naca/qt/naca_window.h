@@ -1,0 +1,149 @@
+#pragma once
+// What the five analytic NACA generator windows share: the locked value boxes with their
+// arrow buttons, the thickness steppers, the designation box, the Restore View button, the
+// help button and the airfoil plot, the load and unload steps, reading the construction
+// parameters, and drawing a generation's result (with the default view as the cure for a view
+// the plot refuses).
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <string>
+
+#include "airfoils/naca/naca_pipeline.h"
+#include "geometry/qt/airfoil_plot.h"
+#include "ui/app.h"
+#include "ui/mdichild.h"
+#include "ui/picturebox.h"
+
+namespace qw {
+
+class NacaWindow : public ui::MdiChild {
+  Q_OBJECT
+ public:
+  // Composes the designation and regenerates; each window defines it.
+  virtual void Update_AirfoilName() = 0;
+
+  // Refresh, white plot, placed at 200, 200 twips, the first generation, the zoom hint.
+  void Form_Load() override;
+  // Hides the construction-parameters and stored-airfoils windows.
+  void Form_Unload() override;
+
+  void btnThicknessUP_Click();
+  void btnThicknessDOWN_Click();
+  void btn_RestoreView_Click();
+  // The modified families' leading-edge index (0..9) and maximum-thickness position (10..90).
+  void cmdMOD1UP_Click();
+  void cmdMOD1DOWN_Click();
+  void cmdMOD2UP_Click();
+  void cmdMOD2DOWN_Click();
+
+  QGroupBox* Frame1 = nullptr;
+  QGroupBox* PlotFrame = nullptr;
+  QLineEdit* txtThickness = nullptr;
+  QToolButton* btnThicknessUP = nullptr;
+  QToolButton* btnThicknessDOWN = nullptr;
+  QPushButton* btn_RestoreView = nullptr;
+  QLineEdit* txtAirfoilName = nullptr;
+  ui::PictureBox* Picture1 = nullptr;
+  AirfoilPlotView* plotView = nullptr;
+  // Modified families only.
+  QGroupBox* Frame2 = nullptr;
+  QLineEdit* txtMOD1 = nullptr;
+  QToolButton* cmdMOD1UP = nullptr;
+  QToolButton* cmdMOD1DOWN = nullptr;
+  QLineEdit* txtMOD2 = nullptr;
+  QToolButton* cmdMOD2UP = nullptr;
+  QToolButton* cmdMOD2DOWN = nullptr;
+
+  // The outcome of the last generation (for the plot and for tests).
+  const naca::GenerationResult& LastGeneration() const { return last_; }
+
+  // Box values as numbers, and numbers back into boxes in the general number form.
+  static double Value(const QLineEdit* box);
+  static void SetValue(QLineEdit* box, double v);
+
+ protected:
+  NacaWindow(const char* name, const char* caption, double widthTw, double heightTw);
+
+  // The construction parameters: the number-of-points box of the construction-parameters
+  // window and the distribution, method and normalisation slots.
+  naca::ConstructionParams Construction() const;
+  // Keeps a generation's result and draws it when it succeeded. A failed generation has
+  // published nothing and drawn nothing.
+  void DrawGeneration(const naca::GenerationResult& r);
+
+  // Control makers (positions and sizes in twips).
+  QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, double l, double t,
+                       double w, double h);
+  QLineEdit* MakeValueBox(QWidget* parent, const char* name, const char* text, double l, double t,
+                          double pointSize);
+  QToolButton* MakeArrow(QWidget* parent, const char* name, bool up, double l, double t);
+  // Any control with a text or caption, named and placed; the normal font weight.
+  template <class W>
+  W* MakeControl(QWidget* parent, const char* name, const char* text, double l, double t, double w,
+                 double h) {
+    auto* c = new W(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    if constexpr (requires { c->setTitle(QString()); }) c->setTitle(QString::fromLatin1(text));
+    else c->setText(QString::fromLatin1(text));
+    SetFont(c, 0, false);
+    ui::PlaceTwips(c, l, t, w, h);
+    return c;
+  }
+  static void SetFont(QWidget* w, double points, bool bold);
+  // A value box with its up and down arrows beside it.
+  struct Stepper {
+    QLineEdit* box;
+    QToolButton* up;
+    QToolButton* down;
+  };
+  Stepper MakeStepper(QWidget* parent, const char* box, const char* up, const char* down,
+                      const char* text, double l, double t, double pointSize,
+                      const char* labelName, const char* label);
+  // The thickness row: box "12", its two arrows, and its label.
+  void MakeThicknessRow(QWidget* parent, const char* labelName, double l, double t);
+  // The frame of the modified families with the leading-edge index and the position of
+  // maximum thickness.
+  void MakeModificationFrame(const char* caption, double l, double t);
+  // One press of a stepper whose value moves by delta within lo..hi, then the regeneration.
+  void Step(QLineEdit* box, double delta, double lo, double hi);
+  // Plot frame with Restore View and the designation box; the plot box below.
+  void MakePlot(const char* designText, double frameLeft, double frameTop, double plotTop,
+                double plotWidth, double plotHeight);
+  QPushButton* MakeHelpButton(const char* name, const char* caption, const char* topic, double l,
+                              double t, double w, double h);
+
+  // Reads what every family's options share: construction parameters, thickness, designation.
+  template <class Options>
+  Options CommonOptions() const {
+    Options o;
+    o.Construction = Construction();
+    o.Thickness = Value(txtThickness);
+    o.AirfoilName = txtAirfoilName->text().toStdString();
+    return o;
+  }
+
+  // Connects a button's click to a handler. A click that arrives while the airfoil is being
+  // drawn runs when the drawing is done, so the shared arrays are never written mid-drawing.
+  template <class W>
+  void OnClick(QAbstractButton* b, void (W::*handler)()) {
+    QPointer<W> self(static_cast<W*>(this));
+    const std::string key = objectName().toStdString() + "." + b->objectName().toStdString();
+    connect(b, &QAbstractButton::clicked, this, [self, handler, key] {
+      WS().view.Regeneration.Run(key, [self, handler] {
+        if (self) (self.data()->*handler)();
+      });
+    });
+  }
+
+ private:
+  void StepThickness(int direction);
+  naca::GenerationResult last_;
+};
+
+}  // namespace qw

@@ -1,0 +1,240 @@
+#include "airfoils/naca/qt/naca_windows.h"
+
+#include "airfoils/naca/naca_designation.h"
+#include "airfoils/naca/naca_generators.h"
+#include "app/qt/family_commands.h"
+#include "app/qt/frmGeometryProperties.h"
+
+namespace qw {
+
+namespace {
+std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+
+// Frame and plot placement shared by the windows (twips).
+constexpr double kFrameLeft = 120, kFrameTop = 120, kFrameWidth = 4695;
+constexpr double kRow1 = 300, kRow2 = 780, kRow3 = 1260, kReflexRow = 1740;
+constexpr double kRightLeft = 4935, kHelpTop = 120, kPlotFrameTop = 630;
+
+const bool registered = RegisterAirfoilWindow<NACA4>("N4") && RegisterAirfoilWindow<NACA4M>("N4M") &&
+                        RegisterAirfoilWindow<NACA5>("N5") && RegisterAirfoilWindow<NACA5M>("N5M") &&
+                        RegisterAirfoilWindow<NACA16>("N16");
+}  // namespace
+
+void InstallNacaFamilyCommands(fMainForm& form) {
+  ConnectFamilyCommand<NACA4>(form, "mnuNACA4", "mnuNACA4new", "N4", 2412);
+  ConnectFamilyCommand<NACA4M>(form, "mnuNACA4M", "mnuNACA4Mnew", "N4M", 241263);
+  ConnectFamilyCommand<NACA5>(form, "mnuNACA5", "mnuNACA5new", "N5", 23012);
+  ConnectFamilyCommand<NACA5M>(form, "mnuNACA5M", "mnuNACA5Mnew", "N5M", 2301263);
+  ConnectFamilyCommand<NACA16>(form, "mnuNACA16", "mnuNACA16new", "N16", 16212);
+}
+
+// ---- camber rows ---------------------------------------------------------------------------
+
+void CamberWindow::MakeCamberRows(QWidget* parent, const char* heightLabel, const char* location) {
+  const Stepper h = MakeStepper(parent, "txtCamberHEIGHT", "btnCamberUP", "btnCamberDOWN", "2", 120,
+                                kRow1, 12, "Label1", heightLabel);
+  const Stepper l = MakeStepper(parent, "txtCamberLOCATION", "btnCamberLocUP", "btnCamberLocDOWN",
+                                location, 120, kRow2, 12, "Label2",
+                                "Max Camber LOCATION As Percentage of Chord");
+  txtCamberHEIGHT = h.box;
+  btnCamberUP = h.up;
+  btnCamberDOWN = h.down;
+  txtCamberLOCATION = l.box;
+  btnCamberLocUP = l.up;
+  btnCamberLocDOWN = l.down;
+}
+
+// ---- 4-digit camber --------------------------------------------------------------------------
+
+void FourDigitCamberWindow::MakeRows(QWidget* parent) {
+  MakeCamberRows(parent, "Max Camber HEIGHT As Percentage of Chord", "40");
+  MakeThicknessRow(parent, "Label3", 120, kRow3);
+  OnClick(btnCamberUP, &FourDigitCamberWindow::btnCamberUP_Click);
+  OnClick(btnCamberDOWN, &FourDigitCamberWindow::btnCamberDOWN_Click);
+  OnClick(btnCamberLocUP, &FourDigitCamberWindow::btnCamberLocUP_Click);
+  OnClick(btnCamberLocDOWN, &FourDigitCamberWindow::btnCamberLocDOWN_Click);
+}
+
+void FourDigitCamberWindow::StepCamber(bool height, int direction) {
+  naca::CamberPair c{Value(txtCamberHEIGHT), Value(txtCamberLOCATION)};
+  const naca::CamberPair n =
+      height ? naca::StepCamberHeight(c, direction) : naca::StepCamberLocation(c, direction);
+  // Each box is written only when it is its own button's or the coupling moved it.
+  if (height || n.Height != c.Height) SetValue(txtCamberHEIGHT, n.Height);
+  if (!height || n.Location != c.Location) SetValue(txtCamberLOCATION, n.Location);
+  Update_AirfoilName();
+}
+
+void FourDigitCamberWindow::btnCamberUP_Click() { StepCamber(true, +1); }
+void FourDigitCamberWindow::btnCamberDOWN_Click() { StepCamber(true, -1); }
+void FourDigitCamberWindow::btnCamberLocUP_Click() { StepCamber(false, +1); }
+void FourDigitCamberWindow::btnCamberLocDOWN_Click() { StepCamber(false, -1); }
+
+// ---- 5-digit camber --------------------------------------------------------------------------
+
+void FiveDigitCamberWindow::MakeRows(QWidget* parent) {
+  MakeCamberRows(parent, "(FIRST DIGIT) = 20/3 * Lift Coefficient", "15");
+  MakeThicknessRow(parent, "Label4", 120, kRow3);
+  chkReflex = MakeControl<QCheckBox>(parent, "chkReflex", "Reflexed meanline?", 120, kReflexRow, 2400, 285);
+  OnClick(btnCamberUP, &FiveDigitCamberWindow::btnCamberUp_Click);
+  OnClick(btnCamberDOWN, &FiveDigitCamberWindow::btnCamberDown_Click);
+  OnClick(btnCamberLocUP, &FiveDigitCamberWindow::btnCamberLocUP_Click);
+  OnClick(btnCamberLocDOWN, &FiveDigitCamberWindow::btnCamberLocDOWN_Click);
+  OnClick(chkReflex, &FiveDigitCamberWindow::chkReflex_Click);
+}
+
+void FiveDigitCamberWindow::StepFirstDigit(int direction) {
+  SetValue(txtCamberHEIGHT, naca::StepWithin(Value(txtCamberHEIGHT), direction, 1, 9));
+  // The reflexed line exists for the first digit 2 only.
+  const bool two = Value(txtCamberHEIGHT) == 2;
+  if (!two) chkReflex->setChecked(false);
+  chkReflex->setEnabled(two);
+  Update_AirfoilName();
+}
+
+void FiveDigitCamberWindow::btnCamberUp_Click() { StepFirstDigit(+1); }
+void FiveDigitCamberWindow::btnCamberDown_Click() { StepFirstDigit(-1); }
+void FiveDigitCamberWindow::btnCamberLocUP_Click() { Step(txtCamberLOCATION, +5, 5, 40); }
+void FiveDigitCamberWindow::btnCamberLocDOWN_Click() { Step(txtCamberLOCATION, -5, 5, 40); }
+void FiveDigitCamberWindow::chkReflex_Click() { Update_AirfoilName(); }
+
+// ---- NACA4 -----------------------------------------------------------------------------------
+
+NACA4::NACA4() : FourDigitCamberWindow(kName, "NACA 4-Digit Airfoil Generator", 8220, 7155) {
+  Frame1 = MakeFrame(this, "Frame1", "NACA 4 Digit Airfoil Parameters", kFrameLeft, kFrameTop,
+                     kFrameWidth, 1800);
+  MakeRows(Frame1);
+  btn_NACA4help = MakeHelpButton("btn_NACA4help", "NACA 4-Digit History/HELP", "airfoil_naca4",
+                                 kRightLeft, kHelpTop, 3135, 420);
+  MakePlot("NACA 2412", kRightLeft, kPlotFrameTop, 2040, 7969, 4890);
+}
+
+void NACA4::Update_AirfoilName() {
+  txtAirfoilName->setText(QString::fromStdString(
+      naca::Naca4Designation(Text(txtCamberHEIGHT), Text(txtCamberLOCATION), Text(txtThickness))));
+  GenerateNACA4Airfoil();
+}
+
+void NACA4::GenerateNACA4Airfoil() {
+  auto o = CommonOptions<naca::Naca4Options>();
+  o.CamberHeight = Value(txtCamberHEIGHT);
+  o.CamberLocation = Value(txtCamberLOCATION);
+  DrawGeneration(naca::GenerateNACA4Airfoil(WS(), o));
+}
+
+// ---- NACA4M ----------------------------------------------------------------------------------
+
+NACA4M::NACA4M() : FourDigitCamberWindow(kName, "Modified  NACA 4-Digit Airfoil Generator", 8235, 8520) {
+  Frame1 = MakeFrame(this, "Frame1", "Standard NACA 4-Digit Airfoil Parameters", kFrameLeft,
+                     kFrameTop, kFrameWidth, 1800);
+  MakeRows(Frame1);
+  MakeModificationFrame("MODIFIED  NACA 4-Digit Airfoil Parameters", kFrameLeft, 2040);
+  btn_AirfoilHelp = MakeHelpButton("btn_AirfoilHelp", "Mod NACA Mod 4-Digit HELP", "airfoil_naca4mod",
+                                   kRightLeft, kHelpTop, 3135, 420);
+  MakePlot("NACA 2412-13", kRightLeft, kPlotFrameTop, 3420, 7969, 4886);
+}
+
+void NACA4M::Update_AirfoilName() {
+  txtAirfoilName->setText(QString::fromStdString(
+      naca::Naca4MDesignation(Text(txtCamberHEIGHT), Text(txtCamberLOCATION), Text(txtThickness),
+                              Text(txtMOD1), Text(txtMOD2))));
+  GenerateNACA4MAirfoil();
+}
+
+void NACA4M::GenerateNACA4MAirfoil() {
+  auto o = CommonOptions<naca::Naca4MOptions>();
+  o.CamberHeight = Value(txtCamberHEIGHT);
+  o.CamberLocation = Value(txtCamberLOCATION);
+  o.LeadingEdgeIndex = Value(txtMOD1);
+  o.MaxThicknessLocation = Value(txtMOD2);
+  DrawGeneration(naca::GenerateNACA4MAirfoil(WS(), o));
+}
+
+// ---- NACA5 -----------------------------------------------------------------------------------
+
+NACA5::NACA5() : FiveDigitCamberWindow(kName, "NACA 5-Digit Airfoil Generator", 8220, 7245) {
+  Frame1 = MakeFrame(this, "Frame1", "NACA 5 Digit Airfoil Parameters", kFrameLeft, kFrameTop,
+                     kFrameWidth, 2130);
+  MakeRows(Frame1);
+  btn_NACA4help = MakeHelpButton("btn_NACA4help", "NACA 5-Digit History/HELP", "airfoil_naca5",
+                                 kRightLeft, kHelpTop, 3135, 420);
+  MakePlot("NACA 23012", kRightLeft, kPlotFrameTop, 2310, 7969, 4886);
+}
+
+void NACA5::Update_AirfoilName() {
+  txtAirfoilName->setText(QString::fromStdString(naca::Naca5Designation(
+      Text(txtCamberHEIGHT), Text(txtCamberLOCATION), chkReflex->isChecked(), Text(txtThickness))));
+  GenerateNACA5Airfoil();
+}
+
+void NACA5::GenerateNACA5Airfoil() {
+  auto o = CommonOptions<naca::Naca5Options>();
+  o.FirstDigit = Value(txtCamberHEIGHT);
+  o.CamberLocation = Value(txtCamberLOCATION);
+  o.Reflexed = chkReflex->isChecked();
+  DrawGeneration(naca::GenerateNACA5Airfoil(WS(), o));
+}
+
+// ---- NACA5M ----------------------------------------------------------------------------------
+
+NACA5M::NACA5M() : FiveDigitCamberWindow(kName, "Modified  NACA 5-Digit Airfoil Generator", 8235, 8865) {
+  Frame1 = MakeFrame(this, "Frame1", "NACA 5-Digit Airfoil Parameters", kFrameLeft, kFrameTop,
+                     kFrameWidth, 2130);
+  MakeRows(Frame1);
+  MakeModificationFrame("MODIFIED  NACA 5-Digit Airfoil Parameters", kFrameLeft, 2370);
+  btn_NACA5Mhelp = MakeHelpButton("btn_NACA5Mhelp", "Mod NACA 5-Digit HELP", "airfoil_naca5mod",
+                                  kRightLeft, kHelpTop, 3135, 420);
+  MakePlot("NACA 23012-63", kRightLeft, kPlotFrameTop, 3750, 7969, 4886);
+}
+
+void NACA5M::Update_AirfoilName() {
+  txtAirfoilName->setText(QString::fromStdString(naca::Naca5MDesignation(
+      Text(txtCamberHEIGHT), Text(txtCamberLOCATION), chkReflex->isChecked(), Text(txtThickness),
+      Text(txtMOD1), Text(txtMOD2))));
+  GenerateNACA5MAirfoil();
+}
+
+void NACA5M::GenerateNACA5MAirfoil() {
+  auto o = CommonOptions<naca::Naca5MOptions>();
+  o.FirstDigit = Value(txtCamberHEIGHT);
+  o.CamberLocation = Value(txtCamberLOCATION);
+  o.Reflexed = chkReflex->isChecked();
+  o.LeadingEdgeIndex = Value(txtMOD1);
+  o.MaxThicknessLocation = Value(txtMOD2);
+  DrawGeneration(naca::GenerateNACA5MAirfoil(WS(), o));
+}
+
+// ---- NACA16 ----------------------------------------------------------------------------------
+
+NACA16::NACA16() : NacaWindow(kName, "NACA 16-Series Airfoil Generator", 8595, 7530) {
+  Frame1 = MakeFrame(this, "Frame1", "NACA 16-Series Airfoil Parameters", kFrameLeft, kFrameTop,
+                     kFrameWidth, 1320);
+  const Stepper c = MakeStepper(Frame1, "txtCL", "btnCamberUP", "btnCamberDOWN", "0.2", 120, kRow1,
+                                12, "Label1", "Design Lift Coefficient");
+  txtCL = c.box;
+  btnCamberUP = c.up;
+  btnCamberDOWN = c.down;
+  MakeThicknessRow(Frame1, "Label3", 120, kRow2);
+  OnClick(btnCamberUP, &NACA16::btnCamberUP_Click);
+  OnClick(btnCamberDOWN, &NACA16::btnCamberDOWN_Click);
+  btn_NACA16help = MakeHelpButton("btn_NACA16help", "NACA 16-Series History/HELP", "airfoil_naca16",
+                                  kRightLeft, kHelpTop, 3135, 420);
+  MakePlot("NACA 16-212", kRightLeft, kPlotFrameTop, 2190, 8325, 5235);
+}
+
+void NACA16::btnCamberUP_Click() { Step(txtCL, +0.1, 0, 0.9); }
+void NACA16::btnCamberDOWN_Click() { Step(txtCL, -0.1, 0, 0.9); }
+
+void NACA16::Update_AirfoilName() {
+  txtAirfoilName->setText(
+      QString::fromStdString(naca::Naca16Designation(Text(txtCL), Text(txtThickness))));
+  GenerateNACA16Airfoil();
+}
+
+void NACA16::GenerateNACA16Airfoil() {
+  auto o = CommonOptions<naca::Naca16Options>();
+  o.DesignCL = Value(txtCL);
+  DrawGeneration(naca::GenerateNACA16Airfoil(WS(), o));
+}
+
+}  // namespace qw
