@@ -12,6 +12,7 @@
 #include "airfoils/store/qt/frmMyAirfoils.h"
 #include "airfoils/store/store_files.h"
 #include "common/numtext.h"
+#include "tunnel/solver/qt/tunnel_commands.h"
 #include "ui/app.h"
 #include "ui/twips.h"
 
@@ -157,6 +158,7 @@ void fMainForm::BuildMenus() {
   connect(Menu("mnuHelpAbout"), &QAction::triggered, this, [this] { mnuHelpAbout_Click(); });
   connect(Menu("mnuHelpContents"), &QAction::triggered, this, [this] { mnuHelpContents_Click(); });
   connect(Menu("mnuShowFrmTips"), &QAction::triggered, this, [this] { mnuShowFrmTips_Click(); });
+  ConnectTunnelCommands(*this);
 }
 
 QAction* fMainForm::Menu(const QString& name) const { return findChild<QAction*>(name); }
