@@ -50,7 +50,7 @@ class Solver {
     double np = std::nearbyint(static_cast<double>(ps_.BodyX(0)) - 1.0);
     if (np > 32767.0 || np < -32768.0) Raise(err::kOverflow);
     np_ = static_cast<int>(np);
-    re_ = static_cast<float>(in_.ReynoldsNumber);
+    re_ = ToSingle(in_.ReynoldsNumber);
     sqrtRe_ = Sqrt(re_);
     if (sqrtRe_ == 0.0) Raise(err::kDivisionByZero);
     alpha_ = in_.AngleOfAttack * (4.0 * std::atan(1.0)) / 180.0;
@@ -63,8 +63,6 @@ class Solver {
       value_ = 0;
       pr_.SetValue(0);
     }
-    m_ = 0.0;
-    b_ = 0.0;
     for (int k = 1; k <= 2; ++k) March(k);
     double sum = cd_[1] + cd_[2];
     double drag;
@@ -75,8 +73,9 @@ class Solver {
       drag = 2.0 * sum;
       if (legacy_) drag -= 0.0004;
     }
+    const float skinFriction = ToSingle(drag);
     ScaleThicknesses();
-    bl_.SkinFrictionDrag = ToSingle(drag);
+    bl_.SkinFrictionDrag = skinFriction;
   }
 
   void LayOutStations() {
@@ -99,7 +98,6 @@ class Solver {
       if (c < 2 || c > kBLMaxThickness) Raise(err::kSubscript);
     if (np_ > kTunnelMaxIndex) Raise(err::kSubscript);
     ps_.StagnationPanel = static_cast<std::int16_t>(n);
-    n_ = n;
     c_[1] = c1;
     c_[2] = c2;
     bl_.BLStationCount(1) = static_cast<std::int16_t>(c1);
@@ -173,7 +171,8 @@ class Solver {
     float h = legacy_ ? 1.343f : 2.0f;
     double iTurb = 0.0;
     double cTurb = 0.0;
-    // Each surface has its own thickness-factor line; f = 1 until its own natural transition.
+    // Each surface has its own thickness-factor line, set by its own natural transition; until
+    // then (and on a surface made turbulent by the forced position) the factor is 1.
     m_ = 0.0;
     b_ = 0.0;
 
@@ -315,6 +314,8 @@ class Solver {
   }
 
   void ScaleThicknesses() {
+    if (scaled_) return;
+    scaled_ = true;
     for (int k = 1; k <= 2; ++k) {
       float* d1 = bl_.BLDisplacementThickness.row(k);
       float* th = bl_.BLMomentumThickness.row(k);
@@ -331,7 +332,7 @@ class Solver {
   Progress& pr_;
   const bool legacy_;
   int value_;
-  int np_ = 0, n_ = 0, o_ = 0;
+  int np_ = 0, o_ = 0;
   std::array<int, 3> c_{};
   float re_ = 0.0f;
   double sqrtRe_ = 1.0, alpha_ = 0.0;
@@ -339,6 +340,7 @@ class Solver {
   double m_ = 0.0, b_ = 0.0;
   std::array<double, 3> cd_{};
   bool laidOut_ = false;
+  bool scaled_ = false;
   bool forcedCaption_ = false;
   std::array<std::array<float, kBLMaxThickness + 1>, 3> g_{};
 };

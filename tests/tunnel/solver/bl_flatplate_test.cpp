@@ -116,12 +116,15 @@ TEST(BLFlatPlate, NaturalTransitionWhereTheCriteriaSay) {
   struct Case {
     TransitionCriterion criterion;
     double xTransition;
-  } cases[] = {{TransitionCriterion::Schlichting, xSchl}, {TransitionCriterion::Michel, xMichel}};
+    double alpha, factorAtTrailingEdge;  // 0.85 + 0.15 sin(alpha)
+  } cases[] = {{TransitionCriterion::Schlichting, xSchl, 0.0, 0.85},
+               {TransitionCriterion::Michel, xMichel, -10.0, 0.824}};
   for (const auto& c : cases) {
     TunnelState t;
     SetPlate(t, kM);
     BoundaryLayerInputs in = Inputs(re);
     in.Criterion = c.criterion;
+    in.AngleOfAttack = c.alpha;
     NullProgress p;
     BoundaryLayerResult r = CalcBoundaryLayer(t, in, p);
     ASSERT_TRUE(r.ok());
@@ -139,13 +142,15 @@ TEST(BLFlatPlate, NaturalTransitionWhereTheCriteriaSay) {
       for (int j = tr + 1; j < kM; ++j)
         EXPECT_NEAR(b.BLDisplacementThickness(k, j) / b.BLMomentumThickness(k, j), h, 1e-5);
       // The first turbulent station grows from the transition thickness; the factor line runs
-      // from 1 at the transition to 0.85 at x = 1 (zero incidence).
+      // from 1 at the transition to 0.85 + 0.15 sin(alpha) at x = 1.
       const double xt = static_cast<float>(X(tr));
-      const double f = 1.0 + (0.85 - 1.0) * (X(tr + 1) - xt) / (1.0 - xt);
       const double tht = b.BLMomentumThickness(k, tr);
-      const double expect =
-          f * std::pow(std::pow(tht, 1.25) + 0.016 * std::pow(re, -0.25) / kM, 0.8);
-      EXPECT_NEAR(b.BLMomentumThickness(k, tr + 1), expect, 1e-5 * expect);
+      for (int j : {tr + 1, tr + 2, kM - 1}) {
+        const double f = 1.0 + (c.factorAtTrailingEdge - 1.0) * (X(j) - xt) / (1.0 - xt);
+        const double expect =
+            f * std::pow(std::pow(tht, 1.25) + 0.016 * std::pow(re, -0.25) * (j - tr) / kM, 0.8);
+        EXPECT_NEAR(b.BLMomentumThickness(k, j), expect, 5e-4 * expect) << j;
+      }
     }
   }
 }
