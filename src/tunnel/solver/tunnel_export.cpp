@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/workspace.h"
+#include "common/numtext.h"
 
 namespace qw {
 
@@ -47,7 +48,7 @@ Workbook ExcelTunnelSheet(const Workspace& ws, TunnelTable table, bool compressi
   s.SetText(4, 1, "Mach = ");
   SetSlot(s, 4, 2, tp(tp::MachNumber));
 
-  const int n = p.BodyCount();
+  const int n = static_cast<int>(num::RoundHalfEven(p.BodyX(0)));  // element 0 holds the body count
   if (table == TunnelTable::BoundaryLayer) {
     const char* headings[] = {"INDEX", "X_UPPER", "Y_UPPER", "BL_Thickness: Displacement",
                               "BL_Thickness: Momentum", nullptr, "X_LOWER", "Y_LOWER",
