@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "airfoils/naca/naca_generators.h"
+#include "airfoils/naca/qt/naca_windows.h"
 #include "airfoils/store/qt/frmMyAirfoils.h"
 #include "app/qt/fMainForm.h"
 #include "app/settings_file.h"
@@ -43,9 +43,12 @@ TEST(TunnelRoad, FromTheMenuToAResult) {
     EXPECT_TRUE(dlg.WasAsked("You have to create an airfoil before you can evaluate it."));
     EXPECT_EQ(form.windows().Find<frmWindTunnel>(), nullptr);
 
-    // Airfoil > NACA_Airfoils > NACA 4 Digit makes NACA 2412 the current airfoil.
+    // Airfoil > NACA_Airfoils > NACA 4 Digit: the type code, then the family window, whose
+    // loading makes NACA 2412 the current airfoil.
     ws.AirfoilParams()(ap::TypeCode) = "N4";
-    naca::GenerateNACA4Airfoil(ws, naca::Naca4Options{});
+    form.windows().Load<NACA4>()->Show();
+    EXPECT_EQ(ws.AirfoilParams()(ap::AirfoilName).Str(), "NACA 2412");
+    EXPECT_EQ(ws.airfoil.ActiveAirfoilX(0), 71.0f);
 
     form.Menu("mnuWindTunnel")->trigger();
     frmWindTunnel* w = form.windows().Find<frmWindTunnel>();
