@@ -1,5 +1,7 @@
 #include "tunnel/solver/qt/BLOptions.h"
 
+#include "tunnel/solver/qt/form_controls.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,29 +21,19 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-template <class T>
-T* Make(QWidget* parent, const char* name, double l, double t, double w, double h) {
-  T* c = new T(parent);
-  c->setObjectName(name);
-  ui::PlaceTwips(c, l, t, w, h);
-  return c;
+using tunnel_ui::Make;
+using tunnel_ui::MakeFrame;
+
+QLabel* MakeLabel(QWidget* p, const char* name, const char* caption, double l, double t, double w, double h) {
+  return tunnel_ui::MakeText<QLabel>(p, name, caption, l, t, w, h);
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, double l, double t, double w, double h) {
-  QLabel* c = Make<QLabel>(parent, name, l, t, w, h);
-  c->setText(caption);
-  return c;
+QRadioButton* MakeOption(QWidget* p, const char* name, const char* caption, double l, double t, double w, double h) {
+  return tunnel_ui::MakeText<QRadioButton>(p, name, caption, l, t, w, h);
 }
 
-QRadioButton* MakeOption(QWidget* parent, const char* name, const char* caption, double l, double t, double w, double h) {
-  QRadioButton* c = Make<QRadioButton>(parent, name, l, t, w, h);
-  c->setText(caption);
-  return c;
-}
-
-QLineEdit* MakeBox(QWidget* parent, const char* name, const char* text, bool readOnly, double l, double t, double w, double h) {
-  QLineEdit* c = Make<QLineEdit>(parent, name, l, t, w, h);
-  c->setText(text);
+QLineEdit* MakeBox(QWidget* p, const char* name, const char* text, bool readOnly, double l, double t, double w, double h) {
+  QLineEdit* c = tunnel_ui::MakeText<QLineEdit>(p, name, text, l, t, w, h);
   c->setReadOnly(readOnly);
   return c;
 }
@@ -49,12 +41,6 @@ QLineEdit* MakeBox(QWidget* parent, const char* name, const char* text, bool rea
 QToolButton* MakeArrow(QWidget* parent, const char* name, bool up, double l, double t) {
   QToolButton* c = Make<QToolButton>(parent, name, l, t, 255, 150);
   c->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
-  return c;
-}
-
-QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, double l, double t, double w, double h) {
-  QGroupBox* c = Make<QGroupBox>(parent, name, l, t, w, h);
-  c->setTitle(caption);
   return c;
 }
 

@@ -31,6 +31,7 @@
 #include "tunnel/solver/polar_sweep.h"
 #include "tunnel/solver/qt/BLOptions.h"
 #include "tunnel/solver/qt/Progress.h"
+#include "tunnel/solver/qt/form_controls.h"
 #include "tunnel/solver/tunnel_export.h"
 #include "ui/app.h"
 #include "ui/twips.h"
@@ -50,13 +51,8 @@ const QColor kLightGreen(192, 255, 192);
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
-template <class T>
-T* Make(QWidget* parent, const char* name, double l, double t, double w, double h) {
-  T* c = new T(parent);
-  c->setObjectName(name);
-  ui::PlaceTwips(c, l, t, w, h);
-  return c;
-}
+using tunnel_ui::Make;
+using tunnel_ui::MakeFrame;
 
 QLabel* MakeLabel(QWidget* parent, const char* caption, double l, double t, double w, double h) {
   QLabel* c = new QLabel(caption, parent);
@@ -64,28 +60,16 @@ QLabel* MakeLabel(QWidget* parent, const char* caption, double l, double t, doub
   return c;
 }
 
-QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, double l, double t, double w, double h) {
-  QGroupBox* c = Make<QGroupBox>(parent, name, l, t, w, h);
-  c->setTitle(caption);
-  return c;
+QPushButton* MakeButton(QWidget* p, const char* name, const char* caption, double l, double t, double w, double h) {
+  return tunnel_ui::MakeText<QPushButton>(p, name, caption, l, t, w, h);
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, double l, double t, double w, double h) {
-  QPushButton* c = Make<QPushButton>(parent, name, l, t, w, h);
-  c->setText(caption);
-  return c;
+QCheckBox* MakeCheck(QWidget* p, const char* name, const char* caption, double l, double t, double w, double h) {
+  return tunnel_ui::MakeText<QCheckBox>(p, name, caption, l, t, w, h);
 }
 
-QCheckBox* MakeCheck(QWidget* parent, const char* name, const char* caption, double l, double t, double w, double h) {
-  QCheckBox* c = Make<QCheckBox>(parent, name, l, t, w, h);
-  c->setText(caption);
-  return c;
-}
-
-QRadioButton* MakeOption(QWidget* parent, const char* name, const char* caption, double l, double t, double w, double h) {
-  QRadioButton* c = Make<QRadioButton>(parent, name, l, t, w, h);
-  c->setText(caption);
-  return c;
+QRadioButton* MakeOption(QWidget* p, const char* name, const char* caption, double l, double t, double w, double h) {
+  return tunnel_ui::MakeText<QRadioButton>(p, name, caption, l, t, w, h);
 }
 
 QLineEdit* MakeResult(QWidget* parent, const char* name, double l, double t, double w, double h) {
