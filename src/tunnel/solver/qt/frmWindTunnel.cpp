@@ -25,8 +25,6 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/spreadsheet_desktop.h"
 #include "platform/spreadsheet.h"
-#include "tunnel/plots/qt/frmDragPolar.h"
-#include "tunnel/plots/qt/tunnel_plot_boxes.h"
 #include "tunnel/solver/body.h"
 #include "tunnel/solver/polar_sweep.h"
 #include "tunnel/solver/qt/BLOptions.h"
@@ -550,26 +548,8 @@ void frmWindTunnel::btnOptions2_Click() { btnOptions1_Click(); }
 
 void frmWindTunnel::cmbChosenAirfoil_Change() { picCP->Cls(); }
 
-frmDragPolar* frmWindTunnel::DragPolar(bool load) {
-  ui::WindowRegistry* reg = registry();
-  if (!reg) return nullptr;
-  frmDragPolar* dp = load ? reg->Load<frmDragPolar>() : reg->Find<frmDragPolar>();
-  if (dp) {
-    dp->spreadsheet = spreadsheet_;
-    dp->endBatch = [this] {
-      progress_->ResetCancel();
-      progress_->hide();
-    };
-  }
-  return dp;
-}
-
 void frmWindTunnel::cmdViewPolars_Click() {
-  if (Hooks().ShowDragPolar) {
-    Hooks().ShowDragPolar(*this);
-  } else if (frmDragPolar* dp = DragPolar(true)) {
-    dp->Show();
-  }
+  if (Hooks().ShowDragPolar) Hooks().ShowDragPolar(*this);
 }
 
 void frmWindTunnel::btnVWTHELP_Click() { ShowHelpTopic("tools_vwt"); }
@@ -699,10 +679,7 @@ void frmWindTunnel::cmdDragPolar_Click() {
   cmdViewPolars->setEnabled(true);
   std::optional<WaitCursor> wait(std::in_place);
   TunnelWindowHooks& h = Hooks();
-  if (h.LoadDragPolar)
-    h.LoadDragPolar(*this);
-  else
-    DragPolar(true);
+  if (h.LoadDragPolar) h.LoadDragPolar(*this);
 
   const TunnelControls controls = Controls();
   PolarSweepInputs in;
@@ -729,68 +706,30 @@ void frmWindTunnel::cmdDragPolar_Click() {
   PolarSweepResult r = CalcDP(ws, in, *progress_, sweep);
   if (r.drawPolars) {
     progress_->hide();
-    if (h.DrawDP) {
-      h.DrawDP(*this);
-    } else if (frmDragPolar* dp = DragPolar(true)) {
-      dp->DrawDP();
-    }
+    if (h.DrawDP) h.DrawDP(*this);
   }
   progress_->CloseWindow();
   ws.TunnelParams()(tp::BatchRun) = 0;
   wait.reset();
   if (!r.message.empty()) Dlg().MsgBox(r.message);
-  if (h.EnablePolarDelete) {
-    h.EnablePolarDelete(*this);
-  } else if (frmDragPolar* dp = DragPolar(false)) {
-    dp->cmdDelete->setEnabled(true);
-  }
+  if (h.EnablePolarDelete) h.EnablePolarDelete(*this);
   EndBusy();
 }
 
 // --- plots -------------------------------------------------------------------------------------
 
-plots::TunnelPlotOptions frmWindTunnel::PlotOptions() const {
-  plots::TunnelPlotOptions o;
-  o.chosenAirfoil = cmbChosenAirfoil->currentIndex();
-  o.showAirfoil = chkShowAirfoil->isChecked();
-  o.showCOP = chkShowCOP->isChecked();
-  o.showMRC = chkShowMRC->isChecked();
-  double cop = 0;
-  if (num::TryNumber(S(txtCOP->text()), cop)) o.centerOfPressure = cop;
-  o.compressibility = chkMACH->isChecked();
-  o.machText = S(txtMACH->text());
-  o.displacementThickness = optBLdelta1->isChecked();
-  return o;
-}
-
-namespace {
-plots::ErrorReport ReportInBox() {
-  return [](const std::string& message) { Dlg().MsgBox(message); };
-}
-}  // namespace
-
+// The plots belong to their own subsystem, which fills the hooks.
 void frmWindTunnel::DrawCP() {
-  if (Hooks().DrawCP) return Hooks().DrawCP(*this);
-  plots::CpSummary summary;
-  plots::DrawCP(*picCP, WS(), PlotOptions(), &summary, ReportInBox());
-  if (!summary.txtMINCP.empty()) txtMINCP->setText(Q(summary.txtMINCP));
-  if (!summary.txtMAXCP.empty()) txtMAXCP->setText(Q(summary.txtMAXCP));
-  if (!summary.txtMaxV.empty()) txtMaxV->setText(Q(summary.txtMaxV));
+  if (Hooks().DrawCP) Hooks().DrawCP(*this);
 }
-
 void frmWindTunnel::DrawV() {
-  if (Hooks().DrawV) return Hooks().DrawV(*this);
-  plots::DrawV(*picV, WS(), PlotOptions(), ReportInBox());
+  if (Hooks().DrawV) Hooks().DrawV(*this);
 }
-
 void frmWindTunnel::DrawBL() {
-  if (Hooks().DrawBL) return Hooks().DrawBL(*this);
-  plots::DrawBL(*picBL, WS(), PlotOptions(), ReportInBox());
+  if (Hooks().DrawBL) Hooks().DrawBL(*this);
 }
-
 void frmWindTunnel::DrawTransition() {
-  if (Hooks().DrawTransition) return Hooks().DrawTransition(*this);
-  plots::DrawTransition(*picCP, *picV, *picBL, WS(), ReportInBox());
+  if (Hooks().DrawTransition) Hooks().DrawTransition(*this);
 }
 
 // --- clipboard and spreadsheet -------------------------------------------------------------

@@ -13,7 +13,6 @@
 #include <memory>
 #include <string>
 
-#include "tunnel/plots/tunnel_plots.h"
 #include "tunnel/solver/analysis.h"
 #include "tunnel/solver/coefficients.h"
 #include "ui/mdichild.h"
@@ -31,7 +30,6 @@ class QToolButton;
 namespace qw {
 
 class Spreadsheet;
-class frmDragPolar;
 namespace ui {
 class PictureBox;
 }
@@ -40,9 +38,8 @@ class Progress;
 }
 class frmWindTunnel;
 
-// What other subsystems attach to the tunnel window, replacing the built-in calls: the result
-// plots and the drag-polar window (set hooks replace them, as tests do), and the
-// standard-atmosphere window (nothing happens while that hook is unset).
+// What other subsystems attach to the tunnel window: the result plots, the drag-polar window
+// and the standard-atmosphere window. Unset hooks do nothing.
 struct TunnelWindowHooks {
   std::function<void(frmWindTunnel&)> DrawCP, DrawV, DrawBL, DrawTransition;
   std::function<void(frmWindTunnel&)> LoadDragPolar;      // loaded, not shown
@@ -105,13 +102,11 @@ class frmWindTunnel : public ui::MdiChild {
   void cmdExcelVV_Click();
   void cmdExcelBL_Click();
 
-  // The result plots of a run, each on its box; a failure is reported and the next one runs.
+  // The result plots of a run, each on its box, through the hooks.
   void DrawCP();
   void DrawV();
   void DrawBL();
   void DrawTransition();
-  // What the plots read of this window's controls.
-  plots::TunnelPlotOptions PlotOptions() const;
 
   // Fills the chooser with the five stored airfoils and the current airfoil, entry 5 selected.
   // The stored-airfoils window calls it (by name, too) whenever it has reloaded the store.
@@ -197,7 +192,6 @@ class frmWindTunnel : public ui::MdiChild {
   void CopyPicture(ui::PictureBox* pic);
   void EndBusy();
   Spreadsheet& Sheet();
-  frmDragPolar* DragPolar(bool load);
 
   tunnel::Progress* progress_ = nullptr;
   Spreadsheet* spreadsheet_ = nullptr;

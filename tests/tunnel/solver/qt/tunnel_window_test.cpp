@@ -19,6 +19,7 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/spreadsheet.h"
 #include "tunnel/plots/qt/frmDragPolar.h"
+#include "tunnel/plots/qt/tunnel_plot_hooks.h"
 #include "tunnel/solver/analysis.h"
 #include "tunnel/solver/polar_sweep.h"
 #include "tunnel/solver/qt/BLOptions.h"
@@ -47,6 +48,7 @@ struct TunnelWindowTest : ::testing::Test {
     a.clipboard = &clip;
     a.windows = &reg;
     frmWindTunnel::Hooks() = TunnelWindowHooks{};
+    plots::InstallTunnelPlotHooks();
   }
   void TearDown() override {
     reg.UnloadAll();
