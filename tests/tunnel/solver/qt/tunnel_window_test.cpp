@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "airfoils/naca/naca_generators.h"
 #include "app/settings_file.h"
 #include "app/workspace.h"
@@ -348,9 +350,23 @@ TEST_F(TunnelWindowTest, ThicknessReadoutBeforeAndAfterARun) {
   w->picBL->SendMouseMove(0, 0, 0.5f, 0.5f);
   EXPECT_EQ(w->txtBLthicknessUpper->text(), "0.000");
   w->cmdSOLVE->click();
-  w->picBL->Scale(0, 1, 1, 0);
-  w->picBL->SendMouseMove(0, 0, 0.9f, 0.5f);
-  EXPECT_NE(w->txtBLthicknessUpper->text(), "0.000");
+  // Over the station x of upper station 20 and lower station 30: their thicknesses scaled by
+  // the square root of the Reynolds number, momentum or displacement as the option says.
+  const BLState& bl = ws.tunnel.bl;
+  ASSERT_GT(bl.BLStationCount(1), 20);
+  ASSERT_GT(bl.BLStationCount(2), 30);
+  const double root = std::sqrt(3000000.0);
+  auto moveTo = [&](double xc) {
+    const double px = (xc + 0.1) / 1.15 * w->picBL->width();
+    const QPointF user = w->picBL->ToUser(QPointF(px, 10));
+    w->picBL->SendMouseMove(0, 0, static_cast<float>(user.x()), static_cast<float>(user.y()));
+  };
+  moveTo(bl.BLStationX(1, 20));
+  EXPECT_EQ(w->txtBLthicknessUpper->text().toStdString(), num::Format(bl.BLMomentumThickness(1, 20) * root, "0.000"));
+  w->optBLdelta1->setChecked(true);
+  moveTo(bl.BLStationX(2, 30));
+  EXPECT_EQ(w->txtBLthicknessLower->text().toStdString(), num::Format(bl.BLDisplacementThickness(2, 30) * root, "0.000"));
+  EXPECT_NE(w->txtBLthicknessLower->text(), "0.000");
 }
 
 TEST(ProgressWindow, CancelFlagAndClose) {
@@ -388,4 +404,21 @@ TEST_F(TunnelWindowTest, CancelledRunShowsNoResults) {
   w->cmdSOLVE->click();
   EXPECT_EQ(plots, 1);
   EXPECT_NE(w->txtCL->text(), "EMPTY");
+}
+
+TEST_F(TunnelWindowTest, SolverFailureStopsTheRunWithoutResults) {
+  frmWindTunnel* w = Open();
+  int plots = 0;
+  frmWindTunnel::Hooks().DrawCP = [&](frmWindTunnel&) { ++plots; };
+  // An empty stored slot: a body of no points cannot be analysed.
+  ws.stored.MyAirfoilCounts(0) = 0;
+  w->cmbChosenAirfoil->setCurrentIndex(0);
+  w->cmdSOLVE->click();
+  ASSERT_EQ(dlg.MessageCount(), 1);
+  RecordProperty("message", dlg.asked[0].text);
+  EXPECT_EQ(plots, 0);
+  EXPECT_EQ(w->txtCL->text(), "EMPTY");
+  EXPECT_FALSE(w->cmdExcelCP->isEnabled());
+  EXPECT_FALSE(w->ProgressWindow().isVisible());
+  EXPECT_FALSE(w->Busy());
 }
