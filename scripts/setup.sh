@@ -4,7 +4,7 @@ set -euo pipefail
 # zlib1g-dev: the spreadsheet library's pkg-config file links with -lz, and its -dev package
 # does not pull the zlib development files in.
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libxlsxwriter-dev zlib1g-dev fonts-dejavu-core xdg-utils)
+          libbenchmark-dev libxlsxwriter-dev zlib1g-dev fonts-dejavu-core xdg-utils unzip)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -5,6 +5,7 @@
 #include "app/qt/startup.h"
 #include "app/workspace.h"
 #include "platform/qt/qt_platform.h"
+#include "tunnel/plots/qt/tunnel_plot_hooks.h"
 #include "ui/app.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   a.clipboard = &clipboard;
   a.shareFolder = qw::platform::ProgramShareFolder();
   a.endProgram = [] { QCoreApplication::exit(0); };
+  qw::plots::InstallTunnelPlotHooks();
 
   std::unique_ptr<qw::fMainForm> mainForm(
       qw::Main(qw::platform::UserDataBase(), qw::platform::UserHomeFolder()));

@@ -384,7 +384,7 @@ void fMainForm::mnuShowFrmTips_Click() {
 
 // ---- airfoil families ------------------------------------------------------------------------
 
-bool fMainForm::NoAirfoil() const {
+bool fMainForm::NoAirfoil() {
   const SettingValue& code = TheApp().ws->AirfoilParams()[ap::TypeCode];
   return code.IsEmpty() || code.Str() == "0";
 }

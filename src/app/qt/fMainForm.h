@@ -75,8 +75,9 @@ class fMainForm : public QMainWindow {
   void mnuArea_Click();
 
   // Analysis tools.
-  void mnuWindTunnel_Click();
-  void mnuBLO_Click();
+  // Static: they need only the application context, so tool windows' tests run them too.
+  static void mnuWindTunnel_Click();
+  static void mnuBLO_Click();
   void mnuAtmosphere_Click();
 
   // The airfoil picture on the clipboard, with a pen 3 (thick) or 1 (thin) pixels wide.
@@ -94,8 +95,8 @@ class fMainForm : public QMainWindow {
   QMenu* AddMenu(QMenu* parent, const QString& name, const QString& caption, bool enabled = true);
   QAction* AddItem(QMenu* parent, const QString& name, const QString& caption);
   void EndProgram();
-  bool NoAirfoil() const;
-  void Refuse(const std::string& text);
+  static bool NoAirfoil();
+  static void Refuse(const std::string& text);
   bool RunFamily(const std::string& typeCode);
   void EmptyTextBox(const char* window, const char* box);
 

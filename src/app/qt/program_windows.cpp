@@ -4,6 +4,7 @@
 #include "app/qt/family_registry.h"
 #include "app/qt/frmGeometryProperties.h"
 #include "app/qt/tool_registry.h"
+#include "tunnel/solver/qt/tunnel_commands.h"
 
 namespace qw {
 
@@ -12,6 +13,7 @@ void RegisterProgramWindows() {
   if (done) return;
   done = true;
   RegisterNacaWindows();
+  RegisterTunnelWindows();
 }
 
 }  // namespace qw

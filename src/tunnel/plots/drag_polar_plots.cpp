@@ -1,0 +1,339 @@
+#include "tunnel/plots/drag_polar_plots.h"
+
+#include <cmath>
+
+#include "app/workspace.h"
+#include "common/numtext.h"
+#include "common/qwerror.h"
+#include "tunnel/plots/tunnel_plots.h"
+
+namespace qw::plots {
+
+namespace {
+
+const char* const kDegree = "\xC2\xB0";
+constexpr Rgb kEpplerGrid{224, 224, 224};
+constexpr Rgb kNacaFine{192, 192, 192};
+constexpr Rgb kNacaMajor{128, 128, 128};
+constexpr Rgb kNacaAxes{64, 64, 64};
+
+// Inclusive range a, a + s, .., b by a whole step count, so no drift creeps into the ends.
+template <class F>
+void Range(double a, double s, double b, F&& f) {
+  const int steps = static_cast<int>(std::floor((b - a) / s + 1e-9));
+  for (int k = 0; k <= steps; ++k) f(a + k * s);
+}
+
+void Font(PlotCanvas& pic, double size, bool bold) {
+  pic.SetFontSize(size);
+  pic.SetFontBold(bold);
+}
+
+// A bold "C" with its bold subscript letter.
+void Caption(PlotCanvas& pic, double x, double y, double xs, double ys, const std::string& sub) {
+  pic.SetForeColor(color::kBlack);
+  Font(pic, 8, true);
+  pic.Text(x, y, "C");
+  pic.Text(xs, ys, sub);
+  Font(pic, 8, false);
+}
+
+struct Slot {
+  int n;
+  const PolarStore* s;
+  int i;
+  float a(int j) const { return s->PolarAlpha(i, j); }
+  float cl(int j) const { return s->PolarCL(i, j); }
+  float cd(int j) const { return s->PolarCD(i, j); }
+  float cm(int j) const { return s->PolarCM(i, j); }
+  bool LiftSegment(int j) const { return cl(j) != 0.0f; }
+  bool DragSegment(int j) const { return cl(j) > cl(j - 1) && cd(j) < 0.03f; }
+};
+
+}  // namespace
+
+PolarStyle PolarStyleOf(int slot) {
+  switch (slot) {
+    case 1: return {{0, 0, 255}, LineStyle::Solid, LineStyle::Solid};
+    case 2: return {{0, 255, 255}, LineStyle::Solid, LineStyle::Solid};
+    case 3: return {{0, 0, 0}, LineStyle::Dash, LineStyle::Dot};
+    case 4: return {{255, 0, 255}, LineStyle::Dash, LineStyle::Dot};
+    // Slot 5 takes the red solid style that the selection otherwise holds unused.
+    case 5: return {{255, 0, 0}, LineStyle::Solid, LineStyle::Solid};
+    // Slot 6 in orange, so that it cannot be mistaken for slot 3 (black, dashed): the NACA
+    // curves of all slots are solid, so only the colour tells them apart there.
+    case 6: return {{255, 128, 0}, LineStyle::Dash, LineStyle::Dot};
+    default: return {{255, 0, 0}, LineStyle::Solid, LineStyle::Solid};
+  }
+}
+
+std::string ForcedTransitionNote(float upper, float lower) {
+  return ", FT=" + num::GeneralSingle(upper) + "/" + num::GeneralSingle(lower);
+}
+
+LegendRow LegendRowOf(int slot) {
+  static const LegendRow rows[6] = {{0, 25.5, -8.5},  {0, 23.5, -10.5},  {0, 21.5, -12.5},
+                                    {18, 25.5, -14.5}, {18, 23.5, -16.5}, {18, 21.5, -18.5}};
+  if (slot < 1 || slot > 6) Raise(err::kSubscript);
+  return rows[slot - 1];
+}
+
+std::string DrawDPErrorMessage(int location, const std::string& description) {
+  return "An error has occured during the subroutine DrawDP. Error Location: " +
+         (location > 0 ? std::to_string(location) : std::string()) +
+         ". Error Description: " + description + ".  Please send this to " + kSupportAddress;
+}
+
+DrawDPResult DrawDP(PlotCanvas& p1, PlotCanvas& p2, Workspace& ws, const std::string& dateText) {
+  DrawDPResult res;
+  int& loc = res.location;
+  PolarStore& store = ws.tunnel.polars;
+  try {
+    const int count = static_cast<int>(num::IntPart(ws.settings.TunnelParams(tp::PolarCount).Num()));
+    p1.Cls();
+
+    loc = 1;
+    p1.SetForeColor(color::kBlack);
+    p1.SetDrawMode(PenMode::Copy);
+    p1.SetDrawWidth(1);
+    p1.SetDrawStyle(LineStyle::Solid);
+    p1.SetFontName("Sans Serif");
+    Font(p1, 8, false);
+    p1.Scale(kEpplerLeft, kEpplerTop, kEpplerRight, kEpplerBottom);
+
+    loc = 2;
+    Range(-5, 1, 20, [&](double y) { p1.Line(0, y, 35, y, kEpplerGrid); });
+    loc = 3;
+    Range(1, 1, 35, [&](double x) { p1.Line(x, -5, x, 20, kEpplerGrid); });
+
+    loc = 4;
+    const Rgb k = color::kBlack;
+    p1.Line(0, 0, 35, 0, k);
+    p1.Line(0, -5, 0, 20, k);
+    p1.Line(25, -5, 25, 20, k);
+    Range(1, 1, 36, [&](double x) { p1.Line(x, 0, x, -0.25, k); });
+    Range(5, 5, 35, [&](double x) { p1.Line(x, 0, x, -0.5, k); });
+    Range(-5, 1, 20, [&](double y) { p1.Line(0, y, -0.2, y, k); });
+    Range(0, 5, 20, [&](double y) { p1.Line(0, y, -0.5, y, k); });
+    Range(-5, 1, 20, [&](double y) { p1.Line(25, y, 25.2, y, k); });
+    Range(0, 5, 15, [&](double y) { p1.Line(25, y, 25.5, y, k); });
+    Range(-5, 0.5, 5, [&](double y) { p1.Line(25, y, 24.8, y, k); });
+    Range(-5, 2.5, 5, [&](double y) { p1.Line(25, y, 24.5, y, k); });
+    Range(22.5, 2.5, 35, [&](double x) { p1.Line(x, 0, x, 0.5, k); });
+    Range(23, 1, 35, [&](double x) { p1.Line(x, -0.25, x, 0.25, k); });
+    Range(22.5, 0.5, 35, [&](double x) { p1.Line(x, 0, x, 0.25, k); });
+
+    loc = 5;
+    Caption(p1, -1, 22, -0.7, 21.5, "l");
+    Caption(p1, 24.5, 22, 24.8, 21.5, "l");
+
+    loc = 6;
+    auto texts = [&](std::initializer_list<std::pair<std::string, std::pair<double, double>>> list) {
+      for (const auto& [t, at] : list) p1.Text(at.first, at.second, t);
+    };
+    texts({{"-0.5", {-1.5, -4.5}}, {"0", {-1, 0.5}}, {"0.5", {-1.5, 5.5}}, {"1.0", {-1.5, 10.5}},
+           {"1.5", {-1.5, 15.5}}, {"2.0", {-1.5, 20.5}}});
+    texts({{"0.5", {25.5, 5.5}}, {"1.0", {25.5, 10.5}}, {"1.5", {25.5, 15.5}}, {"2.0", {25.5, 20.5}}});
+    Font(p1, 6, true);
+    p1.Text(11, -2, "Cd*10^3");
+    Font(p1, 8, false);
+    texts({{"5", {5, -1}}, {"10", {9.5, -1}}, {"15", {14.5, -1}}, {"20", {19.5, -1}}});
+    Font(p1, 8, true);
+    p1.Text(23, -6, "Cm");
+    Font(p1, 8, false);
+    texts({{"0.10", {23, 5.5}}, {"0.05", {23, 3}}, {"-0.05", {23, -2}}, {"-0.10", {23, -4.5}}});
+    const std::string d = kDegree;
+    texts({{"-5" + d, {22, 1.5}}, {"5" + d, {27.5, 1.5}}, {"10" + d, {29.5, 1.5}},
+           {"15" + d, {32, 1.5}}, {"20" + d, {34.5, 1.5}}});
+
+    for (int i = 1; i <= count; ++i) {
+      loc = 7;
+      const Slot s{store.PolarPointCount(i), &store, i};
+      const PolarStyle st = PolarStyleOf(i);
+      p1.SetDrawStyle(st.eppler);
+      p1.SetDrawWidth(1);
+      loc = 8;
+      for (int j = 2; j <= s.n; ++j)
+        if (s.LiftSegment(j))
+          p1.Line(25 + s.a(j - 1) / 2.0, 10 * s.cl(j - 1), 25 + s.a(j) / 2.0, 10 * s.cl(j), st.color);
+      loc = 9;
+      for (int j = 2; j <= s.n; ++j)
+        p1.Line(25 + s.a(j - 1) / 2.0, kEpplerMomentScale * s.cm(j - 1), 25 + s.a(j) / 2.0,
+                kEpplerMomentScale * s.cm(j), st.color);
+      loc = 10;
+      for (int j = 2; j <= s.n; ++j)
+        if (s.DragSegment(j))
+          p1.Line(1000.0 * s.cd(j - 1), 10 * s.cl(j - 1), 1000.0 * s.cd(j), 10 * s.cl(j), st.color);
+      loc = 11;
+      res.caption = "Drag Polar Generated By Quillworth On " + dateText;
+      loc = 12;
+      const LegendRow row = LegendRowOf(i);
+      // The note describes how this polar was computed, whatever the options are now.
+      const bool forced = store.PolarForcedTransition(i) != 0;
+      const std::string note =
+          forced ? ForcedTransitionNote(store.PolarTransitionUpperPercent(i), store.PolarTransitionLowerPercent(i))
+                 : std::string();
+      loc = 13;
+      std::string& label = store.PolarLabel(i);
+      if (forced && !store.PolarNoteAdded(i) && label.find(", FT=") == std::string::npos) label += note;
+      if (forced) store.PolarNoteAdded(i) = 1;
+      p1.Line(row.epplerX0, row.epplerY, row.epplerX0 + 3, row.epplerY, st.color);
+      p1.SetForeColor(color::kBlack);
+      p1.Text(row.epplerX0 + 3.5, row.epplerY + 0.5, label);
+    }
+    p1.SetDrawStyle(LineStyle::Solid);
+
+    // The classic layout: the same grid drawn in two rectangles of Picture2.
+    auto nacaGrid = [&](int axesLoc) {
+      p2.SetDrawStyle(LineStyle::Solid);
+      p2.SetDrawWidth(1);
+      Range(-20, 1, 32, [&](double y) { p2.Line(-16, y, 16, y, kNacaFine); });
+      Range(-20, 4, 32, [&](double y) { p2.Line(-17, y, 16, y, kNacaMajor); });
+      Range(-16, 1, 16, [&](double x) { p2.Line(x, 32, x, -20, kNacaFine); });
+      Range(-16, 4, 16, [&](double x) { p2.Line(x, 32, x, -21, kNacaMajor); });
+      loc = axesLoc;
+      p2.SetDrawWidth(2);
+      p2.Line(0, -20, 0, 32, kNacaAxes);
+      p2.Line(-16, 0, 16, 0, kNacaAxes);
+      p2.SetDrawWidth(1);
+      p2.SetFontName("Sans Serif");
+      Font(p2, 8, false);
+      p2.SetForeColor(color::kBlack);
+    };
+
+    loc = 14;
+    p2.Scale(-30, 36, 65, -25);
+    p2.Cls();
+    p2.SetDrawMode(PenMode::Copy);
+    p2.DoEvents();
+    nacaGrid(15);
+    loc = 16;
+    for (int kk = 0; kk <= 16; kk += 2)
+      p2.Text(-17 + 2.02 * kk, -21, num::Format(2 * kk - 16, "00") + kDegree);
+    p2.Text(-10, -23, "Section angle of attack (DEGREES)");
+    loc = 17;
+    Range(-20, 4, 32, [&](double y) { p2.Text(-19, y + 0.5, num::Format(y / 10, "#0.0")); });
+    loc = 18;
+    Caption(p2, -19, 35, -18.2, 34.5, "l");
+    loc = 19;
+    Range(-20, 4, 0, [&](double y) { p2.Text(-24, y + 0.5, num::Format(y / 40, "#0.0")); });
+    loc = 20;
+    Caption(p2, -24, 3, -23.2, 2.5, "m");
+
+    loc = 21;
+    p2.SetDrawWidth(2);
+    for (int i = 1; i <= count; ++i) {
+      loc = 22;
+      const Slot s{store.PolarPointCount(i), &store, i};
+      loc = 23;
+      const PolarStyle st = PolarStyleOf(i);
+      p2.SetDrawStyle(LineStyle::Solid);
+      p2.SetDrawWidth(2);
+      loc = 24;
+      for (int j = 2; j <= s.n; ++j)
+        if (s.LiftSegment(j)) p2.Line(s.a(j - 1), 10 * s.cl(j - 1), s.a(j), 10 * s.cl(j), st.color);
+      loc = 25;
+      for (int j = 2; j <= s.n; ++j)
+        p2.Line(s.a(j - 1), kNacaMomentScale * s.cm(j - 1), s.a(j), kNacaMomentScale * s.cm(j), st.color);
+    }
+    p2.SetDrawWidth(1);
+
+    loc = 26;
+    p2.Scale(-75, 36, 20, -25);
+    nacaGrid(27);
+    loc = 28;
+    for (int kk = 0; kk <= 16; kk += 2)
+      p2.Text(-17 + 2.02 * kk, -21, num::Format((2 * kk - 16) / 10.0, "#0.0"));
+    loc = 29;
+    p2.Text(-5, -23, "Section Lift Coefficient");
+    Range(4, 4, 32, [&](double y) { p2.Text(-21, y + 0.5, num::Format(y / 1000, "#0.0000")); });
+    loc = 30;
+    Caption(p2, -20, 35, -19.2, 34.5, "d");
+    Range(-20, 4, 0, [&](double y) { p2.Text(-20, y + 0.5, num::Format(y / 40, "#0.0")); });
+    loc = 31;
+    Caption(p2, -23, -8, -22.2, -8.5, "m");
+
+    loc = 32;
+    p2.SetDrawWidth(2);
+    for (int i = 1; i <= count; ++i) {
+      loc = 32;
+      const Slot s{store.PolarPointCount(i), &store, i};
+      loc = 33;
+      const PolarStyle st = PolarStyleOf(i);
+      p2.SetDrawStyle(LineStyle::Solid);
+      p2.SetDrawWidth(2);
+      loc = 34;
+      for (int j = 2; j <= s.n; ++j)
+        p2.Line(10 * s.cl(j - 1), kNacaMomentScale * s.cm(j - 1), 10 * s.cl(j), kNacaMomentScale * s.cm(j),
+                st.color);
+      loc = 35;
+      for (int j = 2; j <= s.n; ++j)
+        if (s.DragSegment(j))
+          p2.Line(10 * s.cl(j - 1), 1000.0 * s.cd(j - 1), 10 * s.cl(j), 1000.0 * s.cd(j), st.color);
+    }
+    p2.SetDrawWidth(1);
+
+    for (int i = 1; i <= count; ++i) {
+      loc = 36;
+      const PolarStyle st = PolarStyleOf(i);
+      p2.SetDrawStyle(st.nacaLegend);
+      p2.SetDrawWidth(1);
+      loc = 37;
+      const LegendRow row = LegendRowOf(i);
+      loc = 38;
+      p2.Line(-14, row.nacaY, -11, row.nacaY, st.color);
+      p2.SetForeColor(color::kBlack);
+      p2.Text(-11, row.nacaY + 0.5, store.PolarLabel(i));
+    }
+    loc = 39;
+    p2.SetDrawStyle(LineStyle::Solid);
+
+    loc = 40;
+    ws.settings.TunnelParams(tp::BatchRun) = 0;
+    res.completed = true;
+  } catch (const QwError& e) {
+    res.error = DrawDPErrorMessage(loc, e.description());
+  } catch (const std::exception& e) {
+    res.error = DrawDPErrorMessage(loc, e.what());
+  }
+  return res;
+}
+
+GuideStep GuideMove(Guide g, float x, float y, float xo, float yo) {
+  GuideStep st;
+  st.xold = xo;
+  st.yold = yo;
+  auto ray = [&](float ex, float ey) {
+    if (ex != 0.0f || ey != 0.0f) st.xorLines.push_back({0, 0, ex, ey});
+  };
+  auto cross = [&](float cx, float cy) {
+    st.xorLines.push_back({0, cy, 35, cy});
+    st.xorLines.push_back({cx, -5, cx, 20});
+  };
+  if (g == Guide::LiftToDrag && x > 0 && x < 25 && y > -5 && y < 20) {
+    ray(xo, yo);
+    ray(x, y);
+    st.xold = x;
+    st.yold = y;
+    if (x != 0.0f) st.ldText = num::GeneralSingle(100.0f * y / x);
+  } else if (g == Guide::CrossHairs && x >= 0 && x <= 35 && y >= -5 && y <= 20) {
+    cross(xo, yo);
+    cross(x, y);
+    st.xold = x;
+    st.yold = y;
+    st.ldText = "CL:" + num::GeneralSingle(y / 10.0f);
+    st.redrawAxes = true;
+  } else if (g == Guide::LiftToDrag) {
+    ray(xo, yo);
+    st.xold = 0;
+    st.yold = 0;
+  } else if (g == Guide::CrossHairs) {
+    cross(xo, yo);
+    st.redrawAxes = true;
+    st.xold = 0;
+    st.yold = 0;
+  }
+  return st;
+}
+
+}  // namespace qw::plots

@@ -1,0 +1,273 @@
+#include "tunnel/plots/qt/frmDragPolar.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QDate>
+#include <QFont>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/workspace.h"
+#include "common/numtext.h"
+#include "platform/dialogs.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/spreadsheet_desktop.h"
+#include "platform/spreadsheet.h"
+#include "tunnel/plots/drag_polar_sheets.h"
+#include "tunnel/plots/qt/picturebox_canvas.h"
+#include "ui/app.h"
+#include "ui/picturebox.h"
+
+namespace qw {
+
+namespace {
+constexpr int Px(int twips) { return twips / 15; }
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, bool bold = false) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  if (bold) {
+    QFont f = b->font();
+    f.setBold(true);
+    b->setFont(f);
+  }
+  return b;
+}
+}  // namespace
+
+frmDragPolar::frmDragPolar() : frmDragPolar(WS(), Dlg()) {}
+
+frmDragPolar::frmDragPolar(Workspace& ws, platform::Dialogs& dialogs)
+    : MdiChild(kName), ws_(ws), dialogs_(dialogs) {
+  Build();
+}
+
+frmDragPolar::~frmDragPolar() = default;
+
+void frmDragPolar::Build() {
+  setWindowTitle("Quillworth:  Drag Polar Plotter");
+  setFixedSize(Px(13590), Px(10200));
+  fixedBorder = true;
+  controlBox = false;
+  minButton = false;
+  maxButton = false;
+  today = [] { return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(); };
+
+  SSTab1 = new QTabWidget(this);
+  SSTab1->setObjectName("SSTab1");
+  Picture2 = new ui::PictureBox;
+  Picture2->setObjectName("Picture2");
+  Picture1 = new ui::PictureBox;
+  Picture1->setObjectName("Picture1");
+  for (auto* p : {Picture1, Picture2}) {
+    p->setFixedSize(Px(12735), Px(7900));
+    p->SetBackColor(Qt::white);
+  }
+  SSTab1->addTab(Picture2, "&Classic NACA Format");
+  SSTab1->addTab(Picture1, "Eppler Format");
+  SSTab1->setCurrentIndex(1);
+
+  btnCopyNACA = MakeButton(this, "btnCopyNACA", "Copy NACA Plot To Clipboard");
+  btnCopyEPPLER = MakeButton(this, "btnCopyEPPLER", "Copy EPPLER Plot To Clipboard");
+  btnSendPolarsToExcel = MakeButton(this, "btnSendPolarsToExcel", "Send ALL To Excel");
+  cmdDelete = MakeButton(this, "cmdDelete", "DELETE Most Recent");
+  btnErase = MakeButton(this, "btnErase", "Reset All", true);
+  btnCloseHide = MakeButton(this, "btnCloseHide", "&Close/Hide", true);
+
+  fraHelperLines = new QGroupBox("Helper Lines", this);
+  fraHelperLines->setObjectName("fraHelperLines");
+  QFont bold = fraHelperLines->font();
+  bold.setBold(true);
+  fraHelperLines->setFont(bold);
+  Option1 = new QRadioButton("L/D", fraHelperLines);
+  Option1->setObjectName("Option1");
+  Option2 = new QRadioButton("Cross-Hairs", fraHelperLines);
+  Option2->setObjectName("Option2");
+  LDBox = new QLineEdit("0.0", fraHelperLines);
+  LDBox->setObjectName("LDBox");
+  auto* hl = new QHBoxLayout(fraHelperLines);
+  hl->addWidget(Option1);
+  hl->addWidget(Option2);
+  hl->addWidget(LDBox);
+
+  Xold = new QLineEdit("0.0", this);
+  Xold->setObjectName("Xold");
+  Xold->hide();
+  Yold = new QLineEdit("0.0", this);
+  Yold->setObjectName("Yold");
+  Yold->hide();
+
+  LDBox->setMinimumWidth(110);
+  auto* left = new QVBoxLayout;
+  auto* copyRow = new QHBoxLayout;
+  copyRow->addWidget(btnCopyNACA);
+  copyRow->addWidget(btnCopyEPPLER);
+  left->addLayout(copyRow);
+  auto* storeRow = new QHBoxLayout;
+  storeRow->addWidget(btnSendPolarsToExcel);
+  storeRow->addWidget(cmdDelete);
+  storeRow->addWidget(btnErase);
+  storeRow->addWidget(btnCloseHide);
+  left->addLayout(storeRow);
+  auto* buttons = new QHBoxLayout;
+  buttons->addLayout(left, 1);
+  buttons->addWidget(fraHelperLines);
+  auto* v = new QVBoxLayout(this);
+  v->setContentsMargins(6, 6, 6, 6);
+  v->addWidget(SSTab1);
+  v->addLayout(buttons);
+
+  connect(cmdDelete, &QPushButton::clicked, this, &frmDragPolar::cmdDelete_Click);
+  connect(btnErase, &QPushButton::clicked, this, &frmDragPolar::btnErase_Click);
+  connect(btnCloseHide, &QPushButton::clicked, this, &frmDragPolar::btnCloseHide_Click);
+  connect(btnCopyEPPLER, &QPushButton::clicked, this, &frmDragPolar::btnCopyEPPLER_Click);
+  connect(btnCopyNACA, &QPushButton::clicked, this, &frmDragPolar::btnCopyNACA_Click);
+  connect(btnSendPolarsToExcel, &QPushButton::clicked, this, &frmDragPolar::btnSendPolarsToExcel_Click);
+  connect(Option1, &QRadioButton::clicked, this, &frmDragPolar::Option1_Click);
+  connect(Option2, &QRadioButton::clicked, this, &frmDragPolar::Option2_Click);
+  connect(Picture1, &ui::PictureBox::MouseMove, this, &frmDragPolar::Picture1_MouseMove);
+
+}
+
+void frmDragPolar::Form_Load() {
+  LDBox->setText("0");
+  Move(20, 20);
+  Picture1->SetBackColor(Qt::white);
+}
+
+void frmDragPolar::SetOld(float x, float y) {
+  xold_ = x;
+  yold_ = y;
+  Xold->setText(QString::fromStdString(num::GeneralSingle(x)));
+  Yold->setText(QString::fromStdString(num::GeneralSingle(y)));
+}
+
+void frmDragPolar::CopyImage(const QImage& image) {
+  if (TheApp().clipboard) {
+    TheApp().clipboard->SetImage(image);
+  } else {
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setImage(image);
+  }
+  QCoreApplication::processEvents();
+}
+
+void frmDragPolar::DrawDP() {
+  // A drawing asked for while one is under way (from the events it lets through) follows it,
+  // so the picture always ends with the store as it is now.
+  if (drawing_) {
+    redrawPending_ = true;
+    return;
+  }
+  drawing_ = true;
+  plots::DrawDPResult r;
+  do {
+    redrawPending_ = false;
+    LDBox->setText("");
+    plots::PictureBoxCanvas p1(*Picture1), p2(*Picture2);
+    r = plots::DrawDP(p1, p2, ws_, today ? today() : std::string());
+    if (r.caption) setWindowTitle(QString::fromStdString(*r.caption));
+    // The cleared picture holds no guide line, so none is left to remove.
+    SetOld(0, 0);
+  } while (redrawPending_ && !r.error);
+  drawing_ = false;
+  if (r.error) {
+    dialogs_.MsgBox(*r.error, platform::Buttons::OK, platform::kMessageTitle);
+    return;
+  }
+  Show();
+  if (endBatch) endBatch();
+}
+
+void frmDragPolar::cmdDelete_Click() {
+  auto& count = ws_.settings.TunnelParams(tp::PolarCount);
+  const double c = count.Num();
+  count = c > 1 ? c - 1 : 0.0;
+  if (count.Num() <= 0) cmdDelete->setEnabled(false);
+  DrawDP();
+}
+
+void frmDragPolar::btnErase_Click() {
+  ws_.settings.TunnelParams(tp::PolarCount) = 0;
+  cmdDelete->setEnabled(false);
+  DrawDP();
+  update();
+}
+
+void frmDragPolar::btnCloseHide_Click() {
+  // Unselect both guides: an exclusive pair cannot be unchecked directly.
+  Option1->setAutoExclusive(false);
+  Option2->setAutoExclusive(false);
+  Option1->setChecked(false);
+  Option2->setChecked(false);
+  Option1->setAutoExclusive(true);
+  Option2->setAutoExclusive(true);
+  Hide();
+  Picture1->SetDrawMode(ui::kCopyPen);
+  xold_ = yold_ = 0;
+  Xold->setText("0");
+  Yold->setText("0");
+}
+
+void frmDragPolar::btnCopyEPPLER_Click() { CopyImage(Picture1->Image()); }
+
+void frmDragPolar::btnCopyNACA_Click() { CopyImage(Picture2->Image()); }
+
+void frmDragPolar::btnSendPolarsToExcel_Click() {
+  // The export is best effort: a spreadsheet program that is missing or fails is not reported.
+  try {
+    Workbook book("DragPolars");
+    plots::ExcelPolarSheets(book, ws_);
+    Spreadsheet* target = spreadsheet;
+    if (!target) {
+      if (!desktopSpreadsheet_) desktopSpreadsheet_ = MakeDesktopSpreadsheet();
+      target = desktopSpreadsheet_.get();
+    }
+    if (target) target->Show(book);
+  } catch (...) {
+  }
+}
+
+void frmDragPolar::Option1_Click() {
+  xold_ = yold_ = 0;
+  Xold->setText("0");
+  Yold->setText("0");
+}
+
+void frmDragPolar::Option2_Click() { Option1_Click(); }
+
+plots::Guide frmDragPolar::ChosenGuide() const {
+  if (Option1->isChecked()) return plots::Guide::LiftToDrag;
+  if (Option2->isChecked()) return plots::Guide::CrossHairs;
+  return plots::Guide::None;
+}
+
+void frmDragPolar::Picture1_MouseMove(int, int, float x, float y) {
+  const plots::GuideStep st = plots::GuideMove(ChosenGuide(), x, y, xold_, yold_);
+  if (!st.xorLines.empty()) {
+    Picture1->SetDrawMode(ui::kXorPen);
+    Picture1->SetDrawStyle(ui::kSolid);
+    Picture1->SetDrawWidth(1);
+    const QColor green(plots::kGuideColor.r, plots::kGuideColor.g, plots::kGuideColor.b);
+    for (const auto& l : st.xorLines) Picture1->Line(l[0], l[1], l[2], l[3], green);
+  }
+  if (st.redrawAxes) {
+    Picture1->SetDrawMode(ui::kCopyPen);
+    Picture1->SetDrawStyle(ui::kSolid);
+    Picture1->SetDrawWidth(1);
+    Picture1->Line(0, 0, 35, 0, Qt::black);
+    Picture1->Line(0, -5, 0, 20, Qt::black);
+  }
+  if (st.ldText) LDBox->setText(QString::fromStdString(*st.ldText));
+  if (st.xold != xold_ || st.yold != yold_) SetOld(st.xold, st.yold);
+  Picture1->SetDrawMode(ui::kCopyPen);
+}
+
+}  // namespace qw

@@ -1,0 +1,46 @@
+#include "tunnel/plots/qt/tunnel_plot_boxes.h"
+
+#include "tunnel/plots/qt/picturebox_canvas.h"
+
+namespace qw::plots {
+
+namespace {
+bool Done(const std::optional<std::string>& failure, const ErrorReport& report) {
+  if (failure && report) report(*failure);
+  return !failure;
+}
+}  // namespace
+
+bool DrawCP(ui::PictureBox& picCP, Workspace& ws, const TunnelPlotOptions& opt, CpSummary* summary,
+            const ErrorReport& report) {
+  PictureBoxCanvas c(picCP);
+  return Done(DrawCP(c, ws, opt, summary), report);
+}
+
+bool DrawV(ui::PictureBox& picV, Workspace& ws, const TunnelPlotOptions& opt, const ErrorReport& report) {
+  PictureBoxCanvas c(picV);
+  return Done(DrawV(c, ws, opt), report);
+}
+
+bool DrawBL(ui::PictureBox& picBL, const Workspace& ws, const TunnelPlotOptions& opt,
+            const ErrorReport& report) {
+  PictureBoxCanvas c(picBL);
+  return Done(DrawBL(c, ws, opt), report);
+}
+
+bool DrawTransition(ui::PictureBox& picCP, ui::PictureBox& picV, ui::PictureBox& picBL,
+                    const Workspace& ws, const ErrorReport& report) {
+  PictureBoxCanvas a(picCP), b(picV), c(picBL);
+  return Done(DrawTransition(a, b, c, ws), report);
+}
+
+void DrawRunPlots(ui::PictureBox& picCP, ui::PictureBox& picV, ui::PictureBox& picBL, Workspace& ws,
+                  const TunnelPlotOptions& opt, bool showTransitions, CpSummary* summary,
+                  const ErrorReport& report) {
+  DrawCP(picCP, ws, opt, summary, report);
+  DrawV(picV, ws, opt, report);
+  DrawBL(picBL, ws, opt, report);
+  if (showTransitions) DrawTransition(picCP, picV, picBL, ws, report);
+}
+
+}  // namespace qw::plots

@@ -1,0 +1,356 @@
+#include "tunnel/plots/tunnel_plots.h"
+
+#include <cmath>
+#include <vector>
+
+#include "app/workspace.h"
+#include "common/numtext.h"
+#include "common/qwerror.h"
+#include "tunnel/solver/solver_report.h"
+
+namespace qw::plots {
+
+const char* const kSupportAddress = kTunnelSupportAddress;
+
+std::string PlotErrorMessage(const std::string& routine, const std::string& description) {
+  return RoutineErrorText(routine, description);
+}
+
+namespace {
+
+// Runs a plot body and turns any failure into the routine's message.
+template <class F>
+std::optional<std::string> Trap(const char* routine, F&& body) {
+  try {
+    body();
+    return std::nullopt;
+  } catch (const QwError& e) {
+    return PlotErrorMessage(routine, e.description());
+  } catch (const std::exception& e) {
+    return PlotErrorMessage(routine, e.what());
+  }
+}
+
+// The outline window, shared by the outline, the markers and the transition marks.
+constexpr double kOutL = -0.1, kOutT = 0.55, kOutR = 1.05, kOutB = -0.55;
+
+enum class PlotKind { Pressure, Velocity, BoundaryLayer };
+
+// The parameters by which the three plots differ in the shared frame.
+struct Frame {
+  PlotKind kind;
+  double far = 0;        // F
+  double winTop = 0, winBottom = 0;
+  double base = 0;       // B
+  double vgFrom = 0, vgTo = 0;
+  double labelOffset = 0;
+  std::string title;
+
+  // Grid and label levels from the base toward the far level in steps of `step`.
+  std::vector<double> Levels(double step) const {
+    std::vector<double> out;
+    for (int k = 0; k < 100000; ++k) {
+      if (kind == PlotKind::Pressure) {
+        double level = base - k * step;
+        if (!(level > far - 0.5)) break;
+        out.push_back(level);
+      } else {
+        double level = base + k * step;
+        if (!(level <= far)) break;
+        out.push_back(level);
+      }
+    }
+    return out;
+  }
+};
+
+Frame PressureFrame(double L) {
+  return {PlotKind::Pressure, L, L - 0.25, 1.2, 1.0, 1.05 * L, 1.0, -0.02, "Cp"};
+}
+Frame VelocityFrame(double T) {
+  return {PlotKind::Velocity, T, T + 0.1, -0.2, 0.0, 0.0, T, 0.02, "V/V_inf"};
+}
+Frame BoundaryLayerFrame() {
+  return {PlotKind::BoundaryLayer, 6.0, 6.6, -1.0, 0.0, 0.0, 6.0, 0.02,
+          "BL Thickness (NON-Dimensionalized)"};
+}
+
+void SetDataWindow(PlotCanvas& pic, const Frame& f) { pic.Scale(-0.1, f.winTop, 1.05, f.winBottom); }
+void SetPageWindow(PlotCanvas& pic) { pic.Scale(0, 100, 100, 0); }
+
+// Font and erase (frame step 3).
+void Erase(PlotCanvas& pic) {
+  pic.SetFontName("Courier");
+  pic.Cls();
+}
+
+// Frame steps 5 to 8: grid, axes and y tick labels in the data window.
+void DrawGridAndAxes(PlotCanvas& pic, const Frame& f) {
+  pic.SetDrawStyle(LineStyle::Solid);
+  for (int k = 0; k <= 10; ++k) pic.Line(0.1 * k, f.vgFrom, 0.1 * k, f.vgTo, color::kGridLight);
+  for (double level : f.Levels(0.25)) pic.Line(0, level, 1, level, color::kGridLight);
+  for (double level : f.Levels(1.0)) pic.Line(0, level, 1, level, color::kGridMajor);
+  pic.Line(0, f.base, 0, f.far, color::kBlack);
+  pic.Line(1, f.base, 1, f.far, color::kBlack);
+  pic.Line(0, f.base, 1, f.base, color::kBlack);
+  pic.SetForeColor(color::kBlack);
+  for (double level : f.Levels(0.5)) pic.Text(-0.08, level + f.labelOffset, num::Format(level, "0.0"));
+}
+
+// A chord-wise panel curve: the segment ending at panel i (2..n) in blue, the upper surface
+// (i > n / 2) solid and the lower surface dotted.
+void DrawPanelCurve(PlotCanvas& pic, const Array<float>& x, const Array<float>& y, int n) {
+  pic.SetDrawStyle(LineStyle::Solid);
+  pic.SetDrawWidth(1);
+  for (int i = 2; i <= n; ++i) {
+    pic.SetDrawStyle(2 * i > n ? LineStyle::Solid : LineStyle::Dot);
+    pic.Line(x(i), y(i), x(i - 1), y(i - 1), color::kBlue);
+  }
+}
+
+// A marker at (x, 0) of the outline window: two circles and a cross.
+void MarkerCross(PlotCanvas& pic, double x, Rgb c) {
+  pic.Circle(x, 0, 0.01, c);
+  pic.Circle(x, 0, 0.015, c);
+  pic.Line(x, -0.01, x, 0.01, c);
+  pic.Line(x - 0.01, 0, x + 0.01, 0, c);
+}
+
+// Frame steps 11 to 14: outline, stagnation mark, markers, information box and titles.
+void DrawFrameTail(PlotCanvas& pic, const Workspace& ws, const TunnelPlotOptions& opt, const Frame& f,
+                   int n) {
+  const PanelState& p = ws.tunnel.panel;
+  pic.Scale(kOutL, kOutT, kOutR, kOutB);
+  if (opt.showAirfoil) {
+    for (int i = 2; i <= n + 1; ++i) {
+      pic.SetDrawStyle(i < n / 2 ? LineStyle::Dot : LineStyle::Solid);
+      pic.Line(p.BodyXRaw(i), p.BodyYRaw(i), p.BodyXRaw(i - 1), p.BodyYRaw(i - 1), color::kOutline);
+    }
+    if (f.kind != PlotKind::BoundaryLayer) {
+      int s = p.StagnationPanel;
+      pic.Circle(p.BodyXRaw(s), p.BodyYRaw(s), 0.005, color::kBlue);
+    }
+    if (opt.showCOP && opt.centerOfPressure) {
+      double c = *opt.centerOfPressure / 100.0;
+      MarkerCross(pic, c, color::kOlive);
+      pic.Line(c, 0, c + 0.05, 0.03, color::kOlive);
+      pic.SetForeColor(color::kOlive);
+      pic.Text(c + 0.06, 0.04, "COP=" + num::Format(100.0 * c, "#0.00") + "%");
+      pic.SetForeColor(color::kBlack);
+    }
+    if (opt.showMRC) {
+      double m = ws.settings.TunnelParams(tp::MomentReference).Num();
+      MarkerCross(pic, m, color::kGreen);
+      pic.Line(m, 0, m + 0.04, -0.03, color::kGreen);
+      pic.SetForeColor(color::kGreen);
+      pic.Text(m + 0.045, -0.03, "MRC=" + num::Format(100.0 * m, "#0.00") + "%");
+      pic.SetForeColor(color::kBlack);
+    }
+  }
+
+  SetPageWindow(pic);
+  const SettingsArray& t = ws.settings.TunnelParams;
+  auto lines = InfoBoxLines(t(tp::AngleOfAttack).Num(), t(tp::ReynoldsNumber).Num(),
+                            !t(tp::CompressibilityOn).Is(0.0), t(tp::MachNumber).Num(), p.SectionCL,
+                            p.SectionCM, p.SectionCD);
+  // The box is drawn solid even when a dotted curve was the last thing drawn.
+  pic.SetDrawStyle(LineStyle::Solid);
+  pic.Box(76, 100, 95.7, 84, color::kBlack);
+  pic.SetForeColor(color::kBlack);
+  for (int k = 0; k < 6; ++k) pic.Text(78, 98 - 2 * k, lines[k]);
+
+  pic.Text(4, 98, f.title);
+  for (int p10 = 0; p10 <= 100; p10 += 10) pic.Text(8 + 0.85 * p10, 5, num::Format(p10, "##0") + "%");
+  pic.Text(25, 2.5, "X/C Location (in Percentage Chord)");
+}
+
+// The orange critical line and, when reached, the sonic warning (closing step of the pressure
+// and velocity plots).
+void DrawCritical(PlotCanvas& pic, const Frame& f, double level, float minimumCp, float criticalCp) {
+  SetDataWindow(pic, f);
+  pic.SetDrawStyle(LineStyle::Solid);
+  pic.Line(-0.1, level, 1.1, level, color::kOrange);
+  if (minimumCp <= criticalCp) {
+    SetPageWindow(pic);
+    pic.SetForeColor(color::kBlack);
+    pic.Text(12, 20, "WARNING: Sonic velocities experienced on airfoil.");
+    pic.Text(12, 18, "Critical CP=" + num::Format(criticalCp, "#0.00") + ", Coefficients may be invalid.");
+  }
+}
+
+}  // namespace
+
+int PlotPanelCount(const Workspace& ws, int chosenAirfoil) {
+  if (chosenAirfoil == 5) return num::CInt(ws.airfoil.ActiveAirfoilX(0)) - 1;
+  if (chosenAirfoil < 0 || chosenAirfoil > 4) Raise(err::kSubscript);
+  return ws.stored.MyAirfoilCounts(chosenAirfoil) - 1;
+}
+
+std::array<std::string, 6> InfoBoxLines(double aoa, double re, bool compressible, double mach,
+                                        double cl, double cm, double cd) {
+  std::array<std::string, 6> l;
+  l[0] = (aoa < 0 ? "AOA= " : "AOA= +") + num::Format(aoa, "#0.000");
+  if (re < 1000000.0)
+    l[1] = "ReN= " + num::Format(re / 1000.0, "#0") + "K";
+  else
+    l[1] = "ReN= " + num::Format(re / 1000000.0, "#0.0") + "x10^6";
+  l[2] = compressible ? "M  = " + num::Format(mach, "#0.000") : std::string("M  = N/A");
+  l[3] = (cl < 0 ? "CL = " : "CL = +") + num::Format(cl, "#0.000");
+  l[4] = (cm > 0 ? "CM = +" : "CM = ") + num::Format(cm, "#0.000");
+  l[5] = "CD = " + num::Format(cd, "#0.0000");
+  return l;
+}
+
+double PressureFarLevel(double smallestCp) { return num::RoundHalfEven(smallestCp) - 0.5; }
+double VelocityFarLevel(double largestV) { return num::RoundHalfEven(largestV) + 0.5; }
+
+std::string TransitionStartLabel(float x) {
+  float pct = x * 100.0f;
+  return "Transition Start=" + num::Format(pct, "#0.00") + "%";
+}
+std::string TurbulentStartLabel(float x) {
+  float pct = x * 100.0f;
+  return "Turbulent Start=" + num::Format(pct, "#0.00") + "%";
+}
+
+float DisplayThickness(float chordFraction, double reynolds) {
+  return ToSingle(static_cast<double>(chordFraction) * Sqrt(reynolds));
+}
+
+std::optional<std::string> DrawCP(PlotCanvas& pic, Workspace& ws, const TunnelPlotOptions& opt,
+                                  CpSummary* summary) {
+  return Trap("DrawCP", [&] {
+    PanelState& p = ws.tunnel.panel;
+    const int n = PlotPanelCount(ws, opt.chosenAirfoil);
+    double maxCp = -100, maxV = -100, minCp = 100;
+    for (int i = 1; i <= n; ++i) {
+      if (p.PanelCp(i) > maxCp) maxCp = p.PanelCp(i);
+      if (p.PanelVelocity(i) > maxV) maxV = p.PanelVelocity(i);
+      if (p.PanelCp(i) < minCp) minCp = p.PanelCp(i);
+    }
+    if (summary) {
+      summary->txtMINCP = num::Format(minCp, "#0.000");
+      summary->txtMAXCP = num::Format(maxCp, "#0.000");
+      summary->txtMaxV = num::Format(maxV, "#0.000");
+    }
+    p.MinimumCp = static_cast<float>(minCp);
+    const Frame f = PressureFrame(PressureFarLevel(minCp));
+
+    Erase(pic);
+    SetDataWindow(pic, f);
+    DrawGridAndAxes(pic, f);
+    DrawPanelCurve(pic, p.PanelMidXRaw, p.PanelCp, n);
+    pic.SetDrawStyle(LineStyle::Solid);
+    pic.Line(p.PanelMidXRaw(1), p.PanelCp(1), p.PanelMidXRaw(n), p.PanelCp(n), color::kBlue);
+
+    DrawFrameTail(pic, ws, opt, f, n);
+    if (opt.compressibility) DrawCritical(pic, f, p.CriticalCp, p.MinimumCp, p.CriticalCp);
+  });
+}
+
+std::optional<std::string> DrawV(PlotCanvas& pic, Workspace& ws, const TunnelPlotOptions& opt) {
+  return Trap("DrawV", [&] {
+    PanelState& p = ws.tunnel.panel;
+    const int n = PlotPanelCount(ws, opt.chosenAirfoil);
+    double maxV = -100;
+    for (int i = 1; i <= n; ++i)
+      if (p.PanelVelocity(i) > maxV) maxV = p.PanelVelocity(i);
+    const Frame f = VelocityFrame(VelocityFarLevel(maxV));
+
+    Erase(pic);
+    SetDataWindow(pic, f);
+    DrawGridAndAxes(pic, f);
+    DrawPanelCurve(pic, p.PanelMidXRaw, p.PanelVelocity, n);
+
+    if (opt.compressibility) {
+      const double m = num::ToNumber(opt.machText);
+      const double g = 1.4;
+      const double m2 = m * m;
+      const double cpStar = Div(2.0, g * m2) * (std::pow((2.0 + (g - 1.0) * m2) / (g + 1.0), g / (g - 1.0)) - 1.0);
+      p.CriticalCp = ToSingle(cpStar);
+    }
+
+    DrawFrameTail(pic, ws, opt, f, n);
+    if (opt.compressibility) DrawCritical(pic, f, p.CriticalVelocity, p.MinimumCp, p.CriticalCp);
+  });
+}
+
+std::optional<std::string> DrawBL(PlotCanvas& pic, const Workspace& ws, const TunnelPlotOptions& opt) {
+  return Trap("DrawBL", [&] {
+    const BLState& bl = ws.tunnel.bl;
+    const int n = PlotPanelCount(ws, opt.chosenAirfoil);
+    // Display copies of the thicknesses: the shared arrays keep chord fractions, so drawing
+    // again (or after a sweep) never rescales a value twice.
+    const double re = ws.settings.TunnelParams(tp::ReynoldsNumber).Num();
+    const Array2<float>& src = opt.displacementThickness ? bl.BLDisplacementThickness : bl.BLMomentumThickness;
+    std::array<std::vector<float>, 3> shown;
+    for (int s = 1; s <= 2; ++s) {
+      const int c = bl.BLStationCount(s);
+      for (int j = 0; j <= c; ++j) {
+        // Both arrays are checked alike, whichever is shown.
+        (void)bl.BLDisplacementThickness(s, j);
+        (void)bl.BLMomentumThickness(s, j);
+        shown[s].push_back(DisplayThickness(src(s, j), re));
+      }
+    }
+    const Frame f = BoundaryLayerFrame();
+
+    Erase(pic);
+    SetDataWindow(pic, f);
+    pic.DoEvents();
+    DrawGridAndAxes(pic, f);
+
+    pic.SetDrawWidth(1);
+    for (int s = 1; s <= 2; ++s) {
+      pic.SetDrawStyle(s == 1 ? LineStyle::Solid : LineStyle::Dot);
+      const int c = bl.BLStationCount(s);
+      for (int j = 1; j <= c; ++j)
+        pic.Line(bl.BLStationX(s, j), shown[s][j], bl.BLStationX(s, j - 1), shown[s][j - 1], color::kBlue);
+    }
+
+    DrawFrameTail(pic, ws, opt, f, n);
+  });
+}
+
+std::optional<std::string> DrawTransition(PlotCanvas& picCP, PlotCanvas& picV, PlotCanvas& picBL,
+                                          const Workspace& ws) {
+  return Trap("DrawTransition", [&] {
+    const BLState& bl = ws.tunnel.bl;
+    PlotCanvas* boxes[3] = {&picCP, &picV, &picBL};
+    for (PlotCanvas* b : boxes) b->Scale(kOutL, kOutT, kOutR, kOutB);
+    picCP.DoEvents();
+    for (int s = 1; s <= 2; ++s) {
+      const double rTrans = 0.006, rTurb = 0.008, rBubble = 0.008;
+      const bool upper = s == 1;
+      for (PlotCanvas* b : boxes) {
+        if (bl.BLLaminarSeparationIndex(s) < bl.BLTransitionStartIndex(s)) {
+          const int k = bl.BLLaminarSeparationIndex(s);
+          const float x = bl.BLStationX(s, k), y = bl.BLStationY(s, k);
+          b->Circle(x, y, rBubble, color::kBubbleGreen);
+          b->Text(x - 0.01, upper ? y + 0.04 : y - 0.015, "B");
+          b->Text(0.05, -0.3, "->Laminar bubble may exist at green circles.");
+          b->Text(0.05, -0.33, "->Recommend forcing transition early to prevent separation.");
+        }
+        {
+          const int k = bl.BLTransitionStartIndex(s);
+          const float x = bl.BLStationX(s, k), y = bl.BLStationY(s, k);
+          b->Circle(x, y, rTrans, color::kMagenta);
+          b->Line(x, y, x + 0.05, upper ? y + 0.1 : y - 0.1, color::kMagenta);
+          b->SetForeColor(color::kMagenta);
+          b->Text(x + 0.055, upper ? y + 0.12 : y - 0.1, TransitionStartLabel(x));
+        }
+        {
+          const int k = bl.BLTurbulentStartIndex(s);
+          const float x = bl.BLStationX(s, k), y = bl.BLStationY(s, k);
+          b->Circle(x, y, rTurb, color::kMagenta);
+          b->Line(x, y, x + 0.07, upper ? y + 0.075 : y - 0.075, color::kMagenta);
+          b->SetForeColor(color::kMagenta);
+          b->Text(x + 0.075, upper ? y + 0.08 : y - 0.06, TurbulentStartLabel(x));
+        }
+        b->SetForeColor(color::kBlack);
+      }
+    }
+  });
+}
+
+}  // namespace qw::plots

@@ -1,0 +1,75 @@
+#pragma once
+// The result plots of a tunnel run: pressure coefficient (DrawCP), velocity ratio (DrawV),
+// boundary-layer thickness (DrawBL) in one shared frame, and the transition marks
+// (DrawTransition) laid over all three. Each routine draws on the canvas it is given from the
+// tunnel arrays of the workspace and the window's options passed in; failures come back as
+// the message text the window shows.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "tunnel/plots/plot_canvas.h"
+
+namespace qw {
+struct Workspace;
+}
+
+namespace qw::plots {
+
+// What the plots read of the tunnel window's controls.
+struct TunnelPlotOptions {
+  int chosenAirfoil = 5;               // cmbChosenAirfoil index: 0..4 stored slot, 5 current
+  bool showAirfoil = true;             // chkShowAirfoil
+  bool showCOP = true;                 // chkShowCOP
+  bool showMRC = true;                 // chkShowMRC
+  // Centre of pressure in percent of chord as shown in txtCOP; empty when the box holds no
+  // number (zero lift), and then no marker is drawn.
+  std::optional<double> centerOfPressure;
+  bool compressibility = false;        // chkMACH
+  std::string machText;                // txtMACH
+  bool displacementThickness = false;  // optBLdelta1 selected (else the momentum thickness)
+};
+
+// The texts DrawCP writes into the window's summary boxes.
+struct CpSummary {
+  std::string txtMINCP, txtMAXCP, txtMaxV;
+};
+
+// The plots' failure message: "An error has occured during the subroutine <name>.  Error
+// Description: <description>.  Please send this to <address>".
+std::string PlotErrorMessage(const std::string& routine, const std::string& description);
+extern const char* const kSupportAddress;
+
+// Number of panels of the run's body from the airfoil chooser (error 9 for an index outside
+// 0..5).
+int PlotPanelCount(const Workspace& ws, int chosenAirfoil);
+
+// The six lines of the information box.
+std::array<std::string, 6> InfoBoxLines(double angleOfAttack, double reynolds, bool compressible,
+                                        double mach, double cl, double cm, double cd);
+
+// Far levels of the pressure and velocity axes.
+double PressureFarLevel(double smallestCp);
+double VelocityFarLevel(double largestV);
+
+// "Transition Start=42.50%" and "Turbulent Start=..." for a station x (chord fraction).
+std::string TransitionStartLabel(float x);
+std::string TurbulentStartLabel(float x);
+
+// The thickness of station j of surface s scaled for display by the square root of the
+// Reynolds number, as the plot shows it; the shared arrays stay in chord fractions.
+float DisplayThickness(float chordFraction, double reynolds);
+
+// Each returns the failure message, or nothing when the plot was drawn completely.
+// DrawCP also fills `summary` (written before any failure after the scan) and MinimumCp.
+std::optional<std::string> DrawCP(PlotCanvas& pic, Workspace& ws, const TunnelPlotOptions& opt,
+                                  CpSummary* summary);
+// DrawV recomputes CriticalCp from the Mach text when compressibility is ticked.
+std::optional<std::string> DrawV(PlotCanvas& pic, Workspace& ws, const TunnelPlotOptions& opt);
+// DrawBL scales the thicknesses for display only; drawing it again shows the same numbers.
+std::optional<std::string> DrawBL(PlotCanvas& pic, const Workspace& ws,
+                                  const TunnelPlotOptions& opt);
+std::optional<std::string> DrawTransition(PlotCanvas& picCP, PlotCanvas& picV, PlotCanvas& picBL,
+                                          const Workspace& ws);
+
+}  // namespace qw::plots

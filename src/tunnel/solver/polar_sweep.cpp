@@ -1,0 +1,202 @@
+#include "tunnel/solver/polar_sweep.h"
+
+#include <cmath>
+
+#include "app/workspace.h"
+#include "common/numtext.h"
+
+namespace qw {
+
+bool ValidReynoldsText(const std::string& text, double& value) {
+  double v = 0;
+  if (!num::TryNumber(text, v) || !(v >= 90000.0 && v <= 9000000.0)) return false;
+  value = v;
+  return true;
+}
+
+std::vector<float> PolarSweepAngles(double lo, double hi, bool halfSteps) {
+  std::vector<float> angles;
+  if (!std::isfinite(lo) || !std::isfinite(hi) || lo > hi) return angles;
+  const double step = halfSteps ? 0.5 : 1.0;
+  // Both ends included; a range that is not a whole number of steps stops below hi.
+  const double count = std::floor((hi - lo) / step + 1e-9) + 1.0;
+  if (count > kPolarPoints) return angles;
+  for (int j = 1; j <= static_cast<int>(count); ++j)
+    angles.push_back(static_cast<float>(lo + step * (j - 1)));
+  return angles;
+}
+
+namespace {
+
+// Puts back what a sweep changes in the settings and the progress window, however it ends.
+class SweepRestore {
+ public:
+  SweepRestore(SettingsArray& tp, Progress& progress)
+      : tp_(tp), progress_(progress), angle_(tp(tp::AngleOfAttack)) {}
+  ~SweepRestore() {
+    tp_(tp::BatchRun) = 0;
+    tp_(tp::AngleOfAttack) = angle_;
+    progress_.ResetCancel();
+  }
+
+ private:
+  SettingsArray& tp_;
+  Progress& progress_;
+  SettingValue angle_;
+};
+
+struct SweepPoint {
+  float alpha, cl, cd, cm, cop;
+  bool copDefined;
+};
+
+std::string AngleText(float a) { return num::Format(a, "#0.0") + "\xC2\xB0"; }
+
+}  // namespace
+
+PolarSweepResult CalcDP(Workspace& ws, const PolarSweepInputs& in, Progress& progress,
+                        const PolarSweepHooks& hooks) {
+  PolarSweepResult result;
+  SettingsArray& tp = ws.TunnelParams();
+  PolarStore& store = ws.tunnel.polars;
+
+  // Everything the sweep needs is checked before it changes anything.
+  double reynolds = 0;
+  if (!ValidReynoldsText(in.ReynoldsText, reynolds)) {
+    result.status = SweepStatus::Refused;
+    result.message = kReynoldsRangeMessage;
+    return result;
+  }
+  double lo = -20, hi = 20;
+  std::vector<float> angles;
+  if (!tp(tp::PolarFullRange).Is(1.0)) {
+    if (!tp(tp::PolarLowAngle).IsNumeric() || !tp(tp::PolarHighAngle).IsNumeric()) {
+      result.status = SweepStatus::Refused;
+      result.message = kPolarRangeMessage;
+      return result;
+    }
+    lo = tp(tp::PolarLowAngle).Num();
+    hi = tp(tp::PolarHighAngle).Num();
+  }
+  const bool half = tp(tp::PolarHalfSteps).IsNumeric() && tp(tp::PolarHalfSteps).Is(1.0);
+  angles = PolarSweepAngles(lo, hi, half);
+  if (angles.empty()) {
+    result.status = SweepStatus::Refused;
+    result.message = kPolarRangeMessage;
+    return result;
+  }
+  const int n = static_cast<int>(angles.size());
+  const float pointCount = ws.airfoil.GeneratedX(0);
+  const std::string label = ws.AirfoilParams()(ap::AirfoilName).Str() + ", #Pts=" +
+                            num::GeneralSingle(pointCount) + ", Re=" + in.ReynoldsText;
+
+  SweepRestore restore(tp, progress);
+  tp(tp::ReynoldsNumber) = reynolds;
+  tp(tp::BatchRun) = 1;
+  progress.ResetCancel();
+  progress.SetMax(n + 1);
+  progress.SetValue(0);
+  progress.SetCaption(kPolarProgressCaption);
+
+  std::vector<SweepPoint> points;
+  std::string firstFailure;
+  bool cancelled = false;
+  try {
+    SolverReport body = hooks.PrepareBody(ws);
+    if (!body.ok()) {
+      result.status = SweepStatus::Failed;
+      result.message = body.message;
+      return result;
+    }
+    const double mrc = tp(tp::MomentReference).Num();
+    for (int j = 1; j <= n; ++j) {
+      const float alpha = angles[static_cast<std::size_t>(j - 1)];
+      progress.SetStatus("Processing Angle #" + std::to_string(j) + " of " + std::to_string(n) +
+                         ". AOA=" + AngleText(alpha));
+      tp(tp::AngleOfAttack) = alpha;
+      tp(tp::PolarAngleIndex) = j;
+      progress.DoEvents();
+      if (progress.Cancelled()) {
+        cancelled = true;
+        break;
+      }
+      SolverReport r = hooks.AnalyseAngle(ws, progress);
+      if (r.cancelled() || progress.Cancelled()) {
+        // The angle was cut short: its numbers are not a result.
+        cancelled = true;
+        break;
+      }
+      if (!r.ok()) {
+        result.skippedAngles.push_back(alpha);
+        if (firstFailure.empty()) firstFailure = r.message;
+      } else {
+        const PanelState& p = ws.tunnel.panel;
+        SweepPoint pt{alpha, ToSingle(p.SectionCL), ToSingle(p.SectionCD), p.SectionCM, 0.0f, false};
+        if (p.SectionCL != 0.0) {
+          pt.cop = ToSingle(100.0 * (mrc - p.SectionCM / p.SectionCL));
+          pt.copDefined = true;
+        }
+        points.push_back(pt);
+      }
+      progress.SetValue(j);
+    }
+  } catch (const QwError& e) {
+    result.status = SweepStatus::Failed;
+    result.message = RoutineErrorText("CalcDP", e.description());
+    return result;
+  } catch (const std::exception& e) {
+    result.status = SweepStatus::Failed;
+    result.message = RoutineErrorText("CalcDP", e.what());
+    return result;
+  }
+
+  if (!points.empty()) {
+    // Slots 1..6 in turn; the seventh polar starts over at slot 1.
+    int count = static_cast<int>(tp(tp::PolarCount).IsNumeric() ? tp(tp::PolarCount).Num() : 0);
+    const int s = count < kPolarSlots && count >= 0 ? count + 1 : 1;
+    const int m = static_cast<int>(points.size());
+    for (int j = 1; j <= kPolarPoints; ++j) store.PolarMarkFlag(s, j) = 0;
+    for (int j = 1; j <= m; ++j) {
+      const SweepPoint& pt = points[static_cast<std::size_t>(j - 1)];
+      store.PolarAlpha(s, j) = pt.alpha;
+      store.PolarCL(s, j) = pt.cl;
+      store.PolarCD(s, j) = pt.cd;
+      store.PolarCM(s, j) = pt.cm;
+      store.PolarCOP(s, j) = pt.cop;
+      store.PolarCOPDefined(s, j) = pt.copDefined ? 1 : 0;
+    }
+    store.PolarPointCount(s) = m;
+    store.PolarLabel(s) = label;
+    store.PolarReynoldsText(s) = in.ReynoldsText;
+    store.PolarAirfoilPoints(s) = static_cast<int>(std::lround(pointCount));
+    store.PolarForcedTransition(s) = in.ForcedTransition ? 1 : 0;
+    store.PolarTransitionUpperPercent(s) = static_cast<float>(in.TransitionUpperPercent);
+    store.PolarTransitionLowerPercent(s) = static_cast<float>(in.TransitionLowerPercent);
+    store.PolarNoteAdded(s) = 0;
+    tp(tp::PolarCount) = s;
+    result.slot = s;
+    result.points = m;
+  }
+
+  if (cancelled) {
+    result.status = SweepStatus::Cancelled;
+  } else if (points.empty()) {
+    result.status = SweepStatus::Failed;
+    result.message = "The analysis failed at every angle of the drag polar; no polar was stored.";
+    if (!firstFailure.empty()) result.message += "\n\n" + firstFailure;
+  } else {
+    result.status = SweepStatus::Completed;
+    result.drawPolars = true;
+  }
+  if (!result.skippedAngles.empty() && !points.empty()) {
+    std::string list;
+    for (float a : result.skippedAngles) list += (list.empty() ? "" : ", ") + AngleText(a);
+    result.message = "The analysis failed at " + std::to_string(result.skippedAngles.size()) +
+                     " of the " + std::to_string(n) + " angles (AOA=" + list +
+                     "); the polar holds the other " + std::to_string(points.size()) + " points.";
+    if (!firstFailure.empty()) result.message += "\n\n" + firstFailure;
+  }
+  return result;
+}
+
+}  // namespace qw

@@ -1,0 +1,88 @@
+#include "tunnel/solver/qt/Progress.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "ui/mdichild.h"
+#include "ui/twips.h"
+
+namespace qw::tunnel {
+
+Progress::Progress(QWidget* owner)
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::MSWindowsFixedSizeDialogHint) {
+  setObjectName(kName);
+  setWindowTitle(kCaption);
+  setWindowModality(Qt::ApplicationModal);
+  setFixedSize(ui::TwipsToPx(4560), ui::TwipsToPx(1500));
+
+  txtProgress = new QLineEdit(this);
+  txtProgress->setObjectName("txtProgress");
+  txtProgress->setReadOnly(true);
+  txtProgress->setAlignment(Qt::AlignCenter);
+  txtProgress->setStyleSheet("background-color: rgb(192,192,192);");
+  ui::PlaceTwips(txtProgress, 120, 90, 4260, 315);
+
+  ProgressBar1 = new QProgressBar(this);
+  ProgressBar1->setObjectName("ProgressBar1");
+  ProgressBar1->setTextVisible(false);
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->setValue(0);
+  ui::PlaceTwips(ProgressBar1, 120, 480, 4260, 270);
+
+  Text1 = new QLineEdit("0", this);
+  Text1->setObjectName("Text1");
+  Text1->hide();
+
+  Command1 = new QPushButton("&Cancel", this);
+  Command1->setObjectName("Command1");
+  ui::PlaceTwips(Command1, 1680, 840, 1200, 375);
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+  if (owner) {
+    // Centred on its owner until a user places it.
+    QPoint c = owner->mapToGlobal(owner->rect().center());
+    move(c.x() - width() / 2, c.y() - height() / 2);
+  }
+  hide();
+}
+
+void Progress::SetStatus(const std::string& text) { txtProgress->setText(QString::fromStdString(text)); }
+void Progress::SetCaption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
+
+void Progress::SetMax(int max) {
+  ProgressBar1->setMaximum(max < 0 ? 0 : max);
+}
+
+void Progress::SetValue(int value) {
+  // The bar cannot show a value beyond its ends; it shows the nearest end instead of failing.
+  ProgressBar1->setValue(std::clamp(value, ProgressBar1->minimum(), ProgressBar1->maximum()));
+}
+
+void Progress::DoEvents() { QCoreApplication::processEvents(); }
+bool Progress::Cancelled() const { return Text1->text().trimmed() == "1"; }
+void Progress::ResetCancel() { Text1->setText("0"); }
+
+void Progress::Place(double leftTwips, double topTwips) { move(ui::TwipsToPx(leftTwips), ui::TwipsToPx(topTwips)); }
+
+void Progress::ShowWindow() {
+  show();
+  raise();
+  repaint();
+}
+
+void Progress::CloseWindow() {
+  hide();
+  Text1->setText("0");
+  setWindowTitle(kCaption);
+  txtProgress->clear();
+  ProgressBar1->setMaximum(100);
+  ProgressBar1->setValue(0);
+}
+
+void Progress::Command1_Click() { Text1->setText("1"); }
+
+}  // namespace qw::tunnel

@@ -1,0 +1,47 @@
+#pragma once
+// The tunnel's progress window: a status line, a bar and a Cancel button whose hidden flag
+// the boundary-layer solvers and the polar sweep poll. Each user places it, sets its texts and
+// bar, and closes it. While shown it is application-modal, so that the events a computation
+// lets through reach only its Cancel button: no second run, sweep or regeneration can start
+// on the shared arrays meanwhile.
+#include <QWidget>
+
+#include "common/progress.h"
+
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace qw::tunnel {
+
+class Progress : public QWidget, public qw::Progress {
+  Q_OBJECT
+ public:
+  static constexpr const char* kName = "Progress";
+  static constexpr const char* kCaption = "Virtual Wind Tunnel Progress...";
+  explicit Progress(QWidget* owner = nullptr);
+
+  // qw::Progress
+  void SetStatus(const std::string& text) override;
+  void SetCaption(const std::string& text) override;
+  void SetMax(int max) override;
+  void SetValue(int value) override;
+  void DoEvents() override;
+  bool Cancelled() const override;
+  void ResetCancel() override;
+
+  // Place in twips from the screen's top-left corner, show and repaint.
+  void Place(double leftTwips, double topTwips);
+  void ShowWindow();
+  // Hides it and puts it back as a new one starts: flag "0", design caption, empty status.
+  void CloseWindow();
+
+  void Command1_Click();
+
+  QLineEdit* txtProgress = nullptr;
+  QProgressBar* ProgressBar1 = nullptr;
+  QLineEdit* Text1 = nullptr;  // cancel flag: "1" = cancel requested
+  QPushButton* Command1 = nullptr;
+};
+
+}  // namespace qw::tunnel

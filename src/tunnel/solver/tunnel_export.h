@@ -1,0 +1,23 @@
+#pragma once
+// The spreadsheet tables of a tunnel run (ExcelTunnelSheet): one sheet "AIRFOIL" with the
+// airfoil's name and the flow conditions in rows 1..4, headings in row 6 and the data from
+// row 7, for the pressure, the velocity or the boundary-layer table.
+#include <string>
+
+#include "platform/spreadsheet.h"
+
+namespace qw {
+
+struct Workspace;
+
+enum class TunnelTable { Pressure, Velocity, BoundaryLayer };
+
+// `compressibility` is the tunnel window's "Compressibility effects:" box: unticked, the Mach
+// cell reads "N/A". The boundary-layer thicknesses are written as the boundary-layer plot
+// shows them, multiplied by the square root of the Reynolds number.
+Workbook ExcelTunnelSheet(const Workspace& ws, TunnelTable table, bool compressibility);
+
+// The file title of each table's workbook.
+std::string TunnelTableTitle(const Workspace& ws, TunnelTable table);
+
+}  // namespace qw

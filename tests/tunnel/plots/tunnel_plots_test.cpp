@@ -1,0 +1,321 @@
+#include "tunnel/plots/tunnel_plots.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/workspace.h"
+#include "plot_fixture.h"
+
+namespace qw::plots {
+namespace {
+
+using Kind = RecordingCanvas::Kind;
+
+bool InWindow(const RecordingCanvas::Item& it, double l, double t, double r, double b) {
+  return it.left == l && std::abs(it.top - t) < 1e-9 && it.right == r && it.bottom == b;
+}
+
+std::vector<const RecordingCanvas::Item*> Lines(const RecordingCanvas& c, Rgb color) {
+  std::vector<const RecordingCanvas::Item*> out;
+  for (const auto* it : c.Of(Kind::Line))
+    if (it->color == color) out.push_back(it);
+  return out;
+}
+
+std::vector<std::string> TickLabels(const RecordingCanvas& c) {
+  std::vector<std::string> out;
+  for (const auto* t : c.Texts())
+    if (t->x1 == -0.08) out.push_back(t->text);
+  return out;
+}
+
+TEST(PlotFarLevels, HalvesRoundToEven) {
+  struct Case { double v; double far; } cp[] = {{-1.3, -1.5}, {-0.4, -0.5}, {-1.5, -2.5}, {-2.5, -2.5}};
+  for (auto c : cp) EXPECT_DOUBLE_EQ(PressureFarLevel(c.v), c.far) << c.v;
+  struct Case2 { double v; double far; } vv[] = {{1.6, 2.5}, {1.5, 2.5}, {2.5, 2.5}, {1.4, 1.5}};
+  for (auto c : vv) EXPECT_DOUBLE_EQ(VelocityFarLevel(c.v), c.far) << c.v;
+}
+
+TEST(PlotInfoBox, LinesForTheRun) {
+  struct Case { double aoa, re; bool comp; double mach, cl, cm, cd; std::array<std::string, 6> lines; };
+  const Case cases[] = {
+      {0, 999999, false, 0.5, 0, 0, 0.0081,
+       {"AOA= +0.000", "ReN= 1000K", "M  = N/A", "CL = +0.000", "CM = 0.000", "CD = 0.0081"}},
+      {-2.5, 1000000, true, 0.7, -0.25, 0.0125, 0.01234,
+       {"AOA= -2.500", "ReN= 1.0x10^6", "M  = 0.700", "CL = -0.250", "CM = +0.013", "CD = 0.0123"}},
+      {3, 3000000, false, 0.3, 0.4123, -0.0123, 0.00812,
+       {"AOA= +3.000", "ReN= 3.0x10^6", "M  = N/A", "CL = +0.412", "CM = -0.012", "CD = 0.0081"}},
+      {5, 250000, false, 0, 1, 0, 0.02, {"AOA= +5.000", "ReN= 250K", "M  = N/A", "CL = +1.000", "CM = 0.000", "CD = 0.0200"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(InfoBoxLines(c.aoa, c.re, c.comp, c.mach, c.cl, c.cm, c.cd), c.lines);
+}
+
+TEST(DrawCP, InvertedAxisWithFarLevelAndOnePointPerPanel) {
+  Workspace ws;
+  testing::FillSyntheticRun(ws, 41, -1.3f);
+  RecordingCanvas pic;
+  CpSummary sum;
+  TunnelPlotOptions opt;
+  opt.centerOfPressure = 27.5;
+  ASSERT_FALSE(DrawCP(pic, ws, opt, &sum));
+  EXPECT_EQ(sum.txtMINCP, "-1.300");
+  EXPECT_FLOAT_EQ(ws.tunnel.panel.MinimumCp, -1.3f);
+
+  // Data window (-0.1, L - 0.25)-(1.05, 1.2) with L = -1.5: suction at the top.
+  auto grid = Lines(pic, color::kGridLight);
+  ASSERT_FALSE(grid.empty());
+  EXPECT_TRUE(InWindow(*grid[0], -0.1, -1.75, 1.05, 1.2));
+  EXPECT_LT(grid[0]->top, grid[0]->bottom);
+  EXPECT_EQ(TickLabels(pic), (std::vector<std::string>{"1.0", "0.5", "0.0", "-0.5", "-1.0", "-1.5"}));
+  std::vector<double> major;
+  for (auto* l : Lines(pic, color::kGridMajor)) major.push_back(l->y1);
+  EXPECT_EQ(major, (std::vector<double>{1, 0, -1}));
+  // Minor lines from 1 to -1.75 (after the 11 vertical ones).
+  EXPECT_EQ(grid.size(), 11u + 12u);
+  EXPECT_DOUBLE_EQ(grid.back()->y1, -1.75);
+  // Vertical grid from 1.05 L to 1.
+  EXPECT_DOUBLE_EQ(grid[0]->y1, 1.05 * -1.5);
+
+  // The curve: one segment per panel (n - 1 plus the closing one), lower surface dotted.
+  const int n = 40;
+  auto curve = Lines(pic, color::kBlue);
+  ASSERT_EQ(static_cast<int>(curve.size()), n);
+  for (int i = 2; i <= n; ++i) {
+    const auto* seg = curve[i - 2];
+    EXPECT_FLOAT_EQ(seg->x1, ws.tunnel.panel.PanelMidXRaw(i));
+    EXPECT_FLOAT_EQ(seg->y1, ws.tunnel.panel.PanelCp(i));
+    EXPECT_EQ(seg->style, i > n / 2 ? LineStyle::Solid : LineStyle::Dot) << i;
+  }
+  EXPECT_FLOAT_EQ(curve.back()->x2, ws.tunnel.panel.PanelMidXRaw(n));
+  EXPECT_EQ(curve.back()->style, LineStyle::Solid);
+
+  // Outline, stagnation circle, COP and MRC labels, information box and titles.
+  EXPECT_EQ(Lines(pic, color::kOutline).size(), static_cast<size_t>(n));
+  EXPECT_TRUE(pic.HasText("COP=27.50%"));
+  EXPECT_TRUE(pic.HasText("MRC=26.50%"));
+  for (const char* s : {"AOA= +3.000", "ReN= 3.0x10^6", "M  = N/A", "CL = +0.412", "CM = -0.012",
+                        "CD = 0.0081", "Cp", "0%", "100%", "X/C Location (in Percentage Chord)"})
+    EXPECT_TRUE(pic.HasText(s)) << s;
+  const auto* aoa = pic.FindText("AOA= +3.000");
+  EXPECT_EQ(aoa->x1, 78);
+  EXPECT_EQ(aoa->y1, 98);
+  EXPECT_EQ(pic.Of(Kind::Box).size(), 1u);
+  EXPECT_FALSE(pic.HasText("WARNING: Sonic velocities experienced on airfoil."));
+}
+
+TEST(DrawCP, CompressibleRunDrawsCriticalLineAndWarning) {
+  Workspace ws;
+  testing::FillSyntheticRun(ws, 41, -1.3f);
+  ws.tunnel.panel.CriticalCp = -1.3f;  // reached exactly
+  RecordingCanvas pic;
+  TunnelPlotOptions opt;
+  opt.compressibility = true;
+  ASSERT_FALSE(DrawCP(pic, ws, opt, nullptr));
+  auto orange = Lines(pic, color::kOrange);
+  ASSERT_EQ(orange.size(), 1u);
+  EXPECT_FLOAT_EQ(orange[0]->y1, -1.3f);
+  EXPECT_TRUE(pic.HasText("WARNING: Sonic velocities experienced on airfoil."));
+  EXPECT_TRUE(pic.HasText("Critical CP=-1.30, Coefficients may be invalid."));
+}
+
+TEST(DrawCP, HiddenAirfoilDrawsNoOutlineNorMarkers) {
+  Workspace ws;
+  testing::FillSyntheticRun(ws);
+  RecordingCanvas pic;
+  TunnelPlotOptions opt;
+  opt.showAirfoil = false;
+  opt.centerOfPressure = 30;
+  ASSERT_FALSE(DrawCP(pic, ws, opt, nullptr));
+  EXPECT_TRUE(Lines(pic, color::kOutline).empty());
+  EXPECT_TRUE(pic.Of(Kind::Circle).empty());
+  EXPECT_FALSE(pic.HasText("COP=30.00%"));
+}
+
+TEST(DrawCP, UndefinedCentreOfPressureSkipsOnlyItsMarker) {
+  Workspace ws;
+  testing::FillSyntheticRun(ws);
+  RecordingCanvas pic;
+  TunnelPlotOptions opt;  // no centre of pressure: zero lift
+  ASSERT_FALSE(DrawCP(pic, ws, opt, nullptr));
+  for (const auto* t : pic.Texts()) EXPECT_EQ(t->text.rfind("COP=", 0), std::string::npos);
+  EXPECT_TRUE(pic.HasText("MRC=26.50%"));
+  EXPECT_TRUE(pic.HasText("CD = 0.0081"));
+}
+
+TEST(DrawCP, BadChooserIndexReportsTheRoutine) {
+  Workspace ws;
+  testing::FillSyntheticRun(ws);
+  RecordingCanvas pic;
+  TunnelPlotOptions opt;
+  opt.chosenAirfoil = -1;
+  auto msg = DrawCP(pic, ws, opt, nullptr);
+  ASSERT_TRUE(msg);
+  EXPECT_EQ(msg->rfind("An error has occured during the subroutine DrawCP.  Error Description: "
+                       "Subscript out of range.  Please send this to ", 0), 0u);
+}
+
+TEST(DrawCP, StoredAirfoilGivesItsCountMinusOne) {
+  Workspace ws;
+  testing::FillSyntheticRun(ws, 41);
+  ws.stored.MyAirfoilCounts(2) = 31;
+  RecordingCanvas pic;
+  TunnelPlotOptions opt;
+  opt.chosenAirfoil = 2;
+  ASSERT_FALSE(DrawCP(pic, ws, opt, nullptr));
+  EXPECT_EQ(Lines(pic, color::kBlue).size(), 30u);
+  EXPECT_EQ(PlotPanelCount(ws, 5), 40);
+}
+
+TEST(DrawV, UpwardAxisAndNoClosingSegment) {
+  Workspace ws;
+  testing::FillSyntheticRun(ws, 41, -1.3f);  // largest V = sqrt(2.3) = 1.52 -> T = 2.5
+  RecordingCanvas pic;
+  TunnelPlotOptions opt;
+  ASSERT_FALSE(DrawV(pic, ws, opt));
+  auto grid = Lines(pic, color::kGridLight);
+  EXPECT_TRUE(InWindow(*grid[0], -0.1, 2.6, 1.05, -0.2));
+  EXPECT_EQ(TickLabels(pic), (std::vector<std::string>{"0.0", "0.5", "1.0", "1.5", "2.0", "2.5"}));
+  EXPECT_EQ(Lines(pic, color::kBlue).size(), 39u);
+  EXPECT_TRUE(pic.HasText("V/V_inf"));
+}
+
+TEST(DrawV, MachSevenTenthsGivesCriticalCp) {
+  Workspace ws;
+  testing::FillSyntheticRun(ws);
+  RecordingCanvas pic;
+  TunnelPlotOptions opt;
+  opt.compressibility = true;
+  opt.machText = "0.7";
+  ws.tunnel.panel.MinimumCp = -1.3f;  // as the pressure plot leaves it
+  ASSERT_FALSE(DrawV(pic, ws, opt));
+  EXPECT_NEAR(ws.tunnel.panel.CriticalCp, -0.779, 0.001);
+  EXPECT_EQ(Lines(pic, color::kOrange).size(), 1u);
+  // Minimum Cp -1.3 below the critical: the warning.
+  EXPECT_TRUE(pic.HasText("Critical CP=-0.78, Coefficients may be invalid."));
+}
+
+TEST(DrawV, MachZeroStopsAfterTheCurve) {
+  Workspace ws;
+  testing::FillSyntheticRun(ws);
+  ws.tunnel.panel.CriticalCp = -0.5f;
+  RecordingCanvas pic;
+  TunnelPlotOptions opt;
+  opt.compressibility = true;
+  opt.machText = "0";
+  auto msg = DrawV(pic, ws, opt);
+  ASSERT_TRUE(msg);
+  EXPECT_NE(msg->find("DrawV.  Error Description: Division by zero"), std::string::npos);
+  EXPECT_EQ(Lines(pic, color::kBlue).size(), 39u);
+  EXPECT_TRUE(pic.Of(Kind::Box).empty());
+  EXPECT_FLOAT_EQ(ws.tunnel.panel.CriticalCp, -0.5f);
+}
+
+TEST(DrawBL, ScalesForDisplayOnlySoRedrawsAgree) {
+  Workspace ws;
+  testing::FillSyntheticRun(ws);
+  auto& bl = ws.tunnel.bl;
+  bl.BLMomentumThickness(1, 5) = 0.002f;
+  const float before = bl.BLDisplacementThickness(2, 7);
+  TunnelPlotOptions opt;
+  RecordingCanvas first, second;
+  ASSERT_FALSE(DrawBL(first, ws, opt));
+  ASSERT_FALSE(DrawBL(second, ws, opt));
+  // The shared arrays keep chord fractions.
+  EXPECT_FLOAT_EQ(bl.BLMomentumThickness(1, 5), 0.002f);
+  EXPECT_FLOAT_EQ(bl.BLDisplacementThickness(2, 7), before);
+  auto a = Lines(first, color::kBlue), b = Lines(second, color::kBlue);
+  ASSERT_EQ(a.size(), 40u);  // 20 segments per surface
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t k = 0; k < a.size(); ++k) EXPECT_EQ(a[k]->y1, b[k]->y1);
+  // 0.002 chord at Re 3,000,000 shows as about 3.464; segment j ends at station j - 1.
+  EXPECT_NEAR(a[4]->y1, 3.464, 0.001);
+  EXPECT_EQ(a[4]->style, LineStyle::Solid);
+  EXPECT_EQ(a[25]->style, LineStyle::Dot);
+  EXPECT_NEAR(DisplayThickness(0.002f, 90000), 0.6, 1e-6);
+  // Frame: window (-0.1, 6.6)-(1.05, -1), labels 0.0 .. 6.0, no stagnation circle.
+  EXPECT_TRUE(InWindow(*Lines(first, color::kGridLight)[0], -0.1, 6.6, 1.05, -1));
+  auto labels = TickLabels(first);
+  EXPECT_EQ(labels.front(), "0.0");
+  EXPECT_EQ(labels.back(), "6.0");
+  for (const auto* c : first.Of(Kind::Circle)) EXPECT_NE(c->color, color::kBlue);
+  EXPECT_TRUE(first.HasText("BL Thickness (NON-Dimensionalized)"));
+  EXPECT_EQ(first.events, 1);
+  // The information box is drawn solid.
+  EXPECT_EQ(first.Of(Kind::Box)[0]->style, LineStyle::Solid);
+}
+
+TEST(DrawBL, DisplacementThicknessWhenChosen) {
+  Workspace ws;
+  testing::FillSyntheticRun(ws);
+  TunnelPlotOptions opt;
+  opt.displacementThickness = true;
+  RecordingCanvas pic;
+  ASSERT_FALSE(DrawBL(pic, ws, opt));
+  auto a = Lines(pic, color::kBlue);
+  EXPECT_NEAR(a[0]->y1, 0.00025f * 1 * std::sqrt(3e6), 1e-4);
+}
+
+TEST(DrawBL, StationCountPastTheArraysFails) {
+  Workspace ws;
+  testing::FillSyntheticRun(ws);
+  ws.tunnel.bl.BLStationCount(2) = 1001;
+  RecordingCanvas pic;
+  auto msg = DrawBL(pic, ws, TunnelPlotOptions{});
+  ASSERT_TRUE(msg);
+  EXPECT_NE(msg->find("subroutine DrawBL."), std::string::npos);
+  EXPECT_TRUE(pic.items.empty());
+}
+
+TEST(DrawTransition, LabelsAtTheSolverStationsOnAllThreeBoxes) {
+  Workspace ws;
+  testing::FillSyntheticRun(ws);
+  auto& bl = ws.tunnel.bl;
+  bl.BLStationX(1, 8) = 0.425f;
+  RecordingCanvas cp, v, b;
+  ASSERT_FALSE(DrawTransition(cp, v, b, ws));
+  for (RecordingCanvas* pic : {&cp, &v, &b}) {
+    EXPECT_EQ(pic->left, -0.1);
+    EXPECT_EQ(pic->top, 0.55);
+    const auto* up = pic->FindText("Transition Start=42.50%");
+    ASSERT_TRUE(up);
+    EXPECT_NEAR(up->x1, 0.425 + 0.055, 1e-6);
+    EXPECT_NEAR(up->y1, bl.BLStationY(1, 8) + 0.12, 1e-6);
+    EXPECT_EQ(up->color, color::kMagenta);
+    EXPECT_TRUE(pic->HasText("Turbulent Start=45.00%"));
+    EXPECT_TRUE(pic->HasText("Transition Start=60.00%"));
+    EXPECT_TRUE(pic->HasText("Turbulent Start=65.00%"));
+    // No bubble: separation index equals the station count.
+    EXPECT_FALSE(pic->HasText("B"));
+    auto circles = pic->Of(Kind::Circle);
+    ASSERT_EQ(circles.size(), 4u);
+    EXPECT_DOUBLE_EQ(circles[0]->r, 0.006);
+    EXPECT_DOUBLE_EQ(circles[1]->r, 0.008);
+  }
+  EXPECT_EQ(cp.clears, 0);
+}
+
+TEST(DrawTransition, BubbleOnlyAheadOfTransition) {
+  struct Case { int sep, trans; bool bubble; } cases[] = {{5, 8, true}, {8, 8, false}, {9, 8, false}};
+  for (auto c : cases) {
+    Workspace ws;
+    testing::FillSyntheticRun(ws);
+    ws.tunnel.bl.BLLaminarSeparationIndex(1) = static_cast<std::int16_t>(c.sep);
+    ws.tunnel.bl.BLTransitionStartIndex(1) = static_cast<std::int16_t>(c.trans);
+    RecordingCanvas cp, v, b;
+    ASSERT_FALSE(DrawTransition(cp, v, b, ws));
+    EXPECT_EQ(b.HasText("B"), c.bubble) << c.sep;
+    EXPECT_EQ(b.HasText("->Laminar bubble may exist at green circles."), c.bubble);
+    if (c.bubble) EXPECT_EQ(b.Of(Kind::Circle)[0]->color, color::kBubbleGreen);
+  }
+}
+
+TEST(DrawTransition, LabelsFormatPercent) {
+  EXPECT_EQ(TransitionStartLabel(1.0f), "Transition Start=100.00%");
+  EXPECT_EQ(TransitionStartLabel(0.05f), "Transition Start=5.00%");
+  EXPECT_EQ(TurbulentStartLabel(0.425f), "Turbulent Start=42.50%");
+}
+
+}  // namespace
+}  // namespace qw::plots
