@@ -117,6 +117,7 @@ FamilyLaw Naca16Family(const Naca16Options& o) {
       s[i] = ToSingle(d);
     }
   };
+  f.WholePointCount = false;
   f.MeanLineShown = cl != 0.0f;
   f.MarkRule = FamilyLaw::Mark::RisingCamber;
   f.MarkerX = kMaxThicknessPercent / 100.0;

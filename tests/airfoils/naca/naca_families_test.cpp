@@ -342,3 +342,21 @@ TEST(Modified5Digit, EveryWindowPositionGenerates) {
         ASSERT_TRUE(GenerateNACA5MAirfoil(ws, o).ok) << digit << " " << loc << " " << M;
       }
 }
+
+// A fractional point-count text: the 4-digit-based generators and the modified 5-digit one make
+// it a whole number first (70.5 -> 70, h = 34), the 16 series forms h = (70.5 - 1)/2 = 34.75
+// rounded (35).
+TEST(PointCountText, FractionalCountPerFamily) {
+  struct { const char* nop; int whole, sixteen; } cases[] = {
+      {"70.5", 69, 71}, {"71.5", 73, 71}, {"72.5", 73, 73}, {"71", 71, 71}, {"3.4", 3, 3}};
+  for (auto c : cases) {
+    const ConstructionParams p = Params(c.nop, 0, true, true);
+    Naca4Options o4;
+    Naca5MOptions o5m;
+    Naca16Options o16;
+    o4.Construction = o5m.Construction = o16.Construction = p;
+    EXPECT_EQ(BuildSection(p, Naca4Family(o4)).ContourX[0], c.whole) << c.nop;
+    EXPECT_EQ(BuildSection(p, Naca5MFamily(o5m)).ContourX[0], c.whole) << c.nop;
+    EXPECT_EQ(BuildSection(p, Naca16Family(o16)).ContourX[0], c.sixteen) << c.nop;
+  }
+}
