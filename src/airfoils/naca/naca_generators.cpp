@@ -37,8 +37,10 @@ auto FourDigitThickness(float t) {
   return [t](double x) { return FourDigitHalfThickness(x, t); };
 }
 
-auto ModifiedThicknessLaw(float t, double maxThicknessPercent, double leadingEdgeIndex) {
-  const ModifiedThickness th = ModifiedThickness::Make(maxThicknessPercent / 100.0, leadingEdgeIndex);
+auto ModifiedThicknessLaw(float t, double maxThicknessPercent, double leadingEdgeIndex,
+                          bool frontIncludesM = true) {
+  ModifiedThickness th = ModifiedThickness::Make(maxThicknessPercent / 100.0, leadingEdgeIndex);
+  th.frontIncludesM = frontIncludesM;
   const float fiveT = 5.0f * t;
   return [th, fiveT](double x) { return th.At(x, fiveT); };
 }
@@ -102,7 +104,8 @@ FamilyLaw Naca16Family(const Naca16Options& o) {
   constexpr double kMaxThicknessPercent = 50.0, kLeadingEdgeIndex = 4.0;
   FamilyLaw f = Design(o.Thickness, kLeadingEdgeIndex, o.AirfoilName);
   const float cl = ToSingle(o.DesignCL);
-  auto thickness = ModifiedThicknessLaw(Ratio(f), kMaxThicknessPercent, kLeadingEdgeIndex);
+  auto thickness = ModifiedThicknessLaw(Ratio(f), kMaxThicknessPercent, kLeadingEdgeIndex,
+                                        /*frontIncludesM=*/false);
   f.Evaluate = [thickness, cl](const Array<float>& x, int h, Array<float>& yt, Array<float>& yc,
                                Array<float>& s) {
     for (int i = 1; i <= h; ++i) {

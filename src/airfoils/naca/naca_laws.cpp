@@ -46,7 +46,7 @@ ModifiedThickness ModifiedThickness::Make(double M, double I) {
 }
 
 double ModifiedThickness::Unit(double x) const {
-  if (x <= M) return a0 * Sqrt(x) + a1 * x + a2 * x * x + a3 * x * x * x;
+  if (frontIncludesM ? x <= M : x < M) return a0 * Sqrt(x) + a1 * x + a2 * x * x + a3 * x * x * x;
   const double u = 1.0 - x;
   return 0.002 + d1 * u + d2 * u * u + d3 * u * u * u;
 }

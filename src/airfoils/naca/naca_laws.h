@@ -19,6 +19,8 @@ struct FourDigitMeanLine {
 struct ModifiedThickness {
   double M = 0.3, I = 6.0;
   double d1 = 0, d2 = 0, d3 = 0, a0 = 0, r1 = 0, a1 = 0, a2 = 0, a3 = 0;
+  // The front polynomial serves x <= M; the 16 series hands x = M itself to the aft one.
+  bool frontIncludesM = true;
   static ModifiedThickness Make(double M, double I);
   // Half thickness of the section of thickness ratio 0.2 (multiply by 5t for ratio t).
   double Unit(double x) const;

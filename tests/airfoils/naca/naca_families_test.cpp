@@ -191,6 +191,19 @@ TEST(ModifiedThickness, MaximumAtMWithZeroSlopeAndMatchingCurvature) {
   }
 }
 
+// x = M itself belongs to the front polynomial of the modified families and to the aft one of
+// the 16 series (the two agree there only to the last bits of a double).
+TEST(ModifiedThickness, WhichPieceServesXEqualM) {
+  ModifiedThickness th = ModifiedThickness::Make(0.1, 0);
+  const double M = th.M, u = 1 - M;
+  const double front = th.a0 * std::sqrt(M) + th.a1 * M + th.a2 * M * M + th.a3 * M * M * M;
+  const double aft = 0.002 + th.d1 * u + th.d2 * u * u + th.d3 * u * u * u;
+  ASSERT_NE(front, aft);
+  EXPECT_EQ(th.Unit(M), front);
+  th.frontIncludesM = false;
+  EXPECT_EQ(th.Unit(M), aft);
+}
+
 // The recorded leading-edge radius is that of the drawn nose: near x = 0 the half thickness
 // behaves like 5 t a0 sqrt(x), a circle of radius (5 t a0)^2 / 2.
 TEST(ModifiedThickness, NoseRadiusIsTheDrawnSections) {
