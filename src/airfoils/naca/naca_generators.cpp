@@ -38,8 +38,9 @@ auto FourDigitThickness(float t) {
 }
 
 auto ModifiedThicknessLaw(float t, double maxThicknessPercent, double leadingEdgeIndex,
-                          bool frontIncludesM = true) {
-  ModifiedThickness th = ModifiedThickness::Make(maxThicknessPercent / 100.0, leadingEdgeIndex);
+                          ModifiedThickness::Grouping grouping, bool frontIncludesM = true) {
+  ModifiedThickness th =
+      ModifiedThickness::Make(maxThicknessPercent / 100.0, leadingEdgeIndex, grouping);
   th.frontIncludesM = frontIncludesM;
   const float fiveT = 5.0f * t;
   return [th, fiveT](double x) { return th.At(x, fiveT); };
@@ -82,7 +83,8 @@ FamilyLaw Naca4MFamily(const Naca4MOptions& o) {
   FamilyLaw f = Design(o.Thickness, o.LeadingEdgeIndex, o.AirfoilName);
   return WithFourDigitCamber(
       f, o.CamberHeight, o.CamberLocation,
-      ModifiedThicknessLaw(Ratio(f), o.MaxThicknessLocation, o.LeadingEdgeIndex));
+      ModifiedThicknessLaw(Ratio(f), o.MaxThicknessLocation, o.LeadingEdgeIndex,
+                           ModifiedThickness::Grouping::Combined));
 }
 
 FamilyLaw Naca5Family(const Naca5Options& o) {
@@ -95,7 +97,8 @@ FamilyLaw Naca5MFamily(const Naca5MOptions& o) {
   FamilyLaw f = Design(o.Thickness, o.LeadingEdgeIndex, o.AirfoilName);
   return WithFiveDigitCamber(
       f, o.FirstDigit, o.CamberLocation, o.Reflexed,
-      ModifiedThicknessLaw(Ratio(f), o.MaxThicknessLocation, o.LeadingEdgeIndex));
+      ModifiedThicknessLaw(Ratio(f), o.MaxThicknessLocation, o.LeadingEdgeIndex,
+                           ModifiedThickness::Grouping::Stepwise));
 }
 
 // The 16 series: modified thickness with I = 4 and maximum thickness at mid-chord, and the
@@ -105,6 +108,7 @@ FamilyLaw Naca16Family(const Naca16Options& o) {
   FamilyLaw f = Design(o.Thickness, kLeadingEdgeIndex, o.AirfoilName);
   const float cl = ToSingle(o.DesignCL);
   auto thickness = ModifiedThicknessLaw(Ratio(f), kMaxThicknessPercent, kLeadingEdgeIndex,
+                                        ModifiedThickness::Grouping::Stepwise,
                                         /*frontIncludesM=*/false);
   f.Evaluate = [thickness, cl](const Array<float>& x, int h, Array<float>& yt, Array<float>& yc,
                                Array<float>& s) {

@@ -29,19 +29,29 @@ void FourDigitMeanLine::At(double x, double& yc, double& dyc) const {
   }
 }
 
-ModifiedThickness ModifiedThickness::Make(double M, double I) {
+ModifiedThickness ModifiedThickness::Make(double M, double I, Grouping g) {
   ModifiedThickness c;
   c.M = M;
   c.I = I;
   const double a = 1.0 - M;
-  c.d1 = Div(2.24 - 5.42 * M + 12.3 * M * M, 10.0 * (1.0 - 0.878 * M));
-  c.d2 = Div(0.294 - 2.0 * a * c.d1, a * a);
-  c.d3 = Div(-0.196 + a * c.d1, a * a * a);
   c.a0 = 0.296904 * I / 6.0;
-  c.r1 = Div(a * a, 5.0 * (0.588 - 2.0 * a * c.d1));
-  c.a1 = Div(0.3, M) - Div(15.0 * c.a0, 8.0 * Sqrt(M)) - Div(M, 10.0 * c.r1);
-  c.a2 = Div(-0.3, M * M) + Div(5.0 * c.a0, 4.0 * std::pow(M, 1.5)) + Div(1.0, 5.0 * c.r1);
-  c.a3 = Div(0.1, M * M * M) - Div(0.375 * c.a0, std::pow(M, 2.5)) - Div(1.0, 10.0 * c.r1 * M);
+  if (g == Grouping::Combined) {
+    c.d1 = Div(2.24 - 5.42 * M + 12.3 * M * M, 10.0 * (1.0 - 0.878 * M));
+    c.d2 = Div(0.294 - 2.0 * a * c.d1, a * a);
+    c.d3 = Div(-0.196 + a * c.d1, a * a * a);
+    c.r1 = Div(a * a, 5.0 * (0.588 - 2.0 * a * c.d1));
+    c.a1 = Div(0.3, M) - Div(15.0 * c.a0, 8.0 * Sqrt(M)) - Div(M, 10.0 * c.r1);
+    c.a2 = Div(-0.3, M * M) + Div(5.0 * c.a0, 4.0 * std::pow(M, 1.5)) + Div(1.0, 5.0 * c.r1);
+    c.a3 = Div(0.1, M * M * M) - Div(0.375 * c.a0, std::pow(M, 2.5)) - Div(1.0, 10.0 * c.r1 * M);
+  } else {
+    c.d1 = Div(Div(2.24 - 5.42 * M + 12.3 * M * M, 10.0), 1.0 - 0.878 * M);
+    c.d2 = Div(0.294 - 2.0 * a * c.d1, a * a);
+    c.d3 = Div(-0.196 + a * c.d1, a * a * a);
+    c.r1 = Div(a * a / 5.0, 0.588 - 2.0 * c.d1 * a);
+    c.a1 = Div(0.3, M) - Div(15.0 * c.a0 / 8.0, Sqrt(M)) - Div(M / 10.0, c.r1);
+    c.a2 = Div(-0.3, M * M) + Div(5.0 * c.a0 / 4.0, std::pow(M, 1.5)) + Div(1.0 / 5.0, c.r1);
+    c.a3 = Div(0.1, M * M * M) - Div(0.375 * c.a0, std::pow(M, 2.5)) - Div(Div(1.0 / 10.0, c.r1), M);
+  }
   return c;
 }
 

@@ -21,7 +21,11 @@ struct ModifiedThickness {
   double d1 = 0, d2 = 0, d3 = 0, a0 = 0, r1 = 0, a1 = 0, a2 = 0, a3 = 0;
   // The front polynomial serves x <= M; the 16 series hands x = M itself to the aft one.
   bool frontIncludesM = true;
-  static ModifiedThickness Make(double M, double I);
+  // The modified 4-digit generator forms the coefficients over combined denominators
+  // (a / (10 b)); the 16-series and modified 5-digit generators divide step by step (a / 10 / b).
+  // The two agree to the last bits of a double, which the stored singles can still show.
+  enum class Grouping { Combined, Stepwise };
+  static ModifiedThickness Make(double M, double I, Grouping g = Grouping::Combined);
   // Half thickness of the section of thickness ratio 0.2 (multiply by 5t for ratio t).
   double Unit(double x) const;
   // Half thickness for the thickness factor 5t (formed by the caller, single precision).

@@ -191,6 +191,37 @@ TEST(ModifiedThickness, MaximumAtMWithZeroSlopeAndMatchingCurvature) {
   }
 }
 
+// The 16-series and modified 5-digit generators form the coefficients step by step, in the
+// published order and grouping; the modified 4-digit one over combined denominators.
+TEST(ModifiedThickness, StepwiseGrouping) {
+  int differing = 0;
+  for (int k = 1; k <= 9; ++k) {
+    for (int I = 0; I <= 9; ++I) {
+      const double x = k * 10 / 100.0;
+      const ModifiedThickness s = ModifiedThickness::Make(x, I, ModifiedThickness::Grouping::Stepwise);
+      const double d1 = (2.24 - 5.42 * x + 12.3 * x * x) / 10 / (1 - 0.878 * x);
+      const double d2 = (0.294 - 2 * (1 - x) * d1) / ((1 - x) * (1 - x));
+      const double d3 = (-0.196 + (1 - x) * d1) / ((1 - x) * (1 - x) * (1 - x));
+      const double a0 = 0.296904 * I / 6;
+      const double r1 = ((1 - x) * (1 - x) / 5) / (0.588 - 2 * d1 * (1 - x));
+      const double a1 = 0.3 / x - (15 * a0 / 8) / std::sqrt(x) - (x / 10) / r1;
+      const double a2 = -0.3 / (x * x) + (5 * a0 / 4) / std::pow(x, 1.5) + (1.0 / 5) / r1;
+      const double a3 = 0.1 / (x * x * x) - (0.375 * a0) / std::pow(x, 2.5) - ((1.0 / 10) / r1) / x;
+      EXPECT_EQ(s.d1, d1);
+      EXPECT_EQ(s.d2, d2);
+      EXPECT_EQ(s.d3, d3);
+      EXPECT_EQ(s.a0, a0);
+      EXPECT_EQ(s.r1, r1);
+      EXPECT_EQ(s.a1, a1) << x << " " << I;
+      EXPECT_EQ(s.a2, a2) << x << " " << I;
+      EXPECT_EQ(s.a3, a3) << x << " " << I;
+      const ModifiedThickness c = ModifiedThickness::Make(x, I);
+      differing += c.a1 != a1 || c.a2 != a2 || c.a3 != a3;
+    }
+  }
+  EXPECT_GT(differing, 0);
+}
+
 // x = M itself belongs to the front polynomial of the modified families and to the aft one of
 // the 16 series (the two agree there only to the last bits of a double).
 TEST(ModifiedThickness, WhichPieceServesXEqualM) {
