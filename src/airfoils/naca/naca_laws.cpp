@@ -146,7 +146,10 @@ void FiveDigitMeanLine::At(double x, double& yc, double& dyc) const {
 void UniformLoadMeanLine(double cl, double x, double& yc, double& dyc) {
   const double f = -cl / (4.0 * kPi);
   yc = f * ((1.0 - x) * Log(1.0 - x) + x * Log(x));
-  dyc = f * (Log(x) - Log(1.0 - x));
+  // The derivative of the bracket term by term; the three rational terms cancel to the last
+  // bits of a double, leaving ln x - ln(1 - x).
+  const double u = 1.0 - x;
+  dyc = f * (-1.0 / u - Log(u) + x / u + Log(x) + 1.0);
 }
 
 }  // namespace qw::naca

@@ -330,6 +330,21 @@ TEST(SixteenSeries, Naca16212AgreesWithThePublishedEquations) {
   }
 }
 
+// The a = 1.0 line's slope is the derivative of its bracket taken term by term.
+TEST(SixteenSeries, UniformLoadSlopeTermByTerm) {
+  const double cl = static_cast<double>(0.3f), f = -cl / (4 * kPi);
+  int differing = 0;
+  for (int i = 1; i < 80; ++i) {
+    const double x = static_cast<double>(static_cast<float>(i / 80.0)), u = 1 - x;
+    double yc, dyc;
+    UniformLoadMeanLine(cl, x, yc, dyc);
+    EXPECT_EQ(yc, f * (u * std::log(u) + x * std::log(x)));
+    EXPECT_EQ(dyc, f * (-1 / u - std::log(u) + x / u + std::log(x) + 1)) << x;
+    differing += dyc != f * (std::log(x) - std::log(u));
+  }
+  EXPECT_GT(differing, 0);
+}
+
 TEST(SixteenSeries, DesignValuesAndMark) {
   Workspace ws;
   Naca16Options o;
