@@ -63,8 +63,9 @@ FamilyLaw WithFourDigitCamber(FamilyLaw f, double heightPercent, double location
 // 5-digit mean line; the mark at the design position, at the mean line's highest ordinate.
 template <class Thickness>
 FamilyLaw WithFiveDigitCamber(FamilyLaw f, double firstDigit, double locationPercent,
-                              bool reflexed, Thickness thickness) {
-  const FiveDigitMeanLine ml = FiveDigitMeanLine::Make(firstDigit, locationPercent, reflexed);
+                              bool reflexed, FiveDigitMeanLine::DigitForm form,
+                              Thickness thickness) {
+  const FiveDigitMeanLine ml = FiveDigitMeanLine::Make(firstDigit, locationPercent, reflexed, form);
   f.Evaluate = StationLaw(thickness, ml);
   f.MeanLineShown = firstDigit != 0.0;
   f.MarkRule = FamilyLaw::Mark::CamberPeak;
@@ -90,13 +91,13 @@ FamilyLaw Naca4MFamily(const Naca4MOptions& o) {
 FamilyLaw Naca5Family(const Naca5Options& o) {
   FamilyLaw f = Design(o.Thickness, 6.0, o.AirfoilName);
   return WithFiveDigitCamber(f, o.FirstDigit, o.CamberLocation, o.Reflexed,
-                             FourDigitThickness(Ratio(f)));
+                             FiveDigitMeanLine::DigitForm::Tenths, FourDigitThickness(Ratio(f)));
 }
 
 FamilyLaw Naca5MFamily(const Naca5MOptions& o) {
   FamilyLaw f = Design(o.Thickness, o.LeadingEdgeIndex, o.AirfoilName);
   return WithFiveDigitCamber(
-      f, o.FirstDigit, o.CamberLocation, o.Reflexed,
+      f, o.FirstDigit, o.CamberLocation, o.Reflexed, FiveDigitMeanLine::DigitForm::Whole,
       ModifiedThicknessLaw(Ratio(f), o.MaxThicknessLocation, o.LeadingEdgeIndex,
                            ModifiedThickness::Grouping::Stepwise));
 }

@@ -78,11 +78,12 @@ constexpr TableRow kFiveDigitTable[5] = {
 };
 }  // namespace
 
-FiveDigitMeanLine FiveDigitMeanLine::Make(double firstDigit, double locationPercent, bool reflexed) {
+FiveDigitMeanLine FiveDigitMeanLine::Make(double firstDigit, double locationPercent, bool reflexed,
+                                          DigitForm form) {
   FiveDigitMeanLine c;
   c.reflexed = reflexed;
   const double dPrime = firstDigit / 10.0;
-  const long D = num::RoundHalfEven(10.0 * dPrime);
+  const long D = num::RoundHalfEven(form == DigitForm::Tenths ? 10.0 * dPrime : firstDigit);
   const double p = locationPercent / 100.0;
   const long P = num::RoundHalfEven(20.0 * p);
   double m = p / 20.0;
@@ -114,7 +115,7 @@ FiveDigitMeanLine FiveDigitMeanLine::Make(double firstDigit, double locationPerc
     else A = std::atan(z / Sqrt(1.0 - z * z));
     c.Q = Div(3.0 * m - 7.0 * m * m + 8.0 * m * m * m - 4.0 * m * m * m * m, Sqrt(m * (1.0 - m))) -
           1.5 * (1.0 - 2.0 * m) * (0.5 * kPi - A);
-    c.k1 = Div(9.0 * dPrime, c.Q);
+    c.k1 = form == DigitForm::Tenths ? Div(9.0 * dPrime, c.Q) : Div(0.9 * firstDigit, c.Q);
   }
   c.m = m;
   c.r = Div(3.0 * (m - p) * (m - p) - m * m * m, (1.0 - m) * (1.0 - m) * (1.0 - m));

@@ -51,7 +51,12 @@ struct FiveDigitMeanLine {
   // locationPercent: position of maximum camber in percent of chord. Throws QwError when the
   // iteration does not settle within kMaxPasses or leaves 0 < m < 1 (no such line exists for
   // positions beyond about 42 %).
-  static FiveDigitMeanLine Make(double firstDigit, double locationPercent, bool reflexed);
+  // How the first digit enters the scale factor: in tenths, D' = digit/10 and k1 = 9 D'/Q (the
+  // 5-digit generator), or as the digit itself, k1 = 0.9 D/Q (the modified 5-digit one). The
+  // two differ in the last bit of a double for some digits.
+  enum class DigitForm { Tenths, Whole };
+  static FiveDigitMeanLine Make(double firstDigit, double locationPercent, bool reflexed,
+                                DigitForm form = DigitForm::Tenths);
   void At(double x, double& yc, double& dyc) const;
 
   static constexpr int kMaxPasses = 60;

@@ -80,6 +80,22 @@ TEST(FiveDigitMeanLine, IterationBranch) {
   EXPECT_NEAR(r.r, -6e-5, 2e-5);
 }
 
+// The 5-digit generator scales by 9 D'/Q with D' = digit/10, the modified one by 0.9 D/Q.
+TEST(FiveDigitMeanLine, ScaleFactorForm) {
+  int differing = 0;
+  for (double digit : {1.0, 3.0, 4.0, 6.0, 9.0}) {
+    const FiveDigitMeanLine tenths = FiveDigitMeanLine::Make(digit, 15, false);
+    const FiveDigitMeanLine whole =
+        FiveDigitMeanLine::Make(digit, 15, false, FiveDigitMeanLine::DigitForm::Whole);
+    EXPECT_EQ(tenths.Q, whole.Q);
+    EXPECT_EQ(tenths.k1, 9 * (digit / 10) / tenths.Q) << digit;
+    EXPECT_EQ(whole.k1, 0.9 * digit / whole.Q) << digit;
+    differing += tenths.k1 != whole.k1;
+  }
+  EXPECT_GT(differing, 0);
+  EXPECT_TRUE(FiveDigitMeanLine::Make(2, 25, true, FiveDigitMeanLine::DigitForm::Whole).fromTable);
+}
+
 TEST(FiveDigitMeanLine, IterationIsBoundedAndReportsFailure) {
   for (double loc : {45.0, 50.0, 60.0, 100.0})
     EXPECT_THROW(FiveDigitMeanLine::Make(3, loc, false), QwError) << loc;
