@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "airfoils/naca/naca_generators.h"
 #include "app/workspace.h"
@@ -434,4 +435,43 @@ TEST(PointCountText, FractionalCountPerFamily) {
     EXPECT_EQ(BuildSection(p, Naca5MFamily(o5m)).ContourX[0], c.whole) << c.nop;
     EXPECT_EQ(BuildSection(p, Naca16Family(o16)).ContourX[0], c.sixteen) << c.nop;
   }
+}
+
+// Thickness 0 puts both surfaces on the mean line with no nose radius; a negative thickness
+// (one step below 0 before the steppers were bounded, or a stored designation) swaps the
+// surfaces, keeps the nose radius positive and makes the trailing-edge angle negative. The mark
+// of the 5-digit families stays at the design position also when normalised.
+TEST(EveryFamily, ZeroAndNegativeThickness) {
+  const ConstructionParams p = Params("31", 0, true, true);
+  auto sections = [&](double T) {
+    Naca4Options o4; Naca5Options o5; Naca4MOptions o4m; Naca16Options o16; Naca5MOptions o5m;
+    o4.Thickness = o5.Thickness = o4m.Thickness = o16.Thickness = o5m.Thickness = T;
+    return std::vector<Section>{BuildSection(p, Naca4Family(o4)), BuildSection(p, Naca5Family(o5)),
+                                BuildSection(p, Naca4MFamily(o4m)), BuildSection(p, Naca16Family(o16)),
+                                BuildSection(p, Naca5MFamily(o5m))};
+  };
+  int k = 0;
+  for (const Section& s : sections(0)) {
+    EXPECT_EQ(s.NoseRadius, 0.0f) << k;
+    EXPECT_EQ(s.NoseRadiusPercent, 0.0f);
+    EXPECT_EQ(s.TrailingEdgeAngle, 0.0);
+    for (int i = 1; i <= s.N; ++i) {
+      EXPECT_EQ(s.UpperY[i], s.CamberY[i]) << k << " " << i;
+      EXPECT_EQ(s.LowerY[i], s.CamberY[i]);
+      EXPECT_EQ(s.UpperX[i], s.CamberX[i]);
+    }
+    ++k;
+  }
+  k = 0;
+  for (const Section& s : sections(-0.5)) {
+    EXPECT_GT(s.NoseRadius, 0.0f) << k;
+    EXPECT_NEAR(s.TrailingEdgeAngle, -2 * std::atan(1.16925 * 0.005), 1e-9);
+    EXPECT_LT(s.UpperY[8], s.CamberY[8]) << k;
+    EXPECT_GT(s.LowerY[8], s.CamberY[8]) << k;
+    ++k;
+  }
+  Naca5MOptions o;
+  o.CamberLocation = 25;
+  EXPECT_DOUBLE_EQ(BuildSection(p, Naca5MFamily(o)).MarkerX, 0.25);
+  EXPECT_DOUBLE_EQ(BuildSection(p, Naca5Family(Naca5Options{p, 2, 25})).MarkerX, 0.25);
 }
