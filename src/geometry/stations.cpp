@@ -10,11 +10,14 @@ namespace {
 template <class R>
 void Stations(int code, R h, int n, Array<float>& x) {
   if (code < 0 || code > 3 || n <= 0) return;
-  const R pi = static_cast<R>(4.0 * std::atan(1.0));
+  // pi is a double also for the single-precision stations: a single pi is 8.7e-8 off, which
+  // sin(i step) = cos(pi/2 - i step) would carry into the stations next to the leading edge.
+  const double pi = 4.0 * std::atan(1.0);
   // h = 0 is a division by zero for the trigonometric codes (the callers report it); the
   // equal distribution would give an infinite step, which is as wrong, so refuse it too.
   if (h == 0) Raise(err::kDivisionByZero);
-  R step = code == 0 ? pi / h : code == 3 ? R(1) / h : pi / (R(2) * h);
+  const double hd = static_cast<double>(h);
+  R step = code == 0 ? static_cast<R>(pi / hd) : code == 3 ? R(1) / h : static_cast<R>(pi / 2.0 / hd);
   for (int i = 1; i <= n; ++i) {
     R p = static_cast<R>(i) * step;
     // The cosine itself is taken in double precision also when its argument is a single: a
@@ -23,7 +26,7 @@ void Stations(int code, R h, int n, Array<float>& x) {
     switch (code) {
       case 0: v = 0.5 - 0.5 * std::cos(static_cast<double>(p)); break;
       case 1: v = 1.0 - std::cos(static_cast<double>(p)); break;
-      case 2: v = std::cos(static_cast<double>(pi / R(2) - p)); break;
+      case 2: v = std::cos(pi / 2.0 - static_cast<double>(p)); break;
       default: v = p; break;
     }
     x[i] = static_cast<float>(v);

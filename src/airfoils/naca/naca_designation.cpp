@@ -7,8 +7,11 @@
 namespace qw::naca {
 
 namespace {
+std::string ThicknessPart(const std::string& thickness, double value) {
+  return (value < 10.0 ? "0" : "") + thickness;
+}
 std::string ThicknessPart(const std::string& thickness) {
-  return (num::ToNumber(thickness) < 10.0 ? "0" : "") + thickness;
+  return ThicknessPart(thickness, num::ToNumber(thickness));
 }
 std::string WholePart(double v) { return num::General(num::IntPart(v)); }
 std::string Modification(const std::string& leadingEdgeIndex, const std::string& maxThicknessLocation) {
@@ -43,9 +46,15 @@ std::string Naca5MDesignation(const std::string& firstDigit, const std::string& 
          Modification(leadingEdgeIndex, maxThicknessLocation);
 }
 
+double NumberOrZero(const std::string& text) {
+  double v = 0.0;
+  return num::TryNumber(text, v) ? v : 0.0;
+}
+
 std::string Naca16Designation(const std::string& designCL, const std::string& thickness) {
-  return "NACA 16-" + num::General(static_cast<long long>(num::RoundHalfEven(10.0 * num::ToNumber(designCL)))) +
-         ThicknessPart(thickness);
+  return "NACA 16-" +
+         num::General(static_cast<long long>(num::RoundHalfEven(10.0 * NumberOrZero(designCL)))) +
+         ThicknessPart(thickness, NumberOrZero(thickness));
 }
 
 double StepWithin(double value, double delta, double lo, double hi) {

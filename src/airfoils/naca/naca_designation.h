@@ -20,8 +20,11 @@ std::string Naca5MDesignation(const std::string& firstDigit, const std::string& 
                               bool reflexed, const std::string& thickness,
                               const std::string& leadingEdgeIndex,
                               const std::string& maxThicknessLocation);
-// "NACA 16-" + 10*cl rounded + thickness part.
+// "NACA 16-" + 10*cl rounded + thickness part. A box text that is no number counts as 0.
 std::string Naca16Designation(const std::string& designCL, const std::string& thickness);
+
+// The number a box text reads as, 0 for a text that is no number (the 16-series window's rule).
+double NumberOrZero(const std::string& text);
 
 // One press of a stepper: the value moves by delta only while it is inside its range on that
 // side, and never past the bound (a thickness of 49.5 steps up to 50, not 50.5).

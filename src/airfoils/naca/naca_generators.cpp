@@ -37,8 +37,11 @@ auto FourDigitThickness(float t) {
   return [t](double x) { return FourDigitHalfThickness(x, t); };
 }
 
-auto ModifiedThicknessLaw(float t, double maxThicknessPercent, double leadingEdgeIndex) {
-  const ModifiedThickness th = ModifiedThickness::Make(maxThicknessPercent / 100.0, leadingEdgeIndex);
+auto ModifiedThicknessLaw(float t, double maxThicknessPercent, double leadingEdgeIndex,
+                          ModifiedThickness::Grouping grouping, bool frontIncludesM = true) {
+  ModifiedThickness th =
+      ModifiedThickness::Make(maxThicknessPercent / 100.0, leadingEdgeIndex, grouping);
+  th.frontIncludesM = frontIncludesM;
   const float fiveT = 5.0f * t;
   return [th, fiveT](double x) { return th.At(x, fiveT); };
 }
@@ -60,8 +63,9 @@ FamilyLaw WithFourDigitCamber(FamilyLaw f, double heightPercent, double location
 // 5-digit mean line; the mark at the design position, at the mean line's highest ordinate.
 template <class Thickness>
 FamilyLaw WithFiveDigitCamber(FamilyLaw f, double firstDigit, double locationPercent,
-                              bool reflexed, Thickness thickness) {
-  const FiveDigitMeanLine ml = FiveDigitMeanLine::Make(firstDigit, locationPercent, reflexed);
+                              bool reflexed, FiveDigitMeanLine::DigitForm form,
+                              Thickness thickness) {
+  const FiveDigitMeanLine ml = FiveDigitMeanLine::Make(firstDigit, locationPercent, reflexed, form);
   f.Evaluate = StationLaw(thickness, ml);
   f.MeanLineShown = firstDigit != 0.0;
   f.MarkRule = FamilyLaw::Mark::CamberPeak;
@@ -80,20 +84,22 @@ FamilyLaw Naca4MFamily(const Naca4MOptions& o) {
   FamilyLaw f = Design(o.Thickness, o.LeadingEdgeIndex, o.AirfoilName);
   return WithFourDigitCamber(
       f, o.CamberHeight, o.CamberLocation,
-      ModifiedThicknessLaw(Ratio(f), o.MaxThicknessLocation, o.LeadingEdgeIndex));
+      ModifiedThicknessLaw(Ratio(f), o.MaxThicknessLocation, o.LeadingEdgeIndex,
+                           ModifiedThickness::Grouping::Combined));
 }
 
 FamilyLaw Naca5Family(const Naca5Options& o) {
   FamilyLaw f = Design(o.Thickness, 6.0, o.AirfoilName);
   return WithFiveDigitCamber(f, o.FirstDigit, o.CamberLocation, o.Reflexed,
-                             FourDigitThickness(Ratio(f)));
+                             FiveDigitMeanLine::DigitForm::Tenths, FourDigitThickness(Ratio(f)));
 }
 
 FamilyLaw Naca5MFamily(const Naca5MOptions& o) {
   FamilyLaw f = Design(o.Thickness, o.LeadingEdgeIndex, o.AirfoilName);
   return WithFiveDigitCamber(
-      f, o.FirstDigit, o.CamberLocation, o.Reflexed,
-      ModifiedThicknessLaw(Ratio(f), o.MaxThicknessLocation, o.LeadingEdgeIndex));
+      f, o.FirstDigit, o.CamberLocation, o.Reflexed, FiveDigitMeanLine::DigitForm::Whole,
+      ModifiedThicknessLaw(Ratio(f), o.MaxThicknessLocation, o.LeadingEdgeIndex,
+                           ModifiedThickness::Grouping::Stepwise));
 }
 
 // The 16 series: modified thickness with I = 4 and maximum thickness at mid-chord, and the
@@ -102,7 +108,9 @@ FamilyLaw Naca16Family(const Naca16Options& o) {
   constexpr double kMaxThicknessPercent = 50.0, kLeadingEdgeIndex = 4.0;
   FamilyLaw f = Design(o.Thickness, kLeadingEdgeIndex, o.AirfoilName);
   const float cl = ToSingle(o.DesignCL);
-  auto thickness = ModifiedThicknessLaw(Ratio(f), kMaxThicknessPercent, kLeadingEdgeIndex);
+  auto thickness = ModifiedThicknessLaw(Ratio(f), kMaxThicknessPercent, kLeadingEdgeIndex,
+                                        ModifiedThickness::Grouping::Stepwise,
+                                        /*frontIncludesM=*/false);
   f.Evaluate = [thickness, cl](const Array<float>& x, int h, Array<float>& yt, Array<float>& yc,
                                Array<float>& s) {
     for (int i = 1; i <= h; ++i) {
@@ -117,6 +125,7 @@ FamilyLaw Naca16Family(const Naca16Options& o) {
       s[i] = ToSingle(d);
     }
   };
+  f.WholePointCount = false;
   f.MeanLineShown = cl != 0.0f;
   f.MarkRule = FamilyLaw::Mark::RisingCamber;
   f.MarkerX = kMaxThicknessPercent / 100.0;

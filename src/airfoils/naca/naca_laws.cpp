@@ -29,24 +29,34 @@ void FourDigitMeanLine::At(double x, double& yc, double& dyc) const {
   }
 }
 
-ModifiedThickness ModifiedThickness::Make(double M, double I) {
+ModifiedThickness ModifiedThickness::Make(double M, double I, Grouping g) {
   ModifiedThickness c;
   c.M = M;
   c.I = I;
   const double a = 1.0 - M;
-  c.d1 = Div(2.24 - 5.42 * M + 12.3 * M * M, 10.0 * (1.0 - 0.878 * M));
-  c.d2 = Div(0.294 - 2.0 * a * c.d1, a * a);
-  c.d3 = Div(-0.196 + a * c.d1, a * a * a);
   c.a0 = 0.296904 * I / 6.0;
-  c.r1 = Div(a * a, 5.0 * (0.588 - 2.0 * a * c.d1));
-  c.a1 = Div(0.3, M) - Div(15.0 * c.a0, 8.0 * Sqrt(M)) - Div(M, 10.0 * c.r1);
-  c.a2 = Div(-0.3, M * M) + Div(5.0 * c.a0, 4.0 * std::pow(M, 1.5)) + Div(1.0, 5.0 * c.r1);
-  c.a3 = Div(0.1, M * M * M) - Div(0.375 * c.a0, std::pow(M, 2.5)) - Div(1.0, 10.0 * c.r1 * M);
+  if (g == Grouping::Combined) {
+    c.d1 = Div(2.24 - 5.42 * M + 12.3 * M * M, 10.0 * (1.0 - 0.878 * M));
+    c.d2 = Div(0.294 - 2.0 * a * c.d1, a * a);
+    c.d3 = Div(-0.196 + a * c.d1, a * a * a);
+    c.r1 = Div(a * a, 5.0 * (0.588 - 2.0 * a * c.d1));
+    c.a1 = Div(0.3, M) - Div(15.0 * c.a0, 8.0 * Sqrt(M)) - Div(M, 10.0 * c.r1);
+    c.a2 = Div(-0.3, M * M) + Div(5.0 * c.a0, 4.0 * std::pow(M, 1.5)) + Div(1.0, 5.0 * c.r1);
+    c.a3 = Div(0.1, M * M * M) - Div(0.375 * c.a0, std::pow(M, 2.5)) - Div(1.0, 10.0 * c.r1 * M);
+  } else {
+    c.d1 = Div(Div(2.24 - 5.42 * M + 12.3 * M * M, 10.0), 1.0 - 0.878 * M);
+    c.d2 = Div(0.294 - 2.0 * a * c.d1, a * a);
+    c.d3 = Div(-0.196 + a * c.d1, a * a * a);
+    c.r1 = Div(a * a / 5.0, 0.588 - 2.0 * c.d1 * a);
+    c.a1 = Div(0.3, M) - Div(15.0 * c.a0 / 8.0, Sqrt(M)) - Div(M / 10.0, c.r1);
+    c.a2 = Div(-0.3, M * M) + Div(5.0 * c.a0 / 4.0, std::pow(M, 1.5)) + Div(1.0 / 5.0, c.r1);
+    c.a3 = Div(0.1, M * M * M) - Div(0.375 * c.a0, std::pow(M, 2.5)) - Div(Div(1.0 / 10.0, c.r1), M);
+  }
   return c;
 }
 
 double ModifiedThickness::Unit(double x) const {
-  if (x <= M) return a0 * Sqrt(x) + a1 * x + a2 * x * x + a3 * x * x * x;
+  if (frontIncludesM ? x <= M : x < M) return a0 * Sqrt(x) + a1 * x + a2 * x * x + a3 * x * x * x;
   const double u = 1.0 - x;
   return 0.002 + d1 * u + d2 * u * u + d3 * u * u * u;
 }
@@ -68,11 +78,12 @@ constexpr TableRow kFiveDigitTable[5] = {
 };
 }  // namespace
 
-FiveDigitMeanLine FiveDigitMeanLine::Make(double firstDigit, double locationPercent, bool reflexed) {
+FiveDigitMeanLine FiveDigitMeanLine::Make(double firstDigit, double locationPercent, bool reflexed,
+                                          DigitForm form) {
   FiveDigitMeanLine c;
   c.reflexed = reflexed;
   const double dPrime = firstDigit / 10.0;
-  const long D = num::RoundHalfEven(10.0 * dPrime);
+  const long D = num::RoundHalfEven(form == DigitForm::Tenths ? 10.0 * dPrime : firstDigit);
   const double p = locationPercent / 100.0;
   const long P = num::RoundHalfEven(20.0 * p);
   double m = p / 20.0;
@@ -104,7 +115,7 @@ FiveDigitMeanLine FiveDigitMeanLine::Make(double firstDigit, double locationPerc
     else A = std::atan(z / Sqrt(1.0 - z * z));
     c.Q = Div(3.0 * m - 7.0 * m * m + 8.0 * m * m * m - 4.0 * m * m * m * m, Sqrt(m * (1.0 - m))) -
           1.5 * (1.0 - 2.0 * m) * (0.5 * kPi - A);
-    c.k1 = Div(9.0 * dPrime, c.Q);
+    c.k1 = form == DigitForm::Tenths ? Div(9.0 * dPrime, c.Q) : Div(0.9 * firstDigit, c.Q);
   }
   c.m = m;
   c.r = Div(3.0 * (m - p) * (m - p) - m * m * m, (1.0 - m) * (1.0 - m) * (1.0 - m));
@@ -136,7 +147,10 @@ void FiveDigitMeanLine::At(double x, double& yc, double& dyc) const {
 void UniformLoadMeanLine(double cl, double x, double& yc, double& dyc) {
   const double f = -cl / (4.0 * kPi);
   yc = f * ((1.0 - x) * Log(1.0 - x) + x * Log(x));
-  dyc = f * (Log(x) - Log(1.0 - x));
+  // The derivative of the bracket term by term; the three rational terms cancel to the last
+  // bits of a double, leaving ln x - ln(1 - x).
+  const double u = 1.0 - x;
+  dyc = f * (-1.0 / u - Log(u) + x / u + Log(x) + 1.0);
 }
 
 }  // namespace qw::naca

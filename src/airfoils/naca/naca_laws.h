@@ -19,7 +19,13 @@ struct FourDigitMeanLine {
 struct ModifiedThickness {
   double M = 0.3, I = 6.0;
   double d1 = 0, d2 = 0, d3 = 0, a0 = 0, r1 = 0, a1 = 0, a2 = 0, a3 = 0;
-  static ModifiedThickness Make(double M, double I);
+  // The front polynomial serves x <= M; the 16 series hands x = M itself to the aft one.
+  bool frontIncludesM = true;
+  // The modified 4-digit generator forms the coefficients over combined denominators
+  // (a / (10 b)); the 16-series and modified 5-digit generators divide step by step (a / 10 / b).
+  // The two agree to the last bits of a double, which the stored singles can still show.
+  enum class Grouping { Combined, Stepwise };
+  static ModifiedThickness Make(double M, double I, Grouping g = Grouping::Combined);
   // Half thickness of the section of thickness ratio 0.2 (multiply by 5t for ratio t).
   double Unit(double x) const;
   // Half thickness for the thickness factor 5t (formed by the caller, single precision).
@@ -45,7 +51,12 @@ struct FiveDigitMeanLine {
   // locationPercent: position of maximum camber in percent of chord. Throws QwError when the
   // iteration does not settle within kMaxPasses or leaves 0 < m < 1 (no such line exists for
   // positions beyond about 42 %).
-  static FiveDigitMeanLine Make(double firstDigit, double locationPercent, bool reflexed);
+  // How the first digit enters the scale factor: in tenths, D' = digit/10 and k1 = 9 D'/Q (the
+  // 5-digit generator), or as the digit itself, k1 = 0.9 D/Q (the modified 5-digit one). The
+  // two differ in the last bit of a double for some digits.
+  enum class DigitForm { Tenths, Whole };
+  static FiveDigitMeanLine Make(double firstDigit, double locationPercent, bool reflexed,
+                                DigitForm form = DigitForm::Tenths);
   void At(double x, double& yc, double& dyc) const;
 
   static constexpr int kMaxPasses = 60;

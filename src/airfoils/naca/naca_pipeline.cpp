@@ -26,8 +26,9 @@ ConstructionParams ReadConstructionParams(const SettingsStore& settings, std::st
   return p;
 }
 
-int StationCount(const std::string& pointCountText) {
-  int nop = num::CInt(num::ToNumber(pointCountText));
+int StationCount(const std::string& pointCountText, bool wholeCountFirst) {
+  double nop = num::ToNumber(pointCountText);
+  if (wholeCountFirst) nop = num::CInt(nop);
   return static_cast<int>(num::RoundHalfEven((nop - 1) / 2.0));
 }
 
@@ -37,7 +38,7 @@ Section::Section() {
 }
 
 Section BuildSection(const ConstructionParams& params, const FamilyLaw& family) {
-  const int h = StationCount(params.PointCountText);
+  const int h = StationCount(params.PointCountText, family.WholePointCount);
   // Below three points there is no station interval (and no chord to normalise by).
   if (h < 1) Raise(err::kInvalidCall, "The number of points must be at least 3");
   // An unknown distribution would lay out no stations and leave every point at the nose.

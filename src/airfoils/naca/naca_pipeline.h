@@ -32,15 +32,20 @@ struct ConstructionParams {
 // no number gives no distribution, which the generation then refuses.
 ConstructionParams ReadConstructionParams(const SettingsStore& settings, std::string pointCountText);
 
-// Station count h from the point-count text: the text as a 16-bit whole number (halves to the
-// even neighbour), then (NOP - 1)/2 rounded the same way. Error 13 for a text that is no number.
-int StationCount(const std::string& pointCountText);
+// Station count h from the point-count text: (NOP - 1)/2 rounded to the nearest whole number,
+// halves to the even neighbour. With wholeCountFirst the text is first made a 16-bit whole
+// number the same way (70.5 gives 70 and h = 34); without, the count is taken as it reads
+// (70.5 gives h = 35). Error 13 for a text that is no number.
+int StationCount(const std::string& pointCountText, bool wholeCountFirst = true);
 
 // What a family contributes to one generation.
 struct FamilyLaw {
   float ThicknessPercent = 0.0f;  // T, recorded in ThicknessPercent
   float NoseRadius = 0.0f;        // leading-edge radius in chord units, the family's rule
   std::string AirfoilName;        // the designation text
+  // Whether the point-count text is made a whole number before the station count is formed
+  // (see StationCount); the 16 series takes the count as it reads.
+  bool WholePointCount = true;
   // Fills yt, yc and the mean-line slope s at stations x(1..h). Runs once per generation.
   std::function<void(const Array<float>& x, int h, Array<float>& yt, Array<float>& yc,
                      Array<float>& s)>

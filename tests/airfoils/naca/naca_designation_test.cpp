@@ -57,6 +57,11 @@ TEST(NacaSteppers, ThicknessStopsAtItsBounds) {
         << c.v << " " << c.delta;
   EXPECT_NEAR(StepWithin(12, 0.1, 0, 50), 12.1, 1e-12);
   EXPECT_EQ(qw::num::General(StepWithin(StepWithin(12, 0.1, 0, 50), 0.1, 0, 50)), "12.2");
+  // Repeated steps show as the number they mean: 9.9 + 0.1 is 10, and the designation drops the
+  // thickness's leading "0".
+  const double ten = StepWithin(9.9, 0.1, kThicknessMin, kThicknessMax);
+  EXPECT_EQ(qw::num::General(ten), "10");
+  EXPECT_EQ(Naca5MDesignation("2", "15", false, qw::num::General(ten), "6", "30"), "NACA 23010-63");
 }
 
 TEST(NacaSteppers, CamberHeightAndPositionMoveTogether) {

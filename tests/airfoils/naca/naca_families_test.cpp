@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "airfoils/naca/naca_generators.h"
 #include "app/workspace.h"
@@ -78,6 +79,22 @@ TEST(FiveDigitMeanLine, IterationBranch) {
   FiveDigitMeanLine r = FiveDigitMeanLine::Make(2, 30, true);
   EXPECT_NEAR(r.m, 0.51072, 5e-5);
   EXPECT_NEAR(r.r, -6e-5, 2e-5);
+}
+
+// The 5-digit generator scales by 9 D'/Q with D' = digit/10, the modified one by 0.9 D/Q.
+TEST(FiveDigitMeanLine, ScaleFactorForm) {
+  int differing = 0;
+  for (double digit : {1.0, 3.0, 4.0, 6.0, 9.0}) {
+    const FiveDigitMeanLine tenths = FiveDigitMeanLine::Make(digit, 15, false);
+    const FiveDigitMeanLine whole =
+        FiveDigitMeanLine::Make(digit, 15, false, FiveDigitMeanLine::DigitForm::Whole);
+    EXPECT_EQ(tenths.Q, whole.Q);
+    EXPECT_EQ(tenths.k1, 9 * (digit / 10) / tenths.Q) << digit;
+    EXPECT_EQ(whole.k1, 0.9 * digit / whole.Q) << digit;
+    differing += tenths.k1 != whole.k1;
+  }
+  EXPECT_GT(differing, 0);
+  EXPECT_TRUE(FiveDigitMeanLine::Make(2, 25, true, FiveDigitMeanLine::DigitForm::Whole).fromTable);
 }
 
 TEST(FiveDigitMeanLine, IterationIsBoundedAndReportsFailure) {
@@ -191,6 +208,50 @@ TEST(ModifiedThickness, MaximumAtMWithZeroSlopeAndMatchingCurvature) {
   }
 }
 
+// The 16-series and modified 5-digit generators form the coefficients step by step, in the
+// published order and grouping; the modified 4-digit one over combined denominators.
+TEST(ModifiedThickness, StepwiseGrouping) {
+  int differing = 0;
+  for (int k = 1; k <= 9; ++k) {
+    for (int I = 0; I <= 9; ++I) {
+      const double x = k * 10 / 100.0;
+      const ModifiedThickness s = ModifiedThickness::Make(x, I, ModifiedThickness::Grouping::Stepwise);
+      const double d1 = (2.24 - 5.42 * x + 12.3 * x * x) / 10 / (1 - 0.878 * x);
+      const double d2 = (0.294 - 2 * (1 - x) * d1) / ((1 - x) * (1 - x));
+      const double d3 = (-0.196 + (1 - x) * d1) / ((1 - x) * (1 - x) * (1 - x));
+      const double a0 = 0.296904 * I / 6;
+      const double r1 = ((1 - x) * (1 - x) / 5) / (0.588 - 2 * d1 * (1 - x));
+      const double a1 = 0.3 / x - (15 * a0 / 8) / std::sqrt(x) - (x / 10) / r1;
+      const double a2 = -0.3 / (x * x) + (5 * a0 / 4) / std::pow(x, 1.5) + (1.0 / 5) / r1;
+      const double a3 = 0.1 / (x * x * x) - (0.375 * a0) / std::pow(x, 2.5) - ((1.0 / 10) / r1) / x;
+      EXPECT_EQ(s.d1, d1);
+      EXPECT_EQ(s.d2, d2);
+      EXPECT_EQ(s.d3, d3);
+      EXPECT_EQ(s.a0, a0);
+      EXPECT_EQ(s.r1, r1);
+      EXPECT_EQ(s.a1, a1) << x << " " << I;
+      EXPECT_EQ(s.a2, a2) << x << " " << I;
+      EXPECT_EQ(s.a3, a3) << x << " " << I;
+      const ModifiedThickness c = ModifiedThickness::Make(x, I);
+      differing += c.a1 != a1 || c.a2 != a2 || c.a3 != a3;
+    }
+  }
+  EXPECT_GT(differing, 0);
+}
+
+// x = M itself belongs to the front polynomial of the modified families and to the aft one of
+// the 16 series (the two agree there only to the last bits of a double).
+TEST(ModifiedThickness, WhichPieceServesXEqualM) {
+  ModifiedThickness th = ModifiedThickness::Make(0.1, 0);
+  const double M = th.M, u = 1 - M;
+  const double front = th.a0 * std::sqrt(M) + th.a1 * M + th.a2 * M * M + th.a3 * M * M * M;
+  const double aft = 0.002 + th.d1 * u + th.d2 * u * u + th.d3 * u * u * u;
+  ASSERT_NE(front, aft);
+  EXPECT_EQ(th.Unit(M), front);
+  th.frontIncludesM = false;
+  EXPECT_EQ(th.Unit(M), aft);
+}
+
 // The recorded leading-edge radius is that of the drawn nose: near x = 0 the half thickness
 // behaves like 5 t a0 sqrt(x), a circle of radius (5 t a0)^2 / 2.
 TEST(ModifiedThickness, NoseRadiusIsTheDrawnSections) {
@@ -286,6 +347,21 @@ TEST(SixteenSeries, Naca16212AgreesWithThePublishedEquations) {
   }
 }
 
+// The a = 1.0 line's slope is the derivative of its bracket taken term by term.
+TEST(SixteenSeries, UniformLoadSlopeTermByTerm) {
+  const double cl = static_cast<double>(0.3f), f = -cl / (4 * kPi);
+  int differing = 0;
+  for (int i = 1; i < 80; ++i) {
+    const double x = static_cast<double>(static_cast<float>(i / 80.0)), u = 1 - x;
+    double yc, dyc;
+    UniformLoadMeanLine(cl, x, yc, dyc);
+    EXPECT_EQ(yc, f * (u * std::log(u) + x * std::log(x)));
+    EXPECT_EQ(dyc, f * (-1 / u - std::log(u) + x / u + std::log(x) + 1)) << x;
+    differing += dyc != f * (std::log(x) - std::log(u));
+  }
+  EXPECT_GT(differing, 0);
+}
+
 TEST(SixteenSeries, DesignValuesAndMark) {
   Workspace ws;
   Naca16Options o;
@@ -341,4 +417,61 @@ TEST(Modified5Digit, EveryWindowPositionGenerates) {
         o.Reflexed = digit == 2;
         ASSERT_TRUE(GenerateNACA5MAirfoil(ws, o).ok) << digit << " " << loc << " " << M;
       }
+}
+
+// A fractional point-count text: the 4-digit-based generators and the modified 5-digit one make
+// it a whole number first (70.5 -> 70, h = 34), the 16 series forms h = (70.5 - 1)/2 = 34.75
+// rounded (35).
+TEST(PointCountText, FractionalCountPerFamily) {
+  struct { const char* nop; int whole, sixteen; } cases[] = {
+      {"70.5", 69, 71}, {"71.5", 73, 71}, {"72.5", 73, 73}, {"71", 71, 71}, {"3.4", 3, 3}};
+  for (auto c : cases) {
+    const ConstructionParams p = Params(c.nop, 0, true, true);
+    Naca4Options o4;
+    Naca5MOptions o5m;
+    Naca16Options o16;
+    o4.Construction = o5m.Construction = o16.Construction = p;
+    EXPECT_EQ(BuildSection(p, Naca4Family(o4)).ContourX[0], c.whole) << c.nop;
+    EXPECT_EQ(BuildSection(p, Naca5MFamily(o5m)).ContourX[0], c.whole) << c.nop;
+    EXPECT_EQ(BuildSection(p, Naca16Family(o16)).ContourX[0], c.sixteen) << c.nop;
+  }
+}
+
+// Thickness 0 puts both surfaces on the mean line with no nose radius; a negative thickness
+// (one step below 0 before the steppers were bounded, or a stored designation) swaps the
+// surfaces, keeps the nose radius positive and makes the trailing-edge angle negative. The mark
+// of the 5-digit families stays at the design position also when normalised.
+TEST(EveryFamily, ZeroAndNegativeThickness) {
+  const ConstructionParams p = Params("31", 0, true, true);
+  auto sections = [&](double T) {
+    Naca4Options o4; Naca5Options o5; Naca4MOptions o4m; Naca16Options o16; Naca5MOptions o5m;
+    o4.Thickness = o5.Thickness = o4m.Thickness = o16.Thickness = o5m.Thickness = T;
+    return std::vector<Section>{BuildSection(p, Naca4Family(o4)), BuildSection(p, Naca5Family(o5)),
+                                BuildSection(p, Naca4MFamily(o4m)), BuildSection(p, Naca16Family(o16)),
+                                BuildSection(p, Naca5MFamily(o5m))};
+  };
+  int k = 0;
+  for (const Section& s : sections(0)) {
+    EXPECT_EQ(s.NoseRadius, 0.0f) << k;
+    EXPECT_EQ(s.NoseRadiusPercent, 0.0f);
+    EXPECT_EQ(s.TrailingEdgeAngle, 0.0);
+    for (int i = 1; i <= s.N; ++i) {
+      EXPECT_EQ(s.UpperY[i], s.CamberY[i]) << k << " " << i;
+      EXPECT_EQ(s.LowerY[i], s.CamberY[i]);
+      EXPECT_EQ(s.UpperX[i], s.CamberX[i]);
+    }
+    ++k;
+  }
+  k = 0;
+  for (const Section& s : sections(-0.5)) {
+    EXPECT_GT(s.NoseRadius, 0.0f) << k;
+    EXPECT_NEAR(s.TrailingEdgeAngle, -2 * std::atan(1.16925 * 0.005), 1e-9);
+    EXPECT_LT(s.UpperY[8], s.CamberY[8]) << k;
+    EXPECT_GT(s.LowerY[8], s.CamberY[8]) << k;
+    ++k;
+  }
+  Naca5MOptions o;
+  o.CamberLocation = 25;
+  EXPECT_DOUBLE_EQ(BuildSection(p, Naca5MFamily(o)).MarkerX, 0.25);
+  EXPECT_DOUBLE_EQ(BuildSection(p, Naca5Family(Naca5Options{p, 2, 25})).MarkerX, 0.25);
 }

@@ -121,6 +121,21 @@ TEST(NacaPipeline, PointCountsRoundThroughTheStationCount) {
   }
 }
 
+// The stations follow sin(i pi/(2h)) for the dense trailing edge to the last digits of a single
+// also next to the leading edge: the single step and product cost at most a few units of the
+// last digit, a single pi would add 4.4e-8 (about 12 units at x(1) for 71 points).
+TEST(NacaPipeline, DenseTrailingEdgeStationsNearTheLeadingEdge) {
+  const double pi = 4.0 * std::atan(1.0);
+  for (int h : {35, 100, 499}) {
+    const std::string nop = std::to_string(2 * h + 1);
+    Section s = Build4(Naca4(0, 0, 12, Params(nop.c_str(), 2, false, false)));
+    for (int i = 1; i <= 5; ++i) {
+      const double x = std::sin(i * pi / (2 * h));
+      EXPECT_NEAR(s.CamberX[i + 1], x, 2.5e-7 * x) << h << " " << i;
+    }
+  }
+}
+
 TEST(NacaPipeline, VerticalSummationKeepsTheStations) {
   Section s = Build4(Naca4(4, 40, 15, Params("31", 1, false, true)));
   EXPECT_EQ(s.XMin, 0.0f);

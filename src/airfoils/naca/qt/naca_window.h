@@ -120,10 +120,10 @@ class NacaWindow : public ui::MdiChild {
 
   // Reads what every family's options share: construction parameters, thickness, designation.
   template <class Options>
-  Options CommonOptions() const {
+  Options CommonOptions(double (*number)(const std::string&) = nullptr) const {
     Options o;
     o.Construction = Construction();
-    o.Thickness = Value(txtThickness);
+    o.Thickness = number ? number(txtThickness->text().toStdString()) : Value(txtThickness);
     o.AirfoilName = txtAirfoilName->text().toStdString();
     return o;
   }

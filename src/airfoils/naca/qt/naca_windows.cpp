@@ -232,8 +232,9 @@ void NACA16::Update_AirfoilName() {
 }
 
 void NACA16::GenerateNACA16Airfoil() {
-  auto o = CommonOptions<naca::Naca16Options>();
-  o.DesignCL = Value(txtCL);
+  // The boxes are locked and filled by the steppers; should one hold no number, it reads as 0.
+  auto o = CommonOptions<naca::Naca16Options>(naca::NumberOrZero);
+  o.DesignCL = naca::NumberOrZero(Text(txtCL));
   DrawGeneration(naca::GenerateNACA16Airfoil(WS(), o));
 }
 

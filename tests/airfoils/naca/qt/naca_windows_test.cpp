@@ -210,6 +210,15 @@ TEST_F(NacaWindowTest, Naca16DesignationAndSteppers) {
   EXPECT_EQ(Text(w->txtCL), QString("0"));
   EXPECT_EQ(Name(), "NACA 16-012");
   EXPECT_FALSE(w->LastGeneration().MeanLineShown);
+  // A box text that is no number reads as 0.
+  w->txtCL->setText("abc");
+  w->Update_AirfoilName();
+  EXPECT_TRUE(w->LastGeneration().ok);
+  EXPECT_EQ(Name(), "NACA 16-012");
+  w->txtThickness->setText("x");
+  w->Update_AirfoilName();
+  EXPECT_EQ(Name(), "NACA 16-00x");
+  EXPECT_EQ(AP()(ap::ThicknessPercent).Num(), 0.0);
 }
 
 TEST_F(NacaWindowTest, Naca5MDesignationAndSteppers) {
