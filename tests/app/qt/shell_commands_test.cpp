@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -260,6 +261,18 @@ TEST_F(ShellCommandsTest, FixedBorderWindowsCannotBeResizedByTheUser) {
   auto* my = reg.Find<frmMyAirfoils>();
   my->Show();
   EXPECT_TRUE(userCanResize(my));
+}
+
+TEST_F(ShellCommandsTest, ShownWindowKeepsItsSizeInsideItsFrame) {
+  // A window that sizes only itself (no outer size of its own): the stored-airfoils window.
+  auto* my = main->windows().Find<frmMyAirfoils>();
+  const QSize design = my->size();
+  main->show();
+  my->Show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(my->size(), design);
+  EXPECT_EQ(my->frame()->width(), design.width() + 8);
+  EXPECT_EQ(my->frame()->height(), design.height() + 28);
 }
 
 TEST_F(ShellCommandsTest, FailedSettingsWriteAtExitIsReported) {
