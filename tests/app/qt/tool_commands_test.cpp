@@ -261,6 +261,20 @@ TEST_F(ToolCommandsTest, PictureOfA71PointAirfoilHas70SegmentsAndTheClosingOne) 
   EXPECT_DOUBLE_EQ(1.1 / frmCOPY::kPictureWidth, 0.6875 / frmCOPY::kPictureHeight);
 }
 
+TEST_F(ToolCommandsTest, PictureWindowKeepsItsDesignPlaceAndStaysHidden) {
+  auto* copy = Windows().Load<frmCOPY>();
+  EXPECT_EQ(copy->Caption(), QString("Window For Drawing/Copying Airfoil Graphics"));
+  EXPECT_FALSE(copy->IsShown());
+  EXPECT_NEAR(copy->Left(), 60, 15);
+  EXPECT_NEAR(copy->Top(), 450, 15);
+  EXPECT_NEAR(copy->Width(), 17580, 15);
+  EXPECT_NEAR(copy->Height(), 12510, 15);
+  const QRect pic = copy->pictureCOPY->geometry();
+  EXPECT_EQ(pic, QRect(ui::TwipsToPx(240), ui::TwipsToPx(600), ui::TwipsToPx(18000),
+                       ui::TwipsToPx(11250)));
+  Windows().Unload<frmCOPY>();
+}
+
 TEST_F(ToolCommandsTest, PictureCommandPutsTheImageOnTheClipboard) {
   SetContour(71);
   AP()[ap::TypeCode] = "N4";
