@@ -460,9 +460,9 @@ void fMainForm::mnuOpenDXF_Click() {
 
 void fMainForm::mnuAirfoilDepository_Click() {
   frmMyAirfoils* my = windows_.Load<frmMyAirfoils>();
-  frmGeometryProperties* gp = windows_.Load<frmGeometryProperties>();
   my->SetTop(4520);
-  my->SetLeft(gp->Left());
+  // The construction-parameters window is created for its place when it is not loaded.
+  my->SetLeft(windows_.Load<frmGeometryProperties>()->Left());
   my->Show();
 }
 
