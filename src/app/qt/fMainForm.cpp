@@ -338,10 +338,11 @@ void fMainForm::MDIForm_Unload() {
   EndProgram();
 }
 
+// Ends at once: child windows still loaded go with the main window, without their unload
+// handlers.
 void fMainForm::EndProgram() {
   unloading_ = true;
   ended_ = true;
-  windows_.UnloadAll();
   hide();
   if (TheApp().endProgram) TheApp().endProgram();
 }
