@@ -4,6 +4,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "ui/twips.h"
+
 namespace qw::ui {
 
 WindowRegistry::~WindowRegistry() {
@@ -33,6 +35,10 @@ void WindowRegistry::Adopt(MdiChild* w) {
     QMdiSubWindow* f = area_->addSubWindow(w, flags);
     f->setObjectName(name + "_frame");
     f->setAttribute(Qt::WA_DeleteOnClose, false);
+    // The frame holds the window at the window's own size, its border and title bar around it
+    // (the 120 and 420 twips by which an outer size exceeds the window's). Left unsized, the
+    // frame of a window without a layout shrinks to its title bar when shown.
+    f->resize(w->width() + TwipsToPx(120), w->height() + TwipsToPx(420));
     f->hide();
   } else {
     w->hide();

@@ -11,6 +11,7 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/qt/family_commands.h"
 #include "app/qt/family_registry.h"
@@ -219,6 +220,25 @@ void fMainForm::BuildMenus() {
   connect(Menu("mnuBLO"), &QAction::triggered, this, [this] { mnuBLO_Click(); });
   connect(Menu("mnuAtmosphere"), &QAction::triggered, this, [this] { mnuAtmosphere_Click(); });
   connect(Menu("mnuAtmosphereSimple"), &QAction::triggered, this, [this] { mnuAtmosphere_Click(); });
+  const std::pair<const char*, void (fMainForm::*)()> toolItems[] = {
+      {"mnuCamberMod", &fMainForm::mnuCamberMod_Click},
+      {"mnuSimFlap", &fMainForm::mnuSimFlap_Click},
+      {"mnuCoordinateSlope", &fMainForm::mnuCoordinateSlope_Click},
+      {"mnuCustomX", &fMainForm::mnuCustomX_Click},
+      {"mnuSendCoordsToExcel", &fMainForm::mnuSendCoordsToExcel_Click},
+      {"mnuSendCoordsToExcel2", &fMainForm::mnuSendCoordsToExcel_Click},
+      {"mnuAirfoilToCATIA", &fMainForm::mnuAirfoilToCATIA_Click},
+      {"mnuAirfoilToSolidWorks", &fMainForm::mnuAirfoilToSolidWorks_Click},
+      {"mnuRhinoAirfoil", &fMainForm::mnuRhinoAirfoil_Click},
+      {"mnuAirfoilS", &fMainForm::mnuAirfoilS_Click},
+      {"mnuSaveDXF", &fMainForm::mnuSaveDXF_Click},
+      {"mnuSaveVellum", &fMainForm::mnuSaveVellum_Click},
+      {"mnuPrintAirfoil", &fMainForm::mnuPrintAirfoil_Click},
+  };
+  for (const auto& [item, handler] : toolItems) {
+    auto h = handler;
+    connect(Menu(item), &QAction::triggered, this, [this, h] { (this->*h)(); });
+  }
   connect(Menu("mnuCopyAirfoilThick"), &QAction::triggered, this, [this] { mnuCopyAirfoilThick_Click(); });
   connect(Menu("mnuCopyAirfoilThin"), &QAction::triggered, this, [this] { mnuCopyAirfoilThin_Click(); });
 }
@@ -318,10 +338,11 @@ void fMainForm::MDIForm_Unload() {
   EndProgram();
 }
 
+// Ends at once: child windows still loaded go with the main window, without their unload
+// handlers.
 void fMainForm::EndProgram() {
   unloading_ = true;
   ended_ = true;
-  windows_.UnloadAll();
   hide();
   if (TheApp().endProgram) TheApp().endProgram();
 }
@@ -460,9 +481,9 @@ void fMainForm::mnuOpenDXF_Click() {
 
 void fMainForm::mnuAirfoilDepository_Click() {
   frmMyAirfoils* my = windows_.Load<frmMyAirfoils>();
-  frmGeometryProperties* gp = windows_.Load<frmGeometryProperties>();
   my->SetTop(4520);
-  my->SetLeft(gp->Left());
+  // The construction-parameters window is created for its place when it is not loaded.
+  my->SetLeft(windows_.Load<frmGeometryProperties>()->Left());
   my->Show();
 }
 
@@ -498,6 +519,68 @@ void fMainForm::mnuWindTunnel_Click() {
 void fMainForm::mnuBLO_Click() { ToolWindows::Instance().Open("BLOptions"); }
 
 void fMainForm::mnuAtmosphere_Click() { ToolWindows::Instance().Open("frmAtmosphere"); }
+
+// ---- geometry, export, save and print tools -------------------------------------------------
+
+bool fMainForm::RefuseWithoutAirfoil(const std::string& text) {
+  if (!NoAirfoil()) return false;
+  Refuse(text);
+  return true;
+}
+
+void fMainForm::MeanlineCommand() {
+  // A fresh meanline tool every time: its closing puts back the airfoil it started from.
+  if (!ToolWindows::Instance().Close("frmCamber")) return;
+  if (RefuseWithoutAirfoil("You have to create an airfoil before you can modify the meanline."))
+    TheApp().ws->AirfoilParams()[ap::CamberToolOpen] = 0;
+}
+
+void fMainForm::mnuCamberMod_Click() { MeanlineCommand(); }
+void fMainForm::mnuSimFlap_Click() { MeanlineCommand(); }
+
+void fMainForm::mnuCoordinateSlope_Click() {
+  if (RefuseWithoutAirfoil("You have to create an airfoil before you can Analyze Slopes.")) return;
+  ToolWindows::Instance().Open("frmSlopeAnalysis");
+}
+
+void fMainForm::mnuCustomX_Click() {
+  if (RefuseWithoutAirfoil("You have to create an airfoil before you can Analyze Slopes.")) return;
+  ToolWindows::Instance().Open("frmCustomX");
+}
+
+void fMainForm::mnuSendCoordsToExcel_Click() {
+  RefuseWithoutAirfoil("You have to create an airfoil before you can send it to Excel.");
+}
+
+void fMainForm::mnuAirfoilToCATIA_Click() {
+  RefuseWithoutAirfoil("You have to create an airfoil before you can send it to CATIA.");
+}
+
+void fMainForm::mnuAirfoilToSolidWorks_Click() {
+  RefuseWithoutAirfoil("You have to create an airfoil before you can send it to SolidWorks.");
+}
+
+void fMainForm::mnuRhinoAirfoil_Click() {
+  RefuseWithoutAirfoil("You have to create an airfoil before you can send it to Rhinoceros.");
+}
+
+void fMainForm::mnuAirfoilS_Click() {
+  TheApp().ws->GeneralSettings()[gs::SaveMenuUsed] = 1;
+  RefuseWithoutAirfoil("You have to create an airfoil before you can save one.");
+}
+
+// The preset saves leave SaveMenuUsed as it is.
+void fMainForm::mnuSaveDXF_Click() {
+  RefuseWithoutAirfoil("You have to create an airfoil before you can save one.");
+}
+
+void fMainForm::mnuSaveVellum_Click() {
+  RefuseWithoutAirfoil("You have to create an airfoil before you can save one.");
+}
+
+void fMainForm::mnuPrintAirfoil_Click() {
+  RefuseWithoutAirfoil("You have to create an airfoil before you can print one.");
+}
 
 // ---- clipboard picture ---------------------------------------------------------------------
 

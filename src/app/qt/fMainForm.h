@@ -80,6 +80,23 @@ class fMainForm : public QMainWindow {
   static void mnuBLO_Click();
   void mnuAtmosphere_Click();
 
+  // Geometry, export, save and print tools. Each refuses while no airfoil exists (with the
+  // steps it takes before that test); the slope and redistribution windows then open through
+  // the tool registry. The others go on to set up windows of their own that the registry does
+  // not hold yet, so past the test they do nothing.
+  void mnuCamberMod_Click();
+  void mnuSimFlap_Click();
+  void mnuCoordinateSlope_Click();
+  void mnuCustomX_Click();
+  void mnuSendCoordsToExcel_Click();
+  void mnuAirfoilToCATIA_Click();
+  void mnuAirfoilToSolidWorks_Click();
+  void mnuRhinoAirfoil_Click();
+  void mnuAirfoilS_Click();
+  void mnuSaveDXF_Click();
+  void mnuSaveVellum_Click();
+  void mnuPrintAirfoil_Click();
+
   // The airfoil picture on the clipboard, with a pen 3 (thick) or 1 (thin) pixels wide.
   void mnuCopyAirfoilThick_Click();
   void mnuCopyAirfoilThin_Click();
@@ -97,6 +114,9 @@ class fMainForm : public QMainWindow {
   void EndProgram();
   static bool NoAirfoil();
   static void Refuse(const std::string& text);
+  // Refuses with the text when no airfoil exists; true when it did.
+  bool RefuseWithoutAirfoil(const std::string& text);
+  void MeanlineCommand();
   bool RunFamily(const std::string& typeCode);
   void EmptyTextBox(const char* window, const char* box);
 

@@ -3,9 +3,9 @@
 // window is registered in RegisterProgramWindows (program_windows.cpp):
 //   RegisterFamilyWindow<NACA4>("N4");
 // (the window class needs kName), the import window with its file-list pattern hook:
-//   RegisterFamilyWindow<frmIMPORT>("IMP", [](const QString& p) { ... }); A family command whose window is not registered does nothing
-// at all: no type code is set and no window is closed, so the current airfoil and the windows
-// showing it stay as they are.
+//   RegisterFamilyWindow<frmIMPORT>("IMP", [](const QString& p) { ... });
+// A family command whose window is not registered does nothing at all: no type code is set and
+// no window is closed, so the current airfoil and the windows showing it stay as they are.
 //
 // Opening loads the window (its load places it and generates the airfoil), shows it and
 // repaints it; the import and mix-and-match windows are repainted before they are shown, the

@@ -12,7 +12,7 @@ namespace qw {
 
 frmCOPY::frmCOPY() : MdiChild(kName) {
   SetCaption("Window For Drawing/Copying Airfoil Graphics");
-  resize(ui::TwipsToPx(17580), ui::TwipsToPx(12510));
+  resize(ui::TwipsToPx(17580 - 120), ui::TwipsToPx(12510 - 420));
   pictureCOPY = new ui::PictureBox(this);
   pictureCOPY->setObjectName("pictureCOPY");
   ui::PlaceTwips(pictureCOPY, 240, 600, kPictureWidth, kPictureHeight);
@@ -22,6 +22,9 @@ frmCOPY::frmCOPY() : MdiChild(kName) {
   pictureCOPY->SetForeColor(p.color(QPalette::Text));
   pictureCOPY->SetDrawWidth(3);
 }
+
+// The design place; the window itself stays hidden.
+void frmCOPY::Form_Load() { Move(60, 450, 17580, 12510); }
 
 void DrawAirfoilPicture(ui::PictureBox& box, const CurrentAirfoil& airfoil, int penWidth) {
   box.Cls();

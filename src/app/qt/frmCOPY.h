@@ -15,6 +15,7 @@ class frmCOPY : public ui::MdiChild {
   // The picture's size in twips; width : height = 1.6, the ratio of the scaled rectangle.
   static constexpr double kPictureWidth = 18000, kPictureHeight = 11250;
   frmCOPY();
+  void Form_Load() override;
 
   ui::PictureBox* pictureCOPY;
 };

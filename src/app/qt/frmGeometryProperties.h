@@ -11,9 +11,12 @@
 //  - ApplyRule(ConstructionRule::...)   the Enabled states a window's option switches;
 //  - chkCLMAX, chkRhinoOpenAirfoil, chkRhinoOpenWing  the hidden flags;
 //  - GenerateAirfoil()                  regenerates the current airfoil by its type code.
-// A family window registers how it regenerates, once, in its .cpp:
-//   static const bool registered = qw::RegisterAirfoilWindow<NACA4>("N4");
-// (the window class needs kName and a public Update_AirfoilName()).
+// A family window registers how it regenerates in RegisterProgramWindows
+// (app/qt/program_windows.cpp):
+//   RegisterAirfoilWindow<NACA4>("N4");
+// (the window class needs kName and a public Update_AirfoilName()). Not with a static object
+// in the window's own .cpp: the windows build into a static library, whose linker leaves out
+// an object file nothing refers to, registration included.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>

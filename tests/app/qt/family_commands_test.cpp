@@ -150,7 +150,7 @@ TEST_F(FamilyCommandsTest, FirstFamilyOpensPropertiesWithStoredAirfoilsBelow) {
   EXPECT_TRUE(gp->IsShown());
   EXPECT_TRUE(my->IsShown());
   // Top right of the main window, the stored airfoils 4500 twips below.
-  EXPECT_GT(gp->Left(), main->Width() / 2);
+  EXPECT_NEAR(gp->Left(), main->Width() - gp->Width() - 1000, 15);
   EXPECT_NEAR(gp->Top(), 20, 15);
   EXPECT_EQ(my->Left(), gp->Left());
   EXPECT_EQ(my->Top(), gp->Top() + 4500);

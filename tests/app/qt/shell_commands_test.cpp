@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -262,13 +263,43 @@ TEST_F(ShellCommandsTest, FixedBorderWindowsCannotBeResizedByTheUser) {
   EXPECT_TRUE(userCanResize(my));
 }
 
+TEST_F(ShellCommandsTest, ShownWindowKeepsItsSizeInsideItsFrame) {
+  // A window that sizes only itself (no outer size of its own): the stored-airfoils window.
+  auto* my = main->windows().Find<frmMyAirfoils>();
+  const QSize design = my->size();
+  main->show();
+  my->Show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(my->size(), design);
+  EXPECT_EQ(my->frame()->width(), design.width() + 8);
+  EXPECT_EQ(my->frame()->height(), design.height() + 28);
+}
+
+namespace {
+class CountingChild : public ui::MdiChild {
+  Q_OBJECT
+ public:
+  static constexpr const char* kName = "CountingChild";
+  static inline int unloads = 0;
+  CountingChild() : MdiChild(kName) {}
+  void Form_Unload() override { ++unloads; }
+};
+}  // namespace
+
 TEST_F(ShellCommandsTest, FailedSettingsWriteAtExitIsReported) {
   fs::create_directories(t.ws.settings.SettingsFilePath + ".tmp");
   std::string before = Bytes(t.ws.settings.SettingsFilePath);
+  CountingChild::unloads = 0;
+  main->windows().Load<CountingChild>();
   main->mnuFileExit_Click();
   EXPECT_TRUE(main->ended());
+  EXPECT_EQ(t.endCalls, 1);
+  // The program ends at once: no child window's unload handler runs.
+  EXPECT_EQ(CountingChild::unloads, 0);
   ASSERT_GE(t.dialogs.MessageCount(), 1);
   EXPECT_NE(t.dialogs.asked[0].text.find("could not be saved"), std::string::npos);
   EXPECT_EQ(Bytes(t.ws.settings.SettingsFilePath), before);
   EXPECT_EQ(t.registry.writes, 0);
 }
+
+#include "shell_commands_test.moc"

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/qt/fMainForm.h"
 #include "app/qt/frmCOPY.h"
@@ -156,6 +157,90 @@ TEST_F(ToolCommandsTest, QueriesRefuseWithoutAnAirfoil) {
   }
 }
 
+// ---- geometry, export, save and print tools -------------------------------------------------
+
+TEST_F(ToolCommandsTest, ToolsRefuseWithoutAnAirfoil) {
+  const char* kMeanline = "You have to create an airfoil before you can modify the meanline.";
+  const char* kSlopes = "You have to create an airfoil before you can Analyze Slopes.";
+  const char* kExcel = "You have to create an airfoil before you can send it to Excel.";
+  const char* kSave = "You have to create an airfoil before you can save one.";
+  struct Case {
+    const char* item;
+    const char* text;
+    bool clearsCamberTool, setsSaveMenuUsed;
+  } cases[] = {
+      {"mnuCamberMod", kMeanline, true, false},
+      {"mnuSimFlap", kMeanline, true, false},
+      {"mnuCoordinateSlope", kSlopes, false, false},
+      {"mnuCustomX", kSlopes, false, false},
+      {"mnuSendCoordsToExcel", kExcel, false, false},
+      {"mnuSendCoordsToExcel2", kExcel, false, false},
+      {"mnuAirfoilToCATIA", "You have to create an airfoil before you can send it to CATIA.", false,
+       false},
+      {"mnuAirfoilToSolidWorks",
+       "You have to create an airfoil before you can send it to SolidWorks.", false, false},
+      {"mnuRhinoAirfoil", "You have to create an airfoil before you can send it to Rhinoceros.",
+       false, false},
+      {"mnuAirfoilS", kSave, false, true},
+      {"mnuSaveDXF", kSave, false, false},
+      {"mnuSaveVellum", kSave, false, false},
+      {"mnuPrintAirfoil", "You have to create an airfoil before you can print one.", false, false},
+  };
+  main->EnableMenus(true);  // as the agreement does
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    t.dialogs.asked.clear();
+    AP()[ap::CamberToolOpen] = 1;
+    t.ws.GeneralSettings()[gs::SaveMenuUsed] = 0;
+    Trigger(c.item);
+    ASSERT_EQ(t.dialogs.MessageCount(), 1);
+    EXPECT_EQ(t.dialogs.asked[0].text, c.text);
+    EXPECT_EQ(t.dialogs.asked[0].buttons, Buttons::OK);
+    EXPECT_EQ(t.dialogs.asked[0].icon, Icon::Critical);
+    EXPECT_EQ(t.dialogs.asked[0].title, "Message From Quillworth");
+    EXPECT_TRUE(AP()[ap::CamberToolOpen].Is(c.clearsCamberTool ? 0.0 : 1.0));
+    EXPECT_TRUE(t.ws.GeneralSettings()[gs::SaveMenuUsed].Is(c.setsSaveMenuUsed ? 1.0 : 0.0));
+  }
+  // With an airfoil none of them refuses.
+  t.dialogs.asked.clear();
+  AP()[ap::TypeCode] = "N4";
+  for (const auto& c : cases) Trigger(c.item);
+  EXPECT_EQ(t.dialogs.MessageCount(), 0);
+}
+
+TEST_F(ToolCommandsTest, SlopeAndRedistributionWindowsOpenWithAnAirfoil) {
+  std::vector<std::string> opened;
+  auto entry = [&](const char* name) {
+    ToolWindows::Entry e;
+    e.open = [&opened, n = std::string(name)] { opened.push_back(n); };
+    return e;
+  };
+  ToolRegistration slope("frmSlopeAnalysis", entry("frmSlopeAnalysis"));
+  ToolRegistration custom("frmCustomX", entry("frmCustomX"));
+  Trigger("mnuCoordinateSlope");
+  Trigger("mnuCustomX");
+  EXPECT_TRUE(opened.empty());
+  AP()[ap::TypeCode] = "N4";
+  Trigger("mnuCoordinateSlope");
+  Trigger("mnuCustomX");
+  EXPECT_EQ(opened, (std::vector<std::string>{"frmSlopeAnalysis", "frmCustomX"}));
+}
+
+TEST_F(ToolCommandsTest, MeanlineCommandsCloseTheOpenToolBeforeTheirTest) {
+  int closed = 0;
+  ToolWindows::Entry e;
+  e.open = [] {};
+  e.close = [&closed] {
+    ++closed;
+    return true;
+  };
+  ToolRegistration camber("frmCamber", e);
+  Trigger("mnuCamberMod");
+  Trigger("mnuSimFlap");
+  EXPECT_EQ(closed, 2);
+  EXPECT_EQ(t.dialogs.MessageCount(), 2);
+}
+
 // ---- analysis tools ------------------------------------------------------------------------
 
 TEST_F(ToolCommandsTest, TunnelRefusesWithoutAnAirfoilAfterClosingTheOpenOne) {
@@ -259,6 +344,20 @@ TEST_F(ToolCommandsTest, PictureOfA71PointAirfoilHas70SegmentsAndTheClosingOne) 
   }
   // Equal length per chord unit in x and y: 1.1 x 0.6875 on 18000 x 11250 twips.
   EXPECT_DOUBLE_EQ(1.1 / frmCOPY::kPictureWidth, 0.6875 / frmCOPY::kPictureHeight);
+}
+
+TEST_F(ToolCommandsTest, PictureWindowKeepsItsDesignPlaceAndStaysHidden) {
+  auto* copy = Windows().Load<frmCOPY>();
+  EXPECT_EQ(copy->Caption(), QString("Window For Drawing/Copying Airfoil Graphics"));
+  EXPECT_FALSE(copy->IsShown());
+  EXPECT_NEAR(copy->Left(), 60, 15);
+  EXPECT_NEAR(copy->Top(), 450, 15);
+  EXPECT_NEAR(copy->Width(), 17580, 15);
+  EXPECT_NEAR(copy->Height(), 12510, 15);
+  const QRect pic = copy->pictureCOPY->geometry();
+  EXPECT_EQ(pic, QRect(ui::TwipsToPx(240), ui::TwipsToPx(600), ui::TwipsToPx(18000),
+                       ui::TwipsToPx(11250)));
+  Windows().Unload<frmCOPY>();
 }
 
 TEST_F(ToolCommandsTest, PictureCommandPutsTheImageOnTheClipboard) {
