@@ -70,10 +70,11 @@ QRadioButton* MakeOption(QWidget* p, const char* name, const char* caption, doub
   return tunnel_ui::MakeText<QRadioButton>(p, name, caption, l, t, w, h);
 }
 
-QLineEdit* MakeResult(QWidget* parent, const char* name, double l, double t, double w, double h) {
+// The coefficient boxes are locked; the pressure summary boxes are not.
+QLineEdit* MakeResult(QWidget* parent, const char* name, double l, double t, double w, double h, bool locked = true) {
   QLineEdit* c = Make<QLineEdit>(parent, name, l, t, w, h);
   c->setText("EMPTY");
-  c->setReadOnly(true);
+  c->setReadOnly(locked);
   c->setStyleSheet("background-color: rgb(192,255,192);");
   return c;
 }
@@ -204,11 +205,11 @@ void frmWindTunnel::Build() {
 
   fraPressure = MakeFrame(this, "fraPressure", "PRESSURE Coefficient Summary", 8760, 60, 4920, 1560);
   MakeLabel(fraPressure, "Pressure Coefficient (MIN):", 120, 330, 2400, 300);
-  txtMINCP = MakeResult(fraPressure, "txtMINCP", 2640, 300, 1200, 300);
+  txtMINCP = MakeResult(fraPressure, "txtMINCP", 2640, 300, 1200, 300, false);
   MakeLabel(fraPressure, "Pressure Coefficient (MAX):", 120, 660, 2400, 300);
-  txtMAXCP = MakeResult(fraPressure, "txtMAXCP", 2640, 630, 1200, 300);
+  txtMAXCP = MakeResult(fraPressure, "txtMAXCP", 2640, 630, 1200, 300, false);
   MakeLabel(fraPressure, "Center-Of-Pressure (X/C):", 120, 990, 2400, 300);
-  txtCOP = MakeResult(fraPressure, "txtCOP", 2640, 960, 1200, 300);
+  txtCOP = MakeResult(fraPressure, "txtCOP", 2640, 960, 1200, 300, false);
   MakeLabel(fraPressure, "%  X/C", 3900, 990, 900, 300);
 
   // The plots.

@@ -100,6 +100,9 @@ TEST_F(TunnelWindowTest, OpensWithItsDesignAndTheSettings) {
   EXPECT_FALSE(w->txtMACH->isEnabled());
   for (QLineEdit* b : {w->txtCL, w->txtCD, w->txtCM, w->txtLoverD, w->txtMINCP, w->txtMAXCP, w->txtCOP})
     EXPECT_EQ(b->text(), "EMPTY");
+  // The coefficient boxes are locked, the pressure summary boxes are not.
+  for (QLineEdit* b : {w->txtCL, w->txtCD, w->txtCM, w->txtLoverD}) EXPECT_TRUE(b->isReadOnly());
+  for (QLineEdit* b : {w->txtMINCP, w->txtMAXCP, w->txtCOP}) EXPECT_FALSE(b->isReadOnly());
   EXPECT_FALSE(w->cmdClipboardCP->isEnabled());
   EXPECT_FALSE(w->cmdExcelCP->isEnabled());
   EXPECT_TRUE(w->cmdExcelVV->isEnabled());
