@@ -612,12 +612,10 @@ TunnelControls frmWindTunnel::Controls() {
 void frmWindTunnel::cmdSolve_Click() {
   if (busy_) return;  // a run or a sweep is already computing
   // Every box the run reads is checked first; an invalid one is reset and nothing runs.
-  if (!ValidateReynoldsBox()) {
-    ChangeWarning();
-    return;
-  }
-  if (!ValidateAngleBox() || !ValidateMachBox()) return;
+  // The Reynolds check ends with the caution line, as Enter in its box does.
+  const bool reynoldsOk = ValidateReynoldsBox();
   ChangeWarning();
+  if (!reynoldsOk || !ValidateAngleBox() || !ValidateMachBox()) return;
 
   Workspace& ws = WS();
   SettingsArray& tp = ws.TunnelParams();

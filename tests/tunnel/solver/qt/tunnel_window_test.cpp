@@ -69,6 +69,11 @@ struct TunnelWindowTest : ::testing::Test {
   static void Type(QLineEdit* box, const QString& text) {
     box->setText(text);
   }
+  static bool HasCaution(ui::PictureBox* pic) {
+    for (const auto& op : pic->DisplayList())
+      if (op.kind == ui::DrawKind::Text && op.text == "CAUTION: RESULTS FROM OLD SETTINGS") return true;
+    return false;
+  }
   static void Enter(QLineEdit* box) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
     QCoreApplication::sendEvent(box, &press);
@@ -226,11 +231,20 @@ TEST_F(TunnelWindowTest, AngleOutsideTheRangeIsRefusedAndReset) {
   QKeyEvent key(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
   QCoreApplication::sendEvent(w->txtAOA, &key);
   EXPECT_EQ(w->txtAOA->text(), "-12.25");
-  // A run with 25 in the box: the message, the reset, and no run.
+  // A key without Enter prints the caution line on all three plots.
+  for (ui::PictureBox* pic : {w->picCP, w->picV, w->picBL}) pic->Cls();
+  QKeyEvent digit(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, "1");
+  Type(w->txtAOA, "1");
+  QCoreApplication::sendEvent(w->txtAOA, &digit);
+  for (ui::PictureBox* pic : {w->picCP, w->picV, w->picBL}) EXPECT_TRUE(HasCaution(pic));
+  // A run with 25 in the box: the Reynolds check's caution line, the message, the reset, and
+  // no run.
+  w->picV->Cls();
   Type(w->txtAOA, "25");
   w->cmdSOLVE->click();
   EXPECT_EQ(w->txtAOA->text(), "0.00");
   EXPECT_EQ(w->txtCL->text(), "EMPTY");
+  EXPECT_TRUE(HasCaution(w->picV));
 }
 
 TEST_F(TunnelWindowTest, InvalidReynoldsOrMachStopsTheRun) {
