@@ -669,13 +669,13 @@ void frmWindTunnel::cmdSolve_Click() {
 
 void frmWindTunnel::cmdDragPolar_Click() {
   if (busy_) return;
+  cmdViewPolars->setEnabled(true);
   // The sweep takes the Reynolds box as a run does: an invalid one is reset and nothing runs.
   if (!ValidateReynoldsBox()) {
     ChangeWarning();
     return;
   }
   Workspace& ws = WS();
-  cmdViewPolars->setEnabled(true);
   std::optional<WaitCursor> wait(std::in_place);
   TunnelWindowHooks& h = Hooks();
   if (h.LoadDragPolar) h.LoadDragPolar(*this);

@@ -254,6 +254,14 @@ TEST_F(TunnelWindowTest, InvalidReynoldsOrMachStopsTheRun) {
   EXPECT_TRUE(dlg.WasAsked("The Reynolds Number must be a number between 90,000 and 9million.  Resetting to previous value."));
   EXPECT_EQ(w->txtReyN->text(), "3000000");
   EXPECT_EQ(w->txtCL->text(), "EMPTY");
+  // The sweep's button enables the polar view first, then refuses the box as the run does.
+  Type(w->txtReyN, "89999");
+  int asked = dlg.MessageCount();
+  w->cmdDragPolar->click();
+  EXPECT_EQ(dlg.MessageCount(), asked + 1);
+  EXPECT_EQ(w->txtReyN->text(), "3000000");
+  EXPECT_TRUE(w->cmdViewPolars->isEnabled());
+  EXPECT_EQ(ws.TunnelParams()(tp::PolarCount).Num(), 0.0);
 
   w->chkMACH->setChecked(true);
   EXPECT_TRUE(w->txtMACH->isEnabled());
