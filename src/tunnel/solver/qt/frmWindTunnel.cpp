@@ -696,7 +696,10 @@ void frmWindTunnel::cmdDragPolar_Click() {
     return PrepareBodyCoordinates(w.tunnel.panel, w.airfoil, w.stored, controls.ChosenAirfoil);
   };
   sweep.AnalyseAngle = [this, &controls](Workspace& w, qw::Progress& p) {
-    return AnalyseTunnelBody(w, controls, p, randomSource_).report;
+    AnalysisResult a = AnalyseTunnelBody(w, controls, p, randomSource_);
+    // A forced transition is reported in the caption during a sweep as during a run.
+    if (a.transitionForced) setWindowTitle(kTransitionForcedCaption);
+    return a.report;
   };
 
   progress_->Place(100, 100);

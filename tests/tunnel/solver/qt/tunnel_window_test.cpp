@@ -307,6 +307,16 @@ TEST_F(TunnelWindowTest, SweepFillsOnePolarSlot) {
   EXPECT_EQ(w->ProgressWindow().Text1->text(), "0");
 }
 
+TEST_F(TunnelWindowTest, ForcedTransitionInASweepShowsInTheCaption) {
+  frmWindTunnel* w = Open();
+  ws.TunnelParams()(tp::PolarHighAngle) = -5;  // one angle
+  w->chkInsects->setChecked(true);              // forced transition at 5 % chord
+  w->cmdDragPolar->click();
+  EXPECT_EQ(dlg.MessageCount(), 0) << (dlg.asked.empty() ? "" : dlg.asked[0].text);
+  EXPECT_EQ(ws.tunnel.polars.PolarPointCount(1), 1);
+  EXPECT_EQ(w->windowTitle(), "Virtual Wind Tunnel:  Transition Forced!!!!!");
+}
+
 TEST_F(TunnelWindowTest, SecondRunSweepOrCloseWaitForTheRunningOne) {
   frmWindTunnel* w = Open();
   int runs = 0;
