@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -315,6 +316,47 @@ TEST_F(TunnelWindowTest, ForcedTransitionInASweepShowsInTheCaption) {
   EXPECT_EQ(dlg.MessageCount(), 0) << (dlg.asked.empty() ? "" : dlg.asked[0].text);
   EXPECT_EQ(ws.tunnel.polars.PolarPointCount(1), 1);
   EXPECT_EQ(w->windowTitle(), "Virtual Wind Tunnel:  Transition Forced!!!!!");
+}
+
+TEST_F(TunnelWindowTest, CancelledSweepRestoresTheTunnel) {
+  frmWindTunnel* w = Open();
+  ws.TunnelParams()(tp::AngleOfAttack) = 3.0;
+  int drawn = 0;
+  frmWindTunnel::Hooks().DrawDP = [&](frmWindTunnel&) { ++drawn; };
+  // Cancel is seen when the sweep first lets events through, before its first angle.
+  QTimer::singleShot(0, w, [w] { w->ProgressWindow().Command1->click(); });
+  w->cmdDragPolar->click();
+  EXPECT_EQ(drawn, 0);
+  EXPECT_EQ(ws.TunnelParams()(tp::PolarCount).Num(), 0.0);
+  EXPECT_EQ(ws.TunnelParams()(tp::BatchRun).Num(), 0.0);
+  EXPECT_EQ(ws.TunnelParams()(tp::AngleOfAttack).Num(), 3.0);
+  EXPECT_FALSE(w->ProgressWindow().isVisible());
+  EXPECT_EQ(w->ProgressWindow().Text1->text(), "0");
+  EXPECT_FALSE(w->Busy());
+}
+
+TEST_F(TunnelWindowTest, InsectsAndTheOptionsWindowShareTheForcedTransitionSlot) {
+  frmWindTunnel* w = Open();
+  SettingsArray& t = ws.TunnelParams();
+  w->btnOptions1->click();
+  BLOptions* o = reg.Find<BLOptions>();
+  ASSERT_NE(o, nullptr);
+  ASSERT_TRUE(o->optTrans1->isChecked());
+  w->chkInsects->setChecked(true);
+  EXPECT_EQ(t(tp::ForcedTransition).Num(), 1.0);
+  o->btnOK->click();  // the window's choice wins
+  EXPECT_EQ(t(tp::ForcedTransition).Num(), 0.0);
+  w->chkInsects->setChecked(false);
+  w->chkInsects->setChecked(true);
+  w->btnOptions2->click();
+  EXPECT_TRUE(o->IsShown());
+  o->btnCancel->click();  // reloads from the slot
+  EXPECT_TRUE(o->optTrans2->isChecked());
+  // The criterion selected, OK or not, is the one the solver reads.
+  const double stored = t(tp::TransitionCriterion).Num();
+  o->optTransCriterion2->setChecked(true);
+  EXPECT_EQ(w->Controls().Criterion, TransitionCriterion::Michel);
+  EXPECT_EQ(t(tp::TransitionCriterion).Num(), stored);
 }
 
 TEST_F(TunnelWindowTest, SecondRunSweepOrCloseWaitForTheRunningOne) {
