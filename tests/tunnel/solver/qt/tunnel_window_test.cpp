@@ -448,6 +448,19 @@ TEST_F(TunnelWindowTest, ThicknessReadoutBeforeAndAfterARun) {
   EXPECT_NE(w->txtBLthicknessLower->text(), "0.000");
 }
 
+TEST_F(TunnelWindowTest, ThicknessReadoutTakesTheFirstOfEquallyNearStations) {
+  frmWindTunnel* w = Open();
+  BLState& bl = ws.tunnel.bl;
+  bl.BLStationCount(1) = 2;
+  bl.BLStationX(1, 1) = bl.BLStationX(1, 2) = 0.3f;
+  bl.BLMomentumThickness(1, 1) = 0.001f;
+  bl.BLMomentumThickness(1, 2) = 0.002f;
+  bl.BLStationCount(2) = 0;
+  w->picBL->SendMouseMove(1, 0, 0.5f, 0.5f);
+  EXPECT_EQ(w->txtBLthicknessUpper->text(), "1.732");  // 0.001 x sqrt(3000000)
+  EXPECT_EQ(w->txtBLthicknessLower->text(), "0.000");
+}
+
 TEST(ProgressWindow, CancelFlagAndClose) {
   tunnel::Progress p;
   EXPECT_EQ(p.windowTitle(), "Virtual Wind Tunnel Progress...");
