@@ -571,8 +571,9 @@ void frmWindTunnel::picBL_MouseMove(int, int, float x, float y) {
   const Workspace& ws = WS();
   const BLState& bl = ws.tunnel.bl;
   const bool delta1 = optBLdelta1->isChecked();
-  // The plot shows the thicknesses scaled by the square root of the Reynolds number.
-  const double re = SlotNum(ws.settings.TunnelParams(tp::ReynoldsNumber), 0);
+  // The plot shows the thicknesses scaled by the square root of the Reynolds number they were
+  // computed with, in single precision.
+  const double re = thicknessReynolds_ > 0 ? thicknessReynolds_ : SlotNum(ws.settings.TunnelParams(tp::ReynoldsNumber), 0);
   const double scale = re > 0 ? std::sqrt(re) : 1.0;
   QLineEdit* boxes[] = {nullptr, txtBLthicknessUpper, txtBLthicknessLower};
   for (int k = 1; k <= 2; ++k) {
@@ -587,7 +588,7 @@ void frmWindTunnel::picBL_MouseMove(int, int, float x, float y) {
       }
     }
     if (best > 0)
-      value = (delta1 ? bl.BLDisplacementThickness(k, best) : bl.BLMomentumThickness(k, best)) * scale;
+      value = static_cast<float>((delta1 ? bl.BLDisplacementThickness(k, best) : bl.BLMomentumThickness(k, best)) * scale);
     boxes[k]->setText(Q(num::Format(value, "0.000")));
   }
 }
@@ -625,6 +626,7 @@ void frmWindTunnel::cmdSolve_Click() {
   tp(tp::CompressibilityOn) = chkMACH->isChecked() ? 1 : 0;
   tp(tp::MachNumber) = num::ToNumber(S(txtMACH->text()));
   tp(tp::ReynoldsNumber) = num::ToNumber(S(txtReyN->text()));
+  thicknessReynolds_ = tp(tp::ReynoldsNumber).Num();
   optBLdelta1->setEnabled(true);
   optBLdelta2->setEnabled(true);
 
@@ -706,6 +708,7 @@ void frmWindTunnel::cmdDragPolar_Click() {
   progress_->ShowWindow();
   busy_ = true;
   PolarSweepResult r = CalcDP(ws, in, *progress_, sweep);
+  if (r.status != SweepStatus::Refused) thicknessReynolds_ = SlotNum(ws.settings.TunnelParams(tp::ReynoldsNumber), 0);
   if (r.drawPolars) {
     progress_->hide();
     if (h.DrawDP) h.DrawDP(*this);
@@ -753,7 +756,8 @@ Spreadsheet& frmWindTunnel::Sheet() {
 
 void frmWindTunnel::SendToSpreadsheet(int table) {
   try {
-    Workbook book = ExcelTunnelSheet(WS(), static_cast<TunnelTable>(table), chkMACH->isChecked());
+    Workbook book =
+        ExcelTunnelSheet(WS(), static_cast<TunnelTable>(table), chkMACH->isChecked(), thicknessReynolds_);
     SpreadsheetResult r = Sheet().Show(book);
     if (!r.ok) Dlg().MsgBox(r.message);
   } catch (const QwError& e) {

@@ -440,8 +440,18 @@ TEST_F(TunnelWindowTest, ThicknessReadoutBeforeAndAfterARun) {
     const QPointF user = w->picBL->ToUser(QPointF(px, 10));
     w->picBL->SendMouseMove(0, 0, static_cast<float>(user.x()), static_cast<float>(user.y()));
   };
+  // A new Reynolds number entered after the run changes neither the readout nor the table: the
+  // thicknesses were computed at 3000000.
+  Type(w->txtReyN, "1000000");
+  Enter(w->txtReyN);
+  ASSERT_EQ(ws.TunnelParams()(tp::ReynoldsNumber).Num(), 1000000.0);
   moveTo(bl.BLStationX(1, 20));
   EXPECT_EQ(w->txtBLthicknessUpper->text().toStdString(), num::Format(bl.BLMomentumThickness(1, 20) * root, "0.000"));
+  w->cmdExcelBL->click();
+  ASSERT_EQ(sheet.shown.size(), 1u);
+  const Worksheet& s = sheet.shown[0].Sheet(1);
+  EXPECT_EQ(s.Number(3, 2), 1000000.0);
+  EXPECT_FLOAT_EQ(s.Number(6 + 20, 5), static_cast<float>(bl.BLMomentumThickness(1, 20) * root));
   w->optBLdelta1->setChecked(true);
   moveTo(bl.BLStationX(2, 30));
   EXPECT_EQ(w->txtBLthicknessLower->text().toStdString(), num::Format(bl.BLDisplacementThickness(2, 30) * root, "0.000"));
