@@ -392,6 +392,12 @@ TEST_F(TunnelWindowTest, MomentReferenceDialog) {
   EXPECT_EQ(w->btnMomentModify->text(), "WARNING");
   EXPECT_TRUE(dlg.WasAsked("From this time forward, the Pitching Moment Coefficient will be referenced to the location: X/C=0.3\n\n"
                            "Please keep in mind that the industry standard for airfoils is X/C= 0.25"));
+  // The warning stays after the window is opened afresh.
+  w = Open();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->btnMomentModify->text(), "WARNING");
+  EXPECT_TRUE(w->btnMomentModify->font().bold());
   dlg.inputs.push_back(std::string("1.5"));
   w->btnMomentModify->click();
   EXPECT_EQ(ws.TunnelParams()(tp::MomentReference).Num(), 0.25);
