@@ -30,7 +30,8 @@ std::string TunnelTableTitle(const Workspace& ws, TunnelTable table) {
   return name;
 }
 
-Workbook ExcelTunnelSheet(const Workspace& ws, TunnelTable table, bool compressibility) {
+Workbook ExcelTunnelSheet(const Workspace& ws, TunnelTable table, bool compressibility,
+                          double thicknessReynolds) {
   const SettingsArray& tp = ws.settings.TunnelParams;
   const SettingsArray& ap = ws.settings.AirfoilParams;
   const PanelState& p = ws.tunnel.panel;
@@ -67,8 +68,10 @@ Workbook ExcelTunnelSheet(const Workspace& ws, TunnelTable table, bool compressi
   if (!compressibility) s.SetText(4, 2, "N/A");
 
   if (table == TunnelTable::BoundaryLayer) {
-    // The plot shows thicknesses scaled by the square root of the Reynolds number; so does the table.
-    double re = tp(tp::ReynoldsNumber).IsNumeric() ? tp(tp::ReynoldsNumber).Num() : 0.0;
+    // The plot shows thicknesses scaled by the square root of the Reynolds number they were
+    // computed with; so does the table.
+    double re = thicknessReynolds > 0 ? thicknessReynolds
+                                      : (tp(tp::ReynoldsNumber).IsNumeric() ? tp(tp::ReynoldsNumber).Num() : 0.0);
     double scale = re > 0 ? std::sqrt(re) : 1.0;
     for (int k = 1; k <= 2; ++k) {
       const int x = k == 1 ? 2 : 7;  // upper surface in B..E, lower in G..J

@@ -14,8 +14,10 @@ enum class TunnelTable { Pressure, Velocity, BoundaryLayer };
 
 // `compressibility` is the tunnel window's "Compressibility effects:" box: unticked, the Mach
 // cell reads "N/A". The boundary-layer thicknesses are written as the boundary-layer plot
-// shows them, multiplied by the square root of the Reynolds number.
-Workbook ExcelTunnelSheet(const Workspace& ws, TunnelTable table, bool compressibility);
+// shows them, multiplied by the square root of `thicknessReynolds`, the Reynolds number they
+// were computed with (0: the ReynoldsNumber setting).
+Workbook ExcelTunnelSheet(const Workspace& ws, TunnelTable table, bool compressibility,
+                          double thicknessReynolds = 0.0);
 
 // The file title of each table's workbook.
 std::string TunnelTableTitle(const Workspace& ws, TunnelTable table);

@@ -147,6 +147,10 @@ TEST(ExcelTunnelSheet, BoundaryLayerTableReadsBackScaledThicknesses) {
   EXPECT_FLOAT_EQ(s.Number(51, 8), bl.BLStationY(2, 45));
   EXPECT_NEAR(s.Number(51, 9), bl.BLDisplacementThickness(2, 45) * root, 1e-5);
   EXPECT_NEAR(s.Number(51, 10), bl.BLMomentumThickness(2, 45) * root, 1e-5);
+  // Thicknesses computed at another Reynolds number than the setting now holds scale by theirs.
+  Workbook other = ExcelTunnelSheet(ws, TunnelTable::BoundaryLayer, false, 1000000.0);
+  EXPECT_FLOAT_EQ(other.Sheet(1).Number(46, 5), bl.BLMomentumThickness(1, 40) * 1000.0f);
+  EXPECT_EQ(other.Sheet(1).Number(3, 2), 3000000.0);
   // The shared arrays keep chord fractions.
   EXPECT_FLOAT_EQ(bl.BLMomentumThickness(1, 40), 4e-6f * 40);
   // Number format B10..G(N+10), rows 7..9 general; width 12.

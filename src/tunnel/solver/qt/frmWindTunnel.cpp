@@ -70,10 +70,11 @@ QRadioButton* MakeOption(QWidget* p, const char* name, const char* caption, doub
   return tunnel_ui::MakeText<QRadioButton>(p, name, caption, l, t, w, h);
 }
 
-QLineEdit* MakeResult(QWidget* parent, const char* name, double l, double t, double w, double h) {
+// The coefficient boxes are locked; the pressure summary boxes are not.
+QLineEdit* MakeResult(QWidget* parent, const char* name, double l, double t, double w, double h, bool locked = true) {
   QLineEdit* c = Make<QLineEdit>(parent, name, l, t, w, h);
   c->setText("EMPTY");
-  c->setReadOnly(true);
+  c->setReadOnly(locked);
   c->setStyleSheet("background-color: rgb(192,255,192);");
   return c;
 }
@@ -204,11 +205,11 @@ void frmWindTunnel::Build() {
 
   fraPressure = MakeFrame(this, "fraPressure", "PRESSURE Coefficient Summary", 8760, 60, 4920, 1560);
   MakeLabel(fraPressure, "Pressure Coefficient (MIN):", 120, 330, 2400, 300);
-  txtMINCP = MakeResult(fraPressure, "txtMINCP", 2640, 300, 1200, 300);
+  txtMINCP = MakeResult(fraPressure, "txtMINCP", 2640, 300, 1200, 300, false);
   MakeLabel(fraPressure, "Pressure Coefficient (MAX):", 120, 660, 2400, 300);
-  txtMAXCP = MakeResult(fraPressure, "txtMAXCP", 2640, 630, 1200, 300);
+  txtMAXCP = MakeResult(fraPressure, "txtMAXCP", 2640, 630, 1200, 300, false);
   MakeLabel(fraPressure, "Center-Of-Pressure (X/C):", 120, 990, 2400, 300);
-  txtCOP = MakeResult(fraPressure, "txtCOP", 2640, 960, 1200, 300);
+  txtCOP = MakeResult(fraPressure, "txtCOP", 2640, 960, 1200, 300, false);
   MakeLabel(fraPressure, "%  X/C", 3900, 990, 900, 300);
 
   // The plots.
@@ -570,8 +571,9 @@ void frmWindTunnel::picBL_MouseMove(int, int, float x, float y) {
   const Workspace& ws = WS();
   const BLState& bl = ws.tunnel.bl;
   const bool delta1 = optBLdelta1->isChecked();
-  // The plot shows the thicknesses scaled by the square root of the Reynolds number.
-  const double re = SlotNum(ws.settings.TunnelParams(tp::ReynoldsNumber), 0);
+  // The plot shows the thicknesses scaled by the square root of the Reynolds number they were
+  // computed with, in single precision.
+  const double re = thicknessReynolds_ > 0 ? thicknessReynolds_ : SlotNum(ws.settings.TunnelParams(tp::ReynoldsNumber), 0);
   const double scale = re > 0 ? std::sqrt(re) : 1.0;
   QLineEdit* boxes[] = {nullptr, txtBLthicknessUpper, txtBLthicknessLower};
   for (int k = 1; k <= 2; ++k) {
@@ -586,7 +588,7 @@ void frmWindTunnel::picBL_MouseMove(int, int, float x, float y) {
       }
     }
     if (best > 0)
-      value = (delta1 ? bl.BLDisplacementThickness(k, best) : bl.BLMomentumThickness(k, best)) * scale;
+      value = static_cast<float>((delta1 ? bl.BLDisplacementThickness(k, best) : bl.BLMomentumThickness(k, best)) * scale);
     boxes[k]->setText(Q(num::Format(value, "0.000")));
   }
 }
@@ -611,12 +613,10 @@ TunnelControls frmWindTunnel::Controls() {
 void frmWindTunnel::cmdSolve_Click() {
   if (busy_) return;  // a run or a sweep is already computing
   // Every box the run reads is checked first; an invalid one is reset and nothing runs.
-  if (!ValidateReynoldsBox()) {
-    ChangeWarning();
-    return;
-  }
-  if (!ValidateAngleBox() || !ValidateMachBox()) return;
+  // The Reynolds check ends with the caution line, as Enter in its box does.
+  const bool reynoldsOk = ValidateReynoldsBox();
   ChangeWarning();
+  if (!reynoldsOk || !ValidateAngleBox() || !ValidateMachBox()) return;
 
   Workspace& ws = WS();
   SettingsArray& tp = ws.TunnelParams();
@@ -626,6 +626,7 @@ void frmWindTunnel::cmdSolve_Click() {
   tp(tp::CompressibilityOn) = chkMACH->isChecked() ? 1 : 0;
   tp(tp::MachNumber) = num::ToNumber(S(txtMACH->text()));
   tp(tp::ReynoldsNumber) = num::ToNumber(S(txtReyN->text()));
+  thicknessReynolds_ = tp(tp::ReynoldsNumber).Num();
   optBLdelta1->setEnabled(true);
   optBLdelta2->setEnabled(true);
 
@@ -670,13 +671,13 @@ void frmWindTunnel::cmdSolve_Click() {
 
 void frmWindTunnel::cmdDragPolar_Click() {
   if (busy_) return;
+  cmdViewPolars->setEnabled(true);
   // The sweep takes the Reynolds box as a run does: an invalid one is reset and nothing runs.
   if (!ValidateReynoldsBox()) {
     ChangeWarning();
     return;
   }
   Workspace& ws = WS();
-  cmdViewPolars->setEnabled(true);
   std::optional<WaitCursor> wait(std::in_place);
   TunnelWindowHooks& h = Hooks();
   if (h.LoadDragPolar) h.LoadDragPolar(*this);
@@ -697,13 +698,17 @@ void frmWindTunnel::cmdDragPolar_Click() {
     return PrepareBodyCoordinates(w.tunnel.panel, w.airfoil, w.stored, controls.ChosenAirfoil);
   };
   sweep.AnalyseAngle = [this, &controls](Workspace& w, qw::Progress& p) {
-    return AnalyseTunnelBody(w, controls, p, randomSource_).report;
+    AnalysisResult a = AnalyseTunnelBody(w, controls, p, randomSource_);
+    // A forced transition is reported in the caption during a sweep as during a run.
+    if (a.transitionForced) setWindowTitle(kTransitionForcedCaption);
+    return a.report;
   };
 
   progress_->Place(100, 100);
   progress_->ShowWindow();
   busy_ = true;
   PolarSweepResult r = CalcDP(ws, in, *progress_, sweep);
+  if (r.status != SweepStatus::Refused) thicknessReynolds_ = SlotNum(ws.settings.TunnelParams(tp::ReynoldsNumber), 0);
   if (r.drawPolars) {
     progress_->hide();
     if (h.DrawDP) h.DrawDP(*this);
@@ -751,7 +756,8 @@ Spreadsheet& frmWindTunnel::Sheet() {
 
 void frmWindTunnel::SendToSpreadsheet(int table) {
   try {
-    Workbook book = ExcelTunnelSheet(WS(), static_cast<TunnelTable>(table), chkMACH->isChecked());
+    Workbook book =
+        ExcelTunnelSheet(WS(), static_cast<TunnelTable>(table), chkMACH->isChecked(), thicknessReynolds_);
     SpreadsheetResult r = Sheet().Show(book);
     if (!r.ok) Dlg().MsgBox(r.message);
   } catch (const QwError& e) {

@@ -198,6 +198,9 @@ class frmWindTunnel : public ui::MdiChild {
   std::unique_ptr<Spreadsheet> desktopSheet_;
   ClassicRandom random_;
   RandomSource randomSource_;
+  // The Reynolds number the boundary-layer arrays were last computed with by a run or a sweep
+  // of this window (0 before): the thickness readout and table scale by it, as the plot did.
+  double thicknessReynolds_ = 0.0;
   bool busy_ = false;
   bool closePending_ = false;
   bool inAngleCheck_ = false;

@@ -45,8 +45,9 @@ TEST(TunnelRoad, FromTheMenuToAResult) {
 
     // Airfoil > NACA_Airfoils > NACA 4 Digit: the type code, then the family window, whose
     // loading makes NACA 2412 the current airfoil.
-    ws.AirfoilParams()(ap::TypeCode) = "N4";
-    form.windows().Load<NACA4>()->Show();
+    form.Menu("mnuNACA4")->trigger();
+    EXPECT_EQ(ws.AirfoilParams()(ap::TypeCode).Str(), "N4");
+    EXPECT_NE(form.windows().Find<NACA4>(), nullptr);
     EXPECT_EQ(ws.AirfoilParams()(ap::AirfoilName).Str(), "NACA 2412");
     EXPECT_EQ(ws.airfoil.ActiveAirfoilX(0), 71.0f);
 

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -69,6 +70,11 @@ struct TunnelWindowTest : ::testing::Test {
   static void Type(QLineEdit* box, const QString& text) {
     box->setText(text);
   }
+  static bool HasCaution(ui::PictureBox* pic) {
+    for (const auto& op : pic->DisplayList())
+      if (op.kind == ui::DrawKind::Text && op.text == "CAUTION: RESULTS FROM OLD SETTINGS") return true;
+    return false;
+  }
   static void Enter(QLineEdit* box) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
     QCoreApplication::sendEvent(box, &press);
@@ -100,6 +106,9 @@ TEST_F(TunnelWindowTest, OpensWithItsDesignAndTheSettings) {
   EXPECT_FALSE(w->txtMACH->isEnabled());
   for (QLineEdit* b : {w->txtCL, w->txtCD, w->txtCM, w->txtLoverD, w->txtMINCP, w->txtMAXCP, w->txtCOP})
     EXPECT_EQ(b->text(), "EMPTY");
+  // The coefficient boxes are locked, the pressure summary boxes are not.
+  for (QLineEdit* b : {w->txtCL, w->txtCD, w->txtCM, w->txtLoverD}) EXPECT_TRUE(b->isReadOnly());
+  for (QLineEdit* b : {w->txtMINCP, w->txtMAXCP, w->txtCOP}) EXPECT_FALSE(b->isReadOnly());
   EXPECT_FALSE(w->cmdClipboardCP->isEnabled());
   EXPECT_FALSE(w->cmdExcelCP->isEnabled());
   EXPECT_TRUE(w->cmdExcelVV->isEnabled());
@@ -223,11 +232,20 @@ TEST_F(TunnelWindowTest, AngleOutsideTheRangeIsRefusedAndReset) {
   QKeyEvent key(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
   QCoreApplication::sendEvent(w->txtAOA, &key);
   EXPECT_EQ(w->txtAOA->text(), "-12.25");
-  // A run with 25 in the box: the message, the reset, and no run.
+  // A key without Enter prints the caution line on all three plots.
+  for (ui::PictureBox* pic : {w->picCP, w->picV, w->picBL}) pic->Cls();
+  QKeyEvent digit(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, "1");
+  Type(w->txtAOA, "1");
+  QCoreApplication::sendEvent(w->txtAOA, &digit);
+  for (ui::PictureBox* pic : {w->picCP, w->picV, w->picBL}) EXPECT_TRUE(HasCaution(pic));
+  // A run with 25 in the box: the Reynolds check's caution line, the message, the reset, and
+  // no run.
+  w->picV->Cls();
   Type(w->txtAOA, "25");
   w->cmdSOLVE->click();
   EXPECT_EQ(w->txtAOA->text(), "0.00");
   EXPECT_EQ(w->txtCL->text(), "EMPTY");
+  EXPECT_TRUE(HasCaution(w->picV));
 }
 
 TEST_F(TunnelWindowTest, InvalidReynoldsOrMachStopsTheRun) {
@@ -237,6 +255,14 @@ TEST_F(TunnelWindowTest, InvalidReynoldsOrMachStopsTheRun) {
   EXPECT_TRUE(dlg.WasAsked("The Reynolds Number must be a number between 90,000 and 9million.  Resetting to previous value."));
   EXPECT_EQ(w->txtReyN->text(), "3000000");
   EXPECT_EQ(w->txtCL->text(), "EMPTY");
+  // The sweep's button enables the polar view first, then refuses the box as the run does.
+  Type(w->txtReyN, "89999");
+  int asked = dlg.MessageCount();
+  w->cmdDragPolar->click();
+  EXPECT_EQ(dlg.MessageCount(), asked + 1);
+  EXPECT_EQ(w->txtReyN->text(), "3000000");
+  EXPECT_TRUE(w->cmdViewPolars->isEnabled());
+  EXPECT_EQ(ws.TunnelParams()(tp::PolarCount).Num(), 0.0);
 
   w->chkMACH->setChecked(true);
   EXPECT_TRUE(w->txtMACH->isEnabled());
@@ -282,6 +308,57 @@ TEST_F(TunnelWindowTest, SweepFillsOnePolarSlot) {
   EXPECT_EQ(w->ProgressWindow().Text1->text(), "0");
 }
 
+TEST_F(TunnelWindowTest, ForcedTransitionInASweepShowsInTheCaption) {
+  frmWindTunnel* w = Open();
+  ws.TunnelParams()(tp::PolarHighAngle) = -5;  // one angle
+  w->chkInsects->setChecked(true);              // forced transition at 5 % chord
+  w->cmdDragPolar->click();
+  EXPECT_EQ(dlg.MessageCount(), 0) << (dlg.asked.empty() ? "" : dlg.asked[0].text);
+  EXPECT_EQ(ws.tunnel.polars.PolarPointCount(1), 1);
+  EXPECT_EQ(w->windowTitle(), "Virtual Wind Tunnel:  Transition Forced!!!!!");
+}
+
+TEST_F(TunnelWindowTest, CancelledSweepRestoresTheTunnel) {
+  frmWindTunnel* w = Open();
+  ws.TunnelParams()(tp::AngleOfAttack) = 3.0;
+  int drawn = 0;
+  frmWindTunnel::Hooks().DrawDP = [&](frmWindTunnel&) { ++drawn; };
+  // Cancel is seen when the sweep first lets events through, before its first angle.
+  QTimer::singleShot(0, w, [w] { w->ProgressWindow().Command1->click(); });
+  w->cmdDragPolar->click();
+  EXPECT_EQ(drawn, 0);
+  EXPECT_EQ(ws.TunnelParams()(tp::PolarCount).Num(), 0.0);
+  EXPECT_EQ(ws.TunnelParams()(tp::BatchRun).Num(), 0.0);
+  EXPECT_EQ(ws.TunnelParams()(tp::AngleOfAttack).Num(), 3.0);
+  EXPECT_FALSE(w->ProgressWindow().isVisible());
+  EXPECT_EQ(w->ProgressWindow().Text1->text(), "0");
+  EXPECT_FALSE(w->Busy());
+}
+
+TEST_F(TunnelWindowTest, InsectsAndTheOptionsWindowShareTheForcedTransitionSlot) {
+  frmWindTunnel* w = Open();
+  SettingsArray& t = ws.TunnelParams();
+  w->btnOptions1->click();
+  BLOptions* o = reg.Find<BLOptions>();
+  ASSERT_NE(o, nullptr);
+  ASSERT_TRUE(o->optTrans1->isChecked());
+  w->chkInsects->setChecked(true);
+  EXPECT_EQ(t(tp::ForcedTransition).Num(), 1.0);
+  o->btnOK->click();  // the window's choice wins
+  EXPECT_EQ(t(tp::ForcedTransition).Num(), 0.0);
+  w->chkInsects->setChecked(false);
+  w->chkInsects->setChecked(true);
+  w->btnOptions2->click();
+  EXPECT_TRUE(o->IsShown());
+  o->btnCancel->click();  // reloads from the slot
+  EXPECT_TRUE(o->optTrans2->isChecked());
+  // The criterion selected, OK or not, is the one the solver reads.
+  const double stored = t(tp::TransitionCriterion).Num();
+  o->optTransCriterion2->setChecked(true);
+  EXPECT_EQ(w->Controls().Criterion, TransitionCriterion::Michel);
+  EXPECT_EQ(t(tp::TransitionCriterion).Num(), stored);
+}
+
 TEST_F(TunnelWindowTest, SecondRunSweepOrCloseWaitForTheRunningOne) {
   frmWindTunnel* w = Open();
   int runs = 0;
@@ -315,6 +392,12 @@ TEST_F(TunnelWindowTest, MomentReferenceDialog) {
   EXPECT_EQ(w->btnMomentModify->text(), "WARNING");
   EXPECT_TRUE(dlg.WasAsked("From this time forward, the Pitching Moment Coefficient will be referenced to the location: X/C=0.3\n\n"
                            "Please keep in mind that the industry standard for airfoils is X/C= 0.25"));
+  // The warning stays after the window is opened afresh.
+  w = Open();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->btnMomentModify->text(), "WARNING");
+  EXPECT_TRUE(w->btnMomentModify->font().bold());
   dlg.inputs.push_back(std::string("1.5"));
   w->btnMomentModify->click();
   EXPECT_EQ(ws.TunnelParams()(tp::MomentReference).Num(), 0.25);
@@ -363,12 +446,35 @@ TEST_F(TunnelWindowTest, ThicknessReadoutBeforeAndAfterARun) {
     const QPointF user = w->picBL->ToUser(QPointF(px, 10));
     w->picBL->SendMouseMove(0, 0, static_cast<float>(user.x()), static_cast<float>(user.y()));
   };
+  // A new Reynolds number entered after the run changes neither the readout nor the table: the
+  // thicknesses were computed at 3000000.
+  Type(w->txtReyN, "1000000");
+  Enter(w->txtReyN);
+  ASSERT_EQ(ws.TunnelParams()(tp::ReynoldsNumber).Num(), 1000000.0);
   moveTo(bl.BLStationX(1, 20));
   EXPECT_EQ(w->txtBLthicknessUpper->text().toStdString(), num::Format(bl.BLMomentumThickness(1, 20) * root, "0.000"));
+  w->cmdExcelBL->click();
+  ASSERT_EQ(sheet.shown.size(), 1u);
+  const Worksheet& s = sheet.shown[0].Sheet(1);
+  EXPECT_EQ(s.Number(3, 2), 1000000.0);
+  EXPECT_FLOAT_EQ(s.Number(6 + 20, 5), static_cast<float>(bl.BLMomentumThickness(1, 20) * root));
   w->optBLdelta1->setChecked(true);
   moveTo(bl.BLStationX(2, 30));
   EXPECT_EQ(w->txtBLthicknessLower->text().toStdString(), num::Format(bl.BLDisplacementThickness(2, 30) * root, "0.000"));
   EXPECT_NE(w->txtBLthicknessLower->text(), "0.000");
+}
+
+TEST_F(TunnelWindowTest, ThicknessReadoutTakesTheFirstOfEquallyNearStations) {
+  frmWindTunnel* w = Open();
+  BLState& bl = ws.tunnel.bl;
+  bl.BLStationCount(1) = 2;
+  bl.BLStationX(1, 1) = bl.BLStationX(1, 2) = 0.3f;
+  bl.BLMomentumThickness(1, 1) = 0.001f;
+  bl.BLMomentumThickness(1, 2) = 0.002f;
+  bl.BLStationCount(2) = 0;
+  w->picBL->SendMouseMove(1, 0, 0.5f, 0.5f);
+  EXPECT_EQ(w->txtBLthicknessUpper->text(), "1.732");  // 0.001 x sqrt(3000000)
+  EXPECT_EQ(w->txtBLthicknessLower->text(), "0.000");
 }
 
 TEST(ProgressWindow, CancelFlagAndClose) {
