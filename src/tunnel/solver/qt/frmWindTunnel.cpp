@@ -655,8 +655,9 @@ void frmWindTunnel::cmdSolve_Click() {
     txtCD->setText(Q(r.texts.txtCD));
     txtCM->setText(Q(r.texts.txtCM));
     txtCOP->setText(Q(r.texts.txtCOP));
+    // Blank when the drag text is zero: no stale ratio from the previous run.
+    txtLoverD->setText(Q(r.txtLoverD));
   }
-  if (!r.txtLoverD.empty()) txtLoverD->setText(Q(r.txtLoverD));
 
   DrawCP();
   DrawV();
