@@ -14,13 +14,15 @@ std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
 constexpr double kFrameLeft = 120, kFrameTop = 120, kFrameWidth = 4695;
 constexpr double kRow1 = 300, kRow2 = 780, kRow3 = 1260, kReflexRow = 1740;
 constexpr double kRightLeft = 4935, kHelpTop = 120, kPlotFrameTop = 630;
-
-const bool registered = RegisterAirfoilWindow<NACA4>("N4") && RegisterAirfoilWindow<NACA4M>("N4M") &&
-                        RegisterAirfoilWindow<NACA5>("N5") && RegisterAirfoilWindow<NACA5M>("N5M") &&
-                        RegisterAirfoilWindow<NACA16>("N16");
 }  // namespace
 
 void RegisterNacaWindows() {
+  // Regeneration by type code (the construction-parameters window) and the family commands.
+  RegisterAirfoilWindow<NACA4>("N4");
+  RegisterAirfoilWindow<NACA4M>("N4M");
+  RegisterAirfoilWindow<NACA5>("N5");
+  RegisterAirfoilWindow<NACA5M>("N5M");
+  RegisterAirfoilWindow<NACA16>("N16");
   RegisterFamilyWindow<NACA4>("N4");
   RegisterFamilyWindow<NACA4M>("N4M");
   RegisterFamilyWindow<NACA5>("N5");

@@ -18,6 +18,7 @@ struct NacaWindowTest : ::testing::Test {
   NacaWindowTest() {
     num::SetDecimalSeparator('.');
     TheApp().launcher = &launcher;
+    RegisterNacaWindows();  // as the main window does at start-up
   }
   SettingsArray& AP() { return ctx.ws.settings.AirfoilParams; }
   const CurrentAirfoil& Airfoil() { return ctx.ws.airfoil; }
