@@ -60,9 +60,7 @@ PolarStyle PolarStyleOf(int slot) {
     case 4: return {{255, 0, 255}, LineStyle::Dash, LineStyle::Dot};
     // Slot 5 takes the red solid style that the selection otherwise holds unused.
     case 5: return {{255, 0, 0}, LineStyle::Solid, LineStyle::Solid};
-    // Slot 6 in orange, so that it cannot be mistaken for slot 3 (black, dashed): the NACA
-    // curves of all slots are solid, so only the colour tells them apart there.
-    case 6: return {{255, 128, 0}, LineStyle::Dash, LineStyle::Dot};
+    case 6: return {{0, 0, 0}, LineStyle::Dash, LineStyle::Dot};
     default: return {{255, 0, 0}, LineStyle::Solid, LineStyle::Solid};
   }
 }
