@@ -246,12 +246,11 @@ TEST(ExcelPolarSheets, OneSheetPerPolar) {
   EXPECT_EQ(a.LastRow(), 16);
   EXPECT_EQ(b.LastRow(), 26);
   EXPECT_EQ(a.Number(7, 1), -5);
-  // Rounded as the patterns show them.
-  EXPECT_DOUBLE_EQ(a.Number(7, 2), -0.3);
-  EXPECT_EQ(a.FormatAt(7, 3), "0.0000");
-  EXPECT_DOUBLE_EQ(a.Number(7, 3), 0.0065);
-  EXPECT_DOUBLE_EQ(a.Number(7, 4), -0.05);
-  EXPECT_DOUBLE_EQ(a.Number(7, 5), 30.0);
+  // The coefficients as the texts of their patterns.
+  EXPECT_EQ(a.Text(7, 2), "-0.300");
+  EXPECT_EQ(a.Text(7, 3), "0.0065");
+  EXPECT_EQ(a.Text(7, 4), "-0.050");
+  EXPECT_EQ(a.Text(7, 5), "30.0");
   EXPECT_TRUE(b.IsEmpty(9, 5));
 }
 
