@@ -23,7 +23,8 @@ struct TunnelPlotOptions {
   bool showCOP = true;                 // chkShowCOP
   bool showMRC = true;                 // chkShowMRC
   // Centre of pressure in percent of chord as shown in txtCOP; empty when the box holds no
-  // number (zero lift), and then no marker is drawn.
+  // number ("EMPTY" before the coefficients first wrote it), which fails the plot where the
+  // marker is to be drawn.
   std::optional<double> centerOfPressure;
   bool compressibility = false;        // chkMACH
   std::string machText;                // txtMACH

@@ -116,6 +116,7 @@ TEST(TunnelPlotBoxes, FailuresAreReportedAndTheNextPlotStillRuns) {
   ASSERT_TRUE(testing::RunNaca2412(ws));
   Boxes b;
   TunnelPlotOptions opt;
+  opt.centerOfPressure = 30;
   opt.chosenAirfoil = 7;
   std::vector<std::string> errors;
   DrawRunPlots(b.cp, b.v, b.bl, ws, opt, false, nullptr, [&](const std::string& m) { errors.push_back(m); });
