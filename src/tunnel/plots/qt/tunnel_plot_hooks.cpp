@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "tunnel/plots/qt/frmDragPolar.h"
 #include "tunnel/plots/qt/tunnel_plot_boxes.h"
+#include "tunnel/solver/qt/Progress.h"
 #include "tunnel/solver/qt/frmWindTunnel.h"
 #include "ui/app.h"
 #include "ui/window_registry.h"
@@ -26,7 +27,19 @@ void Report(const std::string& message) {
 // unloaded with the tunnel window.
 frmDragPolar* DragPolar(frmWindTunnel& w) {
   ui::WindowRegistry* reg = w.registry();
-  return reg ? reg->Load<frmDragPolar>() : nullptr;
+  frmDragPolar* d = reg ? reg->Load<frmDragPolar>() : nullptr;
+  // A completed drawing ends a sweep's batch state, also when the window's own buttons
+  // asked for it: no pending cancel, the progress window hidden, the arrow pointer back.
+  if (d && !d->endBatch) {
+    d->endBatch = [&w] {
+      tunnel::Progress& p = w.ProgressWindow();
+      p.ResetCancel();
+      p.update();
+      p.hide();
+      w.unsetCursor();
+    };
+  }
+  return d;
 }
 
 }  // namespace

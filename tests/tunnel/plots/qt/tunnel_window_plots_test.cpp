@@ -21,6 +21,7 @@
 #include "tunnel/plots/qt/frmDragPolar.h"
 #include "tunnel/plots/qt/tunnel_plot_hooks.h"
 #include "tunnel/solver/qt/BLOptions.h"
+#include "tunnel/solver/qt/Progress.h"
 #include "tunnel/solver/qt/frmWindTunnel.h"
 #include "tunnel/solver/qt/tunnel_commands.h"
 #include "ui/app.h"
@@ -163,8 +164,12 @@ TEST_F(TunnelWindowPlots, SweepShowsTheDragPolarWindow) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(dp->grab().save(Dir() + "/drag_polar_window_naca_after_sweep.png"));
 
+  // The window's own redraw ends a batch too: a left-over cancel request is cleared.
+  w->ProgressWindow().Text1->setText("1");
   dp->cmdDelete_Click();
   EXPECT_EQ(ws.TunnelParams()(tp::PolarCount).Num(), 1.0);
+  EXPECT_EQ(w->ProgressWindow().Text1->text(), "0");
+  EXPECT_FALSE(w->ProgressWindow().isVisible());
   w->Unload();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(reg.IsLoaded("frmDragPolar"));
