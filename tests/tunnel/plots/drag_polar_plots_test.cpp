@@ -175,6 +175,30 @@ TEST(DrawDP, ForcedTransitionNoteFollowsThePolarOnce) {
   EXPECT_EQ(ForcedTransitionNote(10.5f, 3), ", FT=10.5/3");
 }
 
+TEST(DrawDP, ShortOrUnlabelledSlotsKeepTheirLegendEntries) {
+  Workspace ws;
+  FillPolar(ws, 1, 0, "none");
+  FillPolar(ws, 2, 1, "one");
+  FillPolar(ws, 3, 5, "");  // a cancelled sweep into an unused slot
+  auto& s = ws.tunnel.polars;
+  s.PolarForcedTransition(3) = 1;
+  s.PolarTransitionUpperPercent(3) = 5;
+  s.PolarTransitionLowerPercent(3) = 5;
+  ws.settings.TunnelParams(tp::PolarCount) = 3;
+  RecordingCanvas p1, p2;
+  ASSERT_TRUE(DrawDP(p1, p2, ws, "d").completed);
+  for (int i = 1; i <= 2; ++i) {
+    const PolarStyle st = PolarStyleOf(i);
+    // Only the legend samples in the slot's colour: one per layout.
+    EXPECT_EQ(LinesOf(p1, st.color).size(), 1u) << i;
+    EXPECT_EQ(LinesOf(p2, st.color).size(), 1u) << i;
+  }
+  EXPECT_TRUE(p1.HasText("none"));
+  EXPECT_TRUE(p2.HasText("one"));
+  EXPECT_EQ(s.PolarLabel(3), ", FT=5/5");
+  EXPECT_TRUE(p2.HasText(", FT=5/5"));
+}
+
 TEST(DrawDP, FailureNamesItsStageAndSkipsTheEnd) {
   Workspace ws;
   FillPolar(ws, 1, 5, "a");
