@@ -158,10 +158,16 @@ TEST(DrawCP, CentreOfPressureBoxWithoutANumberFailsAtTheMarker) {
   EXPECT_EQ(Lines(pic, color::kOutline).size(), 40u);
   EXPECT_FALSE(pic.HasText("MRC=26.50%"));
   EXPECT_TRUE(pic.Of(Kind::Box).empty());
-  // Without the marker wanted the box is never read.
-  opt.showCOP = false;
-  EXPECT_FALSE(DrawCP(pic, ws, opt, nullptr));
-  EXPECT_TRUE(pic.HasText("MRC=26.50%"));
+  // Without the marker wanted the box is never read; a blank box (zero lift, no centre of
+  // pressure) draws the plot without the marker.
+  for (bool blank : {false, true}) {
+    opt.showCOP = blank;
+    opt.centerOfPressureBlank = blank;
+    EXPECT_FALSE(DrawCP(pic, ws, opt, nullptr));
+    EXPECT_TRUE(pic.HasText("MRC=26.50%"));
+    EXPECT_TRUE(pic.HasText("CD = 0.0081"));
+    for (const auto* t : pic.Texts()) EXPECT_NE(t->text.rfind("COP=", 0), 0u) << t->text;
+  }
 }
 
 TEST(DrawCP, BadChooserIndexReportsTheRoutine) {

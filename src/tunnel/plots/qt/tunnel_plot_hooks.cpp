@@ -51,7 +51,9 @@ TunnelPlotOptions PlotOptionsOf(const frmWindTunnel& w) {
   o.showCOP = w.chkShowCOP->isChecked();
   o.showMRC = w.chkShowMRC->isChecked();
   double cop = 0;
-  if (num::TryNumber(w.txtCOP->text().toStdString(), cop)) o.centerOfPressure = cop;
+  const QString copText = w.txtCOP->text();
+  if (num::TryNumber(copText.toStdString(), cop)) o.centerOfPressure = cop;
+  o.centerOfPressureBlank = copText.trimmed().isEmpty();
   o.compressibility = w.chkMACH->isChecked();
   o.machText = w.txtMACH->text().toStdString();
   o.displacementThickness = w.optBLdelta1->isChecked();

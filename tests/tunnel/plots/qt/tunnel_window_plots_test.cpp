@@ -116,6 +116,14 @@ TEST_F(TunnelWindowPlots, RunDrawsAllPlotsWithTheirMarks) {
     }
   }
 
+  // What the plots read of the centre-of-pressure box.
+  EXPECT_TRUE(plots::PlotOptionsOf(*w).centerOfPressure.has_value());
+  w->txtCOP->setText("");
+  EXPECT_TRUE(plots::PlotOptionsOf(*w).centerOfPressureBlank);
+  w->txtCOP->setText("EMPTY");
+  EXPECT_FALSE(plots::PlotOptionsOf(*w).centerOfPressureBlank);
+  EXPECT_FALSE(plots::PlotOptionsOf(*w).centerOfPressure.has_value());
+
   // Drawing again shows the same boundary-layer numbers.
   auto firstBL = w->picBL->DisplayList();
   w->cmdSOLVE->click();
