@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -31,12 +32,13 @@ frmDragPolar* DragPolar(frmWindTunnel& w) {
   // A completed drawing ends a sweep's batch state, also when the window's own buttons
   // asked for it: no pending cancel, the progress window hidden, the arrow pointer back.
   if (d && !d->endBatch) {
-    d->endBatch = [&w] {
-      tunnel::Progress& p = w.ProgressWindow();
+    d->endBatch = [tunnel = QPointer<frmWindTunnel>(&w)] {
+      if (!tunnel) return;
+      tunnel::Progress& p = tunnel->ProgressWindow();
       p.ResetCancel();
       p.update();
       p.hide();
-      w.unsetCursor();
+      tunnel->unsetCursor();
     };
   }
   return d;
