@@ -60,9 +60,7 @@ PolarStyle PolarStyleOf(int slot) {
     case 4: return {{255, 0, 255}, LineStyle::Dash, LineStyle::Dot};
     // Slot 5 takes the red solid style that the selection otherwise holds unused.
     case 5: return {{255, 0, 0}, LineStyle::Solid, LineStyle::Solid};
-    // Slot 6 in orange, so that it cannot be mistaken for slot 3 (black, dashed): the NACA
-    // curves of all slots are solid, so only the colour tells them apart there.
-    case 6: return {{255, 128, 0}, LineStyle::Dash, LineStyle::Dot};
+    case 6: return {{0, 0, 0}, LineStyle::Dash, LineStyle::Dot};
     default: return {{255, 0, 0}, LineStyle::Solid, LineStyle::Solid};
   }
 }
@@ -146,8 +144,9 @@ DrawDPResult DrawDP(PlotCanvas& p1, PlotCanvas& p2, Workspace& ws, const std::st
     texts({{"-5" + d, {22, 1.5}}, {"5" + d, {27.5, 1.5}}, {"10" + d, {29.5, 1.5}},
            {"15" + d, {32, 1.5}}, {"20" + d, {34.5, 1.5}}});
 
+    // A later slot's count and style report the stage its predecessor ended in.
+    loc = 7;
     for (int i = 1; i <= count; ++i) {
-      loc = 7;
       const Slot s{store.PolarPointCount(i), &store, i};
       const PolarStyle st = PolarStyleOf(i);
       p1.SetDrawStyle(st.eppler);
@@ -222,8 +221,8 @@ DrawDPResult DrawDP(PlotCanvas& p1, PlotCanvas& p2, Workspace& ws, const std::st
 
     loc = 21;
     p2.SetDrawWidth(2);
+    loc = 22;
     for (int i = 1; i <= count; ++i) {
-      loc = 22;
       const Slot s{store.PolarPointCount(i), &store, i};
       loc = 23;
       const PolarStyle st = PolarStyleOf(i);
@@ -256,7 +255,6 @@ DrawDPResult DrawDP(PlotCanvas& p1, PlotCanvas& p2, Workspace& ws, const std::st
     loc = 32;
     p2.SetDrawWidth(2);
     for (int i = 1; i <= count; ++i) {
-      loc = 32;
       const Slot s{store.PolarPointCount(i), &store, i};
       loc = 33;
       const PolarStyle st = PolarStyleOf(i);

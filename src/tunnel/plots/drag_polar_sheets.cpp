@@ -7,17 +7,9 @@ namespace qw::plots {
 
 namespace {
 
-// A coefficient as the sheet shows it: the number rounded by its pattern, kept as a number
-// with a matching cell format, so the spreadsheet can compute with it.
-void SetRounded(Worksheet& sh, int row, int col, double v, const std::string& pattern) {
-  const std::string text = num::Format(v, pattern);
-  double shown = 0;
-  if (num::TryNumber(text, shown)) {
-    sh.SetNumber(row, col, shown);
-    sh.SetNumberFormat(row, col, row, col, pattern);
-  } else {
-    sh.SetText(row, col, text);
-  }
+// A coefficient goes to its cell as the text of its pattern.
+void SetFormatted(Worksheet& sh, int row, int col, double v, const std::string& pattern) {
+  sh.SetText(row, col, num::Format(v, pattern));
 }
 
 }  // namespace
@@ -44,11 +36,11 @@ void ExcelPolarSheets(Workbook& book, const Workspace& ws) {
     for (int j = 1; j <= n; ++j) {
       const int row = 6 + j;
       sh.SetNumber(row, 1, s.PolarAlpha(i, j));
-      SetRounded(sh, row, 2, s.PolarCL(i, j), "#0.000");
-      SetRounded(sh, row, 3, s.PolarCD(i, j), "0.0000");
-      SetRounded(sh, row, 4, s.PolarCM(i, j), "#0.000");
+      SetFormatted(sh, row, 2, s.PolarCL(i, j), "#0.000");
+      SetFormatted(sh, row, 3, s.PolarCD(i, j), "0.0000");
+      SetFormatted(sh, row, 4, s.PolarCM(i, j), "#0.000");
       // Zero lift leaves the centre of pressure undefined: its cell stays empty.
-      if (s.PolarCOPDefined(i, j)) SetRounded(sh, row, 5, s.PolarCOP(i, j), "#0.0");
+      if (s.PolarCOPDefined(i, j)) SetFormatted(sh, row, 5, s.PolarCOP(i, j), "#0.0");
     }
   }
 }

@@ -130,7 +130,8 @@ void DrawFrameTail(PlotCanvas& pic, const Workspace& ws, const TunnelPlotOptions
       int s = p.StagnationPanel;
       pic.Circle(p.BodyXRaw(s), p.BodyYRaw(s), 0.005, color::kBlue);
     }
-    if (opt.showCOP && opt.centerOfPressure) {
+    if (opt.showCOP && !opt.centerOfPressureBlank) {
+      if (!opt.centerOfPressure) Raise(err::kTypeMismatch);
       double c = *opt.centerOfPressure / 100.0;
       MarkerCross(pic, c, color::kOlive);
       pic.Line(c, 0, c + 0.05, 0.03, color::kOlive);

@@ -23,8 +23,12 @@ struct TunnelPlotOptions {
   bool showCOP = true;                 // chkShowCOP
   bool showMRC = true;                 // chkShowMRC
   // Centre of pressure in percent of chord as shown in txtCOP; empty when the box holds no
-  // number (zero lift), and then no marker is drawn.
+  // number ("EMPTY" before the coefficients first wrote it), which fails the plot where the
+  // marker is to be drawn.
   std::optional<double> centerOfPressure;
+  // txtCOP left blank by the coefficients: zero lift has no centre of pressure, so there is
+  // no marker to draw and nothing fails.
+  bool centerOfPressureBlank = false;
   bool compressibility = false;        // chkMACH
   std::string machText;                // txtMACH
   bool displacementThickness = false;  // optBLdelta1 selected (else the momentum thickness)

@@ -24,6 +24,13 @@ std::vector<const RecordingCanvas::Item*> Lines(const RecordingCanvas& c, Rgb co
   return out;
 }
 
+// The window's options after a run: txtCOP holds the coefficients' centre of pressure.
+TunnelPlotOptions RunOptions() {
+  TunnelPlotOptions o;
+  o.centerOfPressure = 27.5;
+  return o;
+}
+
 std::vector<std::string> TickLabels(const RecordingCanvas& c) {
   std::vector<std::string> out;
   for (const auto* t : c.Texts())
@@ -57,7 +64,7 @@ TEST(DrawCP, InvertedAxisWithFarLevelAndOnePointPerPanel) {
   testing::FillSyntheticRun(ws, 41, -1.3f);
   RecordingCanvas pic;
   CpSummary sum;
-  TunnelPlotOptions opt;
+  TunnelPlotOptions opt = RunOptions();
   opt.centerOfPressure = 27.5;
   ASSERT_FALSE(DrawCP(pic, ws, opt, &sum));
   EXPECT_EQ(sum.txtMINCP, "-1.300");
@@ -103,6 +110,7 @@ TEST(DrawCP, InvertedAxisWithFarLevelAndOnePointPerPanel) {
   EXPECT_EQ(aoa->y1, 98);
   EXPECT_EQ(pic.Of(Kind::Box).size(), 1u);
   EXPECT_FALSE(pic.HasText("WARNING: Sonic velocities experienced on airfoil."));
+  EXPECT_TRUE(Lines(pic, color::kOrange).empty());
 }
 
 TEST(DrawCP, CompressibleRunDrawsCriticalLineAndWarning) {
@@ -110,7 +118,7 @@ TEST(DrawCP, CompressibleRunDrawsCriticalLineAndWarning) {
   testing::FillSyntheticRun(ws, 41, -1.3f);
   ws.tunnel.panel.CriticalCp = -1.3f;  // reached exactly
   RecordingCanvas pic;
-  TunnelPlotOptions opt;
+  TunnelPlotOptions opt = RunOptions();
   opt.compressibility = true;
   ASSERT_FALSE(DrawCP(pic, ws, opt, nullptr));
   auto orange = Lines(pic, color::kOrange);
@@ -124,7 +132,7 @@ TEST(DrawCP, HiddenAirfoilDrawsNoOutlineNorMarkers) {
   Workspace ws;
   testing::FillSyntheticRun(ws);
   RecordingCanvas pic;
-  TunnelPlotOptions opt;
+  TunnelPlotOptions opt = RunOptions();
   opt.showAirfoil = false;
   opt.centerOfPressure = 30;
   ASSERT_FALSE(DrawCP(pic, ws, opt, nullptr));
@@ -133,22 +141,40 @@ TEST(DrawCP, HiddenAirfoilDrawsNoOutlineNorMarkers) {
   EXPECT_FALSE(pic.HasText("COP=30.00%"));
 }
 
-TEST(DrawCP, UndefinedCentreOfPressureSkipsOnlyItsMarker) {
+TEST(DrawCP, CentreOfPressureBoxWithoutANumberFailsAtTheMarker) {
   Workspace ws;
   testing::FillSyntheticRun(ws);
   RecordingCanvas pic;
-  TunnelPlotOptions opt;  // no centre of pressure: zero lift
-  ASSERT_FALSE(DrawCP(pic, ws, opt, nullptr));
-  for (const auto* t : pic.Texts()) EXPECT_EQ(t->text.rfind("COP=", 0), std::string::npos);
-  EXPECT_TRUE(pic.HasText("MRC=26.50%"));
-  EXPECT_TRUE(pic.HasText("CD = 0.0081"));
+  TunnelPlotOptions opt = RunOptions();
+  opt.centerOfPressure.reset();  // txtCOP still "EMPTY"
+  CpSummary sum;
+  auto msg = DrawCP(pic, ws, opt, &sum);
+  EXPECT_EQ(sum.txtMINCP, "-1.300");  // the summary boxes are written all the same
+  ASSERT_TRUE(msg);
+  EXPECT_EQ(msg->rfind("An error has occured during the subroutine DrawCP.  Error Description: "
+                       "Type mismatch.  Please send this to ", 0), 0u);
+  // The curve and the outline stay; neither marker nor information box is drawn.
+  EXPECT_EQ(Lines(pic, color::kBlue).size(), 40u);
+  EXPECT_EQ(Lines(pic, color::kOutline).size(), 40u);
+  EXPECT_FALSE(pic.HasText("MRC=26.50%"));
+  EXPECT_TRUE(pic.Of(Kind::Box).empty());
+  // Without the marker wanted the box is never read; a blank box (zero lift, no centre of
+  // pressure) draws the plot without the marker.
+  for (bool blank : {false, true}) {
+    opt.showCOP = blank;
+    opt.centerOfPressureBlank = blank;
+    EXPECT_FALSE(DrawCP(pic, ws, opt, nullptr));
+    EXPECT_TRUE(pic.HasText("MRC=26.50%"));
+    EXPECT_TRUE(pic.HasText("CD = 0.0081"));
+    for (const auto* t : pic.Texts()) EXPECT_NE(t->text.rfind("COP=", 0), 0u) << t->text;
+  }
 }
 
 TEST(DrawCP, BadChooserIndexReportsTheRoutine) {
   Workspace ws;
   testing::FillSyntheticRun(ws);
   RecordingCanvas pic;
-  TunnelPlotOptions opt;
+  TunnelPlotOptions opt = RunOptions();
   opt.chosenAirfoil = -1;
   auto msg = DrawCP(pic, ws, opt, nullptr);
   ASSERT_TRUE(msg);
@@ -161,7 +187,7 @@ TEST(DrawCP, StoredAirfoilGivesItsCountMinusOne) {
   testing::FillSyntheticRun(ws, 41);
   ws.stored.MyAirfoilCounts(2) = 31;
   RecordingCanvas pic;
-  TunnelPlotOptions opt;
+  TunnelPlotOptions opt = RunOptions();
   opt.chosenAirfoil = 2;
   ASSERT_FALSE(DrawCP(pic, ws, opt, nullptr));
   EXPECT_EQ(Lines(pic, color::kBlue).size(), 30u);
@@ -172,20 +198,23 @@ TEST(DrawV, UpwardAxisAndNoClosingSegment) {
   Workspace ws;
   testing::FillSyntheticRun(ws, 41, -1.3f);  // largest V = sqrt(2.3) = 1.52 -> T = 2.5
   RecordingCanvas pic;
-  TunnelPlotOptions opt;
+  TunnelPlotOptions opt = RunOptions();
   ASSERT_FALSE(DrawV(pic, ws, opt));
   auto grid = Lines(pic, color::kGridLight);
   EXPECT_TRUE(InWindow(*grid[0], -0.1, 2.6, 1.05, -0.2));
   EXPECT_EQ(TickLabels(pic), (std::vector<std::string>{"0.0", "0.5", "1.0", "1.5", "2.0", "2.5"}));
   EXPECT_EQ(Lines(pic, color::kBlue).size(), 39u);
   EXPECT_TRUE(pic.HasText("V/V_inf"));
+  // Compressibility unticked: CriticalCp untouched, nothing orange.
+  EXPECT_FLOAT_EQ(ws.tunnel.panel.CriticalCp, -2.0f);
+  EXPECT_TRUE(Lines(pic, color::kOrange).empty());
 }
 
 TEST(DrawV, MachSevenTenthsGivesCriticalCp) {
   Workspace ws;
   testing::FillSyntheticRun(ws);
   RecordingCanvas pic;
-  TunnelPlotOptions opt;
+  TunnelPlotOptions opt = RunOptions();
   opt.compressibility = true;
   opt.machText = "0.7";
   ws.tunnel.panel.MinimumCp = -1.3f;  // as the pressure plot leaves it
@@ -196,20 +225,25 @@ TEST(DrawV, MachSevenTenthsGivesCriticalCp) {
   EXPECT_TRUE(pic.HasText("Critical CP=-0.78, Coefficients may be invalid."));
 }
 
-TEST(DrawV, MachZeroStopsAfterTheCurve) {
-  Workspace ws;
-  testing::FillSyntheticRun(ws);
-  ws.tunnel.panel.CriticalCp = -0.5f;
-  RecordingCanvas pic;
-  TunnelPlotOptions opt;
-  opt.compressibility = true;
-  opt.machText = "0";
-  auto msg = DrawV(pic, ws, opt);
-  ASSERT_TRUE(msg);
-  EXPECT_NE(msg->find("DrawV.  Error Description: Division by zero"), std::string::npos);
-  EXPECT_EQ(Lines(pic, color::kBlue).size(), 39u);
-  EXPECT_TRUE(pic.Of(Kind::Box).empty());
-  EXPECT_FLOAT_EQ(ws.tunnel.panel.CriticalCp, -0.5f);
+TEST(DrawV, MachZeroOrNoNumberStopsAfterTheCurve) {
+  struct Case { const char* mach; const char* description; } cases[] = {
+      {"0", "Division by zero"}, {"abc", "Type mismatch"}};
+  for (const auto& c : cases) {
+    Workspace ws;
+    testing::FillSyntheticRun(ws);
+    ws.tunnel.panel.CriticalCp = -0.5f;
+    RecordingCanvas pic;
+    TunnelPlotOptions opt = RunOptions();
+    opt.compressibility = true;
+    opt.machText = c.mach;
+    auto msg = DrawV(pic, ws, opt);
+    ASSERT_TRUE(msg);
+    EXPECT_NE(msg->find(std::string("DrawV.  Error Description: ") + c.description), std::string::npos) << *msg;
+    EXPECT_EQ(Lines(pic, color::kBlue).size(), 39u);
+    EXPECT_TRUE(Lines(pic, color::kOutline).empty());
+    EXPECT_TRUE(pic.Of(Kind::Box).empty());
+    EXPECT_FLOAT_EQ(ws.tunnel.panel.CriticalCp, -0.5f);
+  }
 }
 
 TEST(DrawBL, ScalesForDisplayOnlySoRedrawsAgree) {
@@ -218,7 +252,7 @@ TEST(DrawBL, ScalesForDisplayOnlySoRedrawsAgree) {
   auto& bl = ws.tunnel.bl;
   bl.BLMomentumThickness(1, 5) = 0.002f;
   const float before = bl.BLDisplacementThickness(2, 7);
-  TunnelPlotOptions opt;
+  TunnelPlotOptions opt = RunOptions();
   RecordingCanvas first, second;
   ASSERT_FALSE(DrawBL(first, ws, opt));
   ASSERT_FALSE(DrawBL(second, ws, opt));
@@ -249,7 +283,7 @@ TEST(DrawBL, ScalesForDisplayOnlySoRedrawsAgree) {
 TEST(DrawBL, DisplacementThicknessWhenChosen) {
   Workspace ws;
   testing::FillSyntheticRun(ws);
-  TunnelPlotOptions opt;
+  TunnelPlotOptions opt = RunOptions();
   opt.displacementThickness = true;
   RecordingCanvas pic;
   ASSERT_FALSE(DrawBL(pic, ws, opt));
@@ -257,12 +291,23 @@ TEST(DrawBL, DisplacementThicknessWhenChosen) {
   EXPECT_NEAR(a[0]->y1, 0.00025f * 1 * std::sqrt(3e6), 1e-4);
 }
 
+TEST(DrawBL, SurfaceWithoutStationsDrawsNoSegment) {
+  Workspace ws;
+  testing::FillSyntheticRun(ws);
+  ws.tunnel.bl.BLStationCount(2) = 0;
+  RecordingCanvas pic;
+  ASSERT_FALSE(DrawBL(pic, ws, RunOptions()));
+  auto a = Lines(pic, color::kBlue);
+  EXPECT_EQ(a.size(), 20u);
+  for (const auto* l : a) EXPECT_EQ(l->style, LineStyle::Solid);
+}
+
 TEST(DrawBL, StationCountPastTheArraysFails) {
   Workspace ws;
   testing::FillSyntheticRun(ws);
   ws.tunnel.bl.BLStationCount(2) = 1001;
   RecordingCanvas pic;
-  auto msg = DrawBL(pic, ws, TunnelPlotOptions{});
+  auto msg = DrawBL(pic, ws, RunOptions());
   ASSERT_TRUE(msg);
   EXPECT_NE(msg->find("subroutine DrawBL."), std::string::npos);
   EXPECT_TRUE(pic.items.empty());
@@ -308,6 +353,44 @@ TEST(DrawTransition, BubbleOnlyAheadOfTransition) {
     EXPECT_EQ(b.HasText("B"), c.bubble) << c.sep;
     EXPECT_EQ(b.HasText("->Laminar bubble may exist at green circles."), c.bubble);
     if (c.bubble) EXPECT_EQ(b.Of(Kind::Circle)[0]->color, color::kBubbleGreen);
+  }
+}
+
+TEST(DrawTransition, BubblesOnBothSurfacesAndConcentricMarks) {
+  Workspace ws;
+  testing::FillSyntheticRun(ws);
+  auto& bl = ws.tunnel.bl;
+  bl.BLLaminarSeparationIndex(1) = 6;
+  bl.BLLaminarSeparationIndex(2) = 10;
+  bl.BLTurbulentStartIndex(1) = 8;  // same station as the transition start
+  RecordingCanvas cp, v, b;
+  ASSERT_FALSE(DrawTransition(cp, v, b, ws));
+  for (RecordingCanvas* pic : {&cp, &v, &b}) {
+    std::vector<const RecordingCanvas::Item*> green, bees, advice;
+    for (const auto* c : pic->Of(Kind::Circle))
+      if (c->color == color::kBubbleGreen) green.push_back(c);
+    for (const auto* t : pic->Texts()) {
+      if (t->text == "B") bees.push_back(t);
+      if (t->text == "->Recommend forcing transition early to prevent separation.") advice.push_back(t);
+    }
+    ASSERT_EQ(green.size(), 2u);
+    EXPECT_DOUBLE_EQ(green[0]->r, 0.008);
+    ASSERT_EQ(bees.size(), 2u);
+    // "B" above the upper station, below the lower one.
+    EXPECT_NEAR(bees[0]->x1, bl.BLStationX(1, 6) - 0.01, 1e-6);
+    EXPECT_NEAR(bees[0]->y1, bl.BLStationY(1, 6) + 0.04, 1e-6);
+    EXPECT_NEAR(bees[1]->y1, bl.BLStationY(2, 10) - 0.015, 1e-6);
+    ASSERT_EQ(advice.size(), 2u);
+    EXPECT_EQ(advice[0]->x1, 0.05);
+    EXPECT_EQ(advice[1]->y1, -0.33);
+    // Upper transition and turbulent start share a centre: radii 0.006 and 0.008.
+    std::vector<double> radii;
+    for (const auto* c : pic->Of(Kind::Circle))
+      if (c->color == color::kMagenta && c->x1 == bl.BLStationX(1, 8) && c->y1 == bl.BLStationY(1, 8))
+        radii.push_back(c->r);
+    EXPECT_EQ(radii, (std::vector<double>{0.006, 0.008}));
+    EXPECT_TRUE(pic->HasText("Transition Start=40.00%"));
+    EXPECT_TRUE(pic->HasText("Turbulent Start=40.00%"));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -10,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "tunnel/plots/qt/frmDragPolar.h"
 #include "tunnel/plots/qt/tunnel_plot_boxes.h"
+#include "tunnel/solver/qt/Progress.h"
 #include "tunnel/solver/qt/frmWindTunnel.h"
 #include "ui/app.h"
 #include "ui/window_registry.h"
@@ -26,7 +28,20 @@ void Report(const std::string& message) {
 // unloaded with the tunnel window.
 frmDragPolar* DragPolar(frmWindTunnel& w) {
   ui::WindowRegistry* reg = w.registry();
-  return reg ? reg->Load<frmDragPolar>() : nullptr;
+  frmDragPolar* d = reg ? reg->Load<frmDragPolar>() : nullptr;
+  // A completed drawing ends a sweep's batch state, also when the window's own buttons
+  // asked for it: no pending cancel, the progress window hidden, the arrow pointer back.
+  if (d && !d->endBatch) {
+    d->endBatch = [tunnel = QPointer<frmWindTunnel>(&w)] {
+      if (!tunnel) return;
+      tunnel::Progress& p = tunnel->ProgressWindow();
+      p.ResetCancel();
+      p.update();
+      p.hide();
+      tunnel->unsetCursor();
+    };
+  }
+  return d;
 }
 
 }  // namespace
@@ -38,7 +53,9 @@ TunnelPlotOptions PlotOptionsOf(const frmWindTunnel& w) {
   o.showCOP = w.chkShowCOP->isChecked();
   o.showMRC = w.chkShowMRC->isChecked();
   double cop = 0;
-  if (num::TryNumber(w.txtCOP->text().toStdString(), cop)) o.centerOfPressure = cop;
+  const QString copText = w.txtCOP->text();
+  if (num::TryNumber(copText.toStdString(), cop)) o.centerOfPressure = cop;
+  o.centerOfPressureBlank = copText.trimmed().isEmpty();
   o.compressibility = w.chkMACH->isChecked();
   o.machText = w.txtMACH->text().toStdString();
   o.displacementThickness = w.optBLdelta1->isChecked();

@@ -109,6 +109,15 @@ TEST(TunnelPlotBoxes, Naca2412RunOnThePictureBoxes) {
   EXPECT_TRUE(b.cp.Image().save(dir + "/tunnel_cp.png"));
   EXPECT_TRUE(b.v.Image().save(dir + "/tunnel_v.png"));
   EXPECT_TRUE(b.bl.Image().save(dir + "/tunnel_bl.png"));
+
+  // With the transitions not to be shown, no box carries a mark.
+  DrawRunPlots(b.cp, b.v, b.bl, ws, opt, false, &sum, [&](const std::string& m) { errors.push_back(m); });
+  ASSERT_TRUE(errors.empty());
+  for (auto* pic : {&b.cp, &b.v, &b.bl}) {
+    EXPECT_TRUE(OpsOf(*pic, DrawKind::Circle, qRgb(255, 0, 255)).empty());
+    for (const auto& op : pic->DisplayList())
+      EXPECT_FALSE(op.kind == DrawKind::Text && op.text.startsWith("Transition Start=")) << op.text.toStdString();
+  }
 }
 
 TEST(TunnelPlotBoxes, FailuresAreReportedAndTheNextPlotStillRuns) {
@@ -116,6 +125,7 @@ TEST(TunnelPlotBoxes, FailuresAreReportedAndTheNextPlotStillRuns) {
   ASSERT_TRUE(testing::RunNaca2412(ws));
   Boxes b;
   TunnelPlotOptions opt;
+  opt.centerOfPressure = 30;
   opt.chosenAirfoil = 7;
   std::vector<std::string> errors;
   DrawRunPlots(b.cp, b.v, b.bl, ws, opt, false, nullptr, [&](const std::string& m) { errors.push_back(m); });

@@ -21,6 +21,7 @@
 #include "tunnel/plots/qt/frmDragPolar.h"
 #include "tunnel/plots/qt/tunnel_plot_hooks.h"
 #include "tunnel/solver/qt/BLOptions.h"
+#include "tunnel/solver/qt/Progress.h"
 #include "tunnel/solver/qt/frmWindTunnel.h"
 #include "tunnel/solver/qt/tunnel_commands.h"
 #include "ui/app.h"
@@ -115,6 +116,14 @@ TEST_F(TunnelWindowPlots, RunDrawsAllPlotsWithTheirMarks) {
     }
   }
 
+  // What the plots read of the centre-of-pressure box.
+  EXPECT_TRUE(plots::PlotOptionsOf(*w).centerOfPressure.has_value());
+  w->txtCOP->setText("");
+  EXPECT_TRUE(plots::PlotOptionsOf(*w).centerOfPressureBlank);
+  w->txtCOP->setText("EMPTY");
+  EXPECT_FALSE(plots::PlotOptionsOf(*w).centerOfPressureBlank);
+  EXPECT_FALSE(plots::PlotOptionsOf(*w).centerOfPressure.has_value());
+
   // Drawing again shows the same boundary-layer numbers.
   auto firstBL = w->picBL->DisplayList();
   w->cmdSOLVE->click();
@@ -163,8 +172,12 @@ TEST_F(TunnelWindowPlots, SweepShowsTheDragPolarWindow) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(dp->grab().save(Dir() + "/drag_polar_window_naca_after_sweep.png"));
 
+  // The window's own redraw ends a batch too: a left-over cancel request is cleared.
+  w->ProgressWindow().Text1->setText("1");
   dp->cmdDelete_Click();
   EXPECT_EQ(ws.TunnelParams()(tp::PolarCount).Num(), 1.0);
+  EXPECT_EQ(w->ProgressWindow().Text1->text(), "0");
+  EXPECT_FALSE(w->ProgressWindow().isVisible());
   w->Unload();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(reg.IsLoaded("frmDragPolar"));
