@@ -2,6 +2,8 @@
 // 2412 run and a drag-polar sweep, read back from the picture boxes, with screenshots.
 #include <gtest/gtest.h>
 
+#include "../../solver/qt/tunnel_window_fixture.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -31,34 +33,7 @@
 namespace qw {
 namespace {
 
-struct TunnelWindowPlots : ::testing::Test {
-  void SetUp() override {
-    SetDefaultSettings(ws.settings);
-    ws.AirfoilParams()(ap::TypeCode) = "N4";
-    naca::Naca4Options o;  // NACA 2412, 71 points
-    naca::GenerateNACA4Airfoil(ws, o);
-    App& a = TheApp();
-    a.ws = &ws;
-    a.dialogs = &dlg;
-    a.launcher = &launcher;
-    a.clipboard = &clip;
-    a.windows = &reg;
-    frmWindTunnel::Hooks() = TunnelWindowHooks{};
-    plots::InstallTunnelPlotHooks();
-  }
-  void TearDown() override {
-    reg.UnloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    frmWindTunnel::Hooks() = TunnelWindowHooks{};
-    TheApp() = App{};
-  }
-  frmWindTunnel* Open() {
-    RegisterTunnelWindows();
-    fMainForm::mnuWindTunnel_Click();
-    auto* w = reg.Find<frmWindTunnel>();
-    if (w) w->SetSpreadsheet(&sheet);
-    return w;
-  }
+struct TunnelWindowPlots : test::TunnelWindowFixture {
   static QString Dir() {
     const QString dir = QCoreApplication::applicationDirPath() + "/screenshots";
     QDir().mkpath(dir);
@@ -75,13 +50,6 @@ struct TunnelWindowPlots : ::testing::Test {
       if (op.kind == ui::DrawKind::Text && op.text == s) return true;
     return false;
   }
-
-  Workspace ws;
-  platform::ScriptedDialogs dlg;
-  platform::RecordingLauncher launcher;
-  platform::MemoryClipboard clip;
-  ui::WindowRegistry reg;
-  RecordingSpreadsheet sheet;
 };
 
 TEST_F(TunnelWindowPlots, RunDrawsAllPlotsWithTheirMarks) {

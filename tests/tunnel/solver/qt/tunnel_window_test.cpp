@@ -29,6 +29,7 @@
 #include "tunnel/solver/qt/BLOptions.h"
 #include "tunnel/solver/qt/Progress.h"
 #include "tunnel/solver/qt/tunnel_commands.h"
+#include "tunnel_window_fixture.h"
 #include "ui/app.h"
 #include "ui/picturebox.h"
 #include "ui/window_registry.h"
@@ -37,36 +38,7 @@ using namespace qw;
 
 namespace {
 
-// A fresh program: default settings, NACA 2412 as the current airfoil, doubles for the
-// platform services.
-struct TunnelWindowTest : ::testing::Test {
-  void SetUp() override {
-    SetDefaultSettings(ws.settings);
-    ws.AirfoilParams()(ap::TypeCode) = "N4";
-    naca::Naca4Options o;  // NACA 2412, 71 points
-    naca::GenerateNACA4Airfoil(ws, o);
-    App& a = TheApp();
-    a.ws = &ws;
-    a.dialogs = &dlg;
-    a.launcher = &launcher;
-    a.clipboard = &clip;
-    a.windows = &reg;
-    frmWindTunnel::Hooks() = TunnelWindowHooks{};
-    plots::InstallTunnelPlotHooks();
-  }
-  void TearDown() override {
-    reg.UnloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    frmWindTunnel::Hooks() = TunnelWindowHooks{};
-    TheApp() = App{};
-  }
-  frmWindTunnel* Open() {
-    RegisterTunnelWindows();
-    fMainForm::mnuWindTunnel_Click();
-    auto* w = reg.Find<frmWindTunnel>();
-    if (w) w->SetSpreadsheet(&sheet);
-    return w;
-  }
+struct TunnelWindowTest : test::TunnelWindowFixture {
   static void Type(QLineEdit* box, const QString& text) {
     box->setText(text);
   }
@@ -79,13 +51,6 @@ struct TunnelWindowTest : ::testing::Test {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
     QCoreApplication::sendEvent(box, &press);
   }
-
-  Workspace ws;
-  platform::ScriptedDialogs dlg;
-  platform::RecordingLauncher launcher;
-  platform::MemoryClipboard clip;
-  ui::WindowRegistry reg;
-  RecordingSpreadsheet sheet;
 };
 
 }  // namespace
