@@ -20,6 +20,13 @@ ResampleStatus Failed(const QwError& e) {
   return st;
 }
 
+ResampleStatus Made(int nop) {
+  ResampleStatus st;
+  st.ok = true;
+  st.nop = nop;
+  return st;
+}
+
 // ------------------------------------------------------------ arc-length spline
 
 struct Cubic {
@@ -155,10 +162,7 @@ ResampleStatus RSplineImpl(int n, const Array<T>& x, const Array<T>& y, int nop,
       xOut[k] = xs[k];
       yOut[k] = k > h ? forward[k] : reverse[nop + 1 - k];
     }
-    ResampleStatus st;
-    st.ok = true;
-    st.nop = nop;
-    return st;
+    return Made(nop);
   } catch (const QwError& e) {
     return Failed(e);
   }
@@ -313,10 +317,7 @@ ResampleStatus ResampleAltSpline(int n, const Array<float>& x, const Array<float
     xOut[count] = x[n];
     yOut[count] = y[n];
 
-    ResampleStatus st;
-    st.ok = true;
-    st.nop = count;
-    return st;
+    return Made(count);
   } catch (const QwError& e) {
     return Failed(e);
   }
