@@ -36,26 +36,33 @@ using platform::Buttons;
 
 namespace {
 
+// Where a family's items stand: in the NACA_Airfoils or Other_Airfoils submenus, or (import)
+// directly in the Airfoil and New Airfoil menus under captions of their own.
+enum class Group { Naca, Other, Import };
+
 // One command per family: its type code and default designation, the Airfoil menu item and
-// the New Airfoil twin that calls the same command (none for Joukowsky).
+// the New Airfoil twin that calls the same command (none for Joukowsky), and the caption both
+// items share in the submenus.
 struct Family {
   const char* code;
   int designation;
   const char* item;
   const char* twin;
+  Group group;
+  const char* caption;
 };
 constexpr Family kFamilies[] = {
-    {"N4", 2412, "mnuNACA4", "mnuNACA4new"},
-    {"N4M", 241263, "mnuNACA4M", "mnuNACA4Mnew"},
-    {"N5", 23012, "mnuNACA5", "mnuNACA5new"},
-    {"N5M", 2301263, "mnuNACA5M", "mnuNACA5Mnew"},
-    {"N16", 16212, "mnuNACA16", "mnuNACA16new"},
-    {"N6", 66215, "mnuNACA6", "mnuNACA6new"},
-    {"ELL", 22, "mnuELLIPT", "mnuELLIPTnew"},
-    {"JOU", 0, "mnuJOUK", nullptr},
-    {"DEF", 999, "mnuDeformIt", "mnuDeformItnew"},
-    {"MNM", 9999, "mnuMixnMatch", "mnuMixnMatchNew"},
-    {"IMP", 9999, "mnuArch", "mnuArchnew"},
+    {"N4", 2412, "mnuNACA4", "mnuNACA4new", Group::Naca, "NACA 4 Digit"},
+    {"N4M", 241263, "mnuNACA4M", "mnuNACA4Mnew", Group::Naca, "NACA 4 Digit Modified"},
+    {"N5", 23012, "mnuNACA5", "mnuNACA5new", Group::Naca, "NACA 5 Digit"},
+    {"N5M", 2301263, "mnuNACA5M", "mnuNACA5Mnew", Group::Naca, "NACA 5 Digit Modified"},
+    {"N16", 16212, "mnuNACA16", "mnuNACA16new", Group::Naca, "NACA 16 Series"},
+    {"N6", 66215, "mnuNACA6", "mnuNACA6new", Group::Naca, "NACA 6 Series"},
+    {"ELL", 22, "mnuELLIPT", "mnuELLIPTnew", Group::Other, "Elliptical Or Circular"},
+    {"JOU", 0, "mnuJOUK", nullptr, Group::Other, "Joukowsky"},
+    {"DEF", 999, "mnuDeformIt", "mnuDeformItnew", Group::Other, "Deformable Airfoil"},
+    {"MNM", 9999, "mnuMixnMatch", "mnuMixnMatchNew", Group::Other, "Mix And Match Builder"},
+    {"IMP", 9999, "mnuArch", "mnuArchnew", Group::Import, nullptr},
 };
 
 const Family* FindFamily(const std::string& code) {
@@ -101,20 +108,21 @@ QAction* fMainForm::AddItem(QMenu* parent, const QString& name, const QString& c
 }
 
 void fMainForm::BuildMenus() {
+  // The family items of the New Airfoil and Airfoil menus: the items (twins: their New Airfoil
+  // twins) of the NACA and other families, in the table's order.
+  auto addFamilies = [this](QMenu* naca, QMenu* other, bool twins) {
+    for (const auto& f : kFamilies) {
+      const char* name = twins ? f.twin : f.item;
+      if (!name || f.group == Group::Import) continue;
+      AddItem(f.group == Group::Naca ? naca : other, name, f.caption);
+    }
+  };
+
   // File
   QMenu* file = AddMenu(nullptr, "mnuFile", "&File");
   QMenu* fnew = AddMenu(file, "mnuNew", "&New Airfoil...", false);
   QMenu* fnaca = AddMenu(fnew, "mnuNewNACA", "NACA_Airfoils");
-  AddItem(fnaca, "mnuNACA4new", "NACA 4 Digit");
-  AddItem(fnaca, "mnuNACA4Mnew", "NACA 4 Digit Modified");
-  AddItem(fnaca, "mnuNACA5new", "NACA 5 Digit");
-  AddItem(fnaca, "mnuNACA5Mnew", "NACA 5 Digit Modified");
-  AddItem(fnaca, "mnuNACA16new", "NACA 16 Series");
-  AddItem(fnaca, "mnuNACA6new", "NACA 6 Series");
-  QMenu* fother = AddMenu(fnew, "mnuNewOther", "Other_Airfoils");
-  AddItem(fother, "mnuELLIPTnew", "Elliptical Or Circular");
-  AddItem(fother, "mnuDeformItnew", "Deformable Airfoil");
-  AddItem(fother, "mnuMixnMatchNew", "Mix And Match Builder");
+  addFamilies(fnaca, AddMenu(fnew, "mnuNewOther", "Other_Airfoils"), true);
   AddItem(fnew, "mnuArchnew", "Import DAT Coordinate File");
   AddItem(fnew, "mnuOpenDXF", "Import DXF Coordinate File");
   AddItem(file, "mnuAirfoilS", "Save Airfoil")->setEnabled(false);
@@ -133,17 +141,7 @@ void fMainForm::BuildMenus() {
   // Airfoil
   QMenu* airfoil = AddMenu(nullptr, "mnuAirfoil", "&Airfoil", false);
   QMenu* anaca = AddMenu(airfoil, "mnuAirfoilNACA", "NACA_Airfoils");
-  AddItem(anaca, "mnuNACA4", "NACA 4 Digit");
-  AddItem(anaca, "mnuNACA4M", "NACA 4 Digit Modified");
-  AddItem(anaca, "mnuNACA5", "NACA 5 Digit");
-  AddItem(anaca, "mnuNACA5M", "NACA 5 Digit Modified");
-  AddItem(anaca, "mnuNACA16", "NACA 16 Series");
-  AddItem(anaca, "mnuNACA6", "NACA 6 Series");
-  QMenu* aother = AddMenu(airfoil, "mnuAirfoilOther", "Other_Airfoils");
-  AddItem(aother, "mnuELLIPT", "Elliptical Or Circular");
-  AddItem(aother, "mnuJOUK", "Joukowsky");
-  AddItem(aother, "mnuDeformIt", "Deformable Airfoil");
-  AddItem(aother, "mnuMixnMatch", "Mix And Match Builder");
+  addFamilies(anaca, AddMenu(airfoil, "mnuAirfoilOther", "Other_Airfoils"), false);
   AddItem(airfoil, "mnuArch", "Import Coordinate File");
 
   // TOOLS_geometry
