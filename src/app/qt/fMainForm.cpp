@@ -7,10 +7,8 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QScopedValueRollback>
 
-#include <algorithm>
 #include <utility>
 
 #include "app/qt/family_commands.h"
@@ -421,10 +419,6 @@ void fMainForm::EmptyTextBox(const char* window, const char* box) {
   }
 }
 
-void fMainForm::NormalizeValuesForm() { qw::NormalizeValuesForm(); }
-
-void fMainForm::RedoCamberOptional() { qw::RedoCamberOptional(); }
-
 bool fMainForm::FamilyCommand(const std::string& typeCode) {
   // A family chosen while another is still being set up (its last step lets events through)
   // would have the meanline tool applied twice to the same airfoil; it is ignored.
@@ -461,8 +455,6 @@ bool fMainForm::RunFamily(const std::string& typeCode) {
     return false;
   }
 }
-
-bool fMainForm::mnuArch_Click() { return FamilyCommand("IMP"); }
 
 void fMainForm::mnuOpenDXF_Click() {
   if (familyBusy_ || !FamilyWindows::Instance().IsRegistered("IMP")) return;

@@ -64,9 +64,6 @@ class fMainForm : public QMainWindow {
   // "ELL", ...; "IMP" is the import command); false when the family's window is not registered
   // (nothing was done) or, for import and mix-and-match, when a step failed and was reported.
   bool FamilyCommand(const std::string& typeCode);
-  void NormalizeValuesForm();
-  void RedoCamberOptional();
-  bool mnuArch_Click();
   void mnuOpenDXF_Click();
   void mnuAirfoilDepository_Click();
 
