@@ -147,39 +147,26 @@ bool AirfoilDispatch::Register(const std::string& typeCode, Regenerate fn) {
   bool known = false;
   for (const auto& t : TypeCodeWindows()) known = known || typeCode == t.code;
   if (!known || !fn) return false;
-  for (auto& e : entries_)
-    if (e.first == typeCode) {
-      e.second = std::move(fn);
-      return true;
-    }
-  entries_.emplace_back(typeCode, std::move(fn));
+  entries_.Set(typeCode, std::move(fn));
   return true;
 }
 
-void AirfoilDispatch::Unregister(const std::string& typeCode) {
-  std::erase_if(entries_, [&](const auto& e) { return e.first == typeCode; });
-}
+void AirfoilDispatch::Unregister(const std::string& typeCode) { entries_.Remove(typeCode); }
 
 bool AirfoilDispatch::IsRegistered(const std::string& typeCode) const {
-  for (const auto& e : entries_)
-    if (e.first == typeCode) return true;
-  return false;
+  return entries_.Has(typeCode);
 }
 
 AirfoilDispatch::Regenerate AirfoilDispatch::Find(const std::string& typeCode) const {
-  for (const auto& e : entries_)
-    if (e.first == typeCode) return e.second;
-  return {};
+  return entries_.Get(typeCode);
 }
 
 bool AirfoilDispatch::Dispatch(const std::string& typeCode) const {
-  for (const auto& e : entries_)
-    if (e.first == typeCode) {
-      Regenerate fn = e.second;  // the call may register or unregister
-      fn();
-      return true;
-    }
-  return false;
+  // A copy: the call may register or unregister. Registered regenerations are never empty.
+  const Regenerate fn = Find(typeCode);
+  if (!fn) return false;
+  fn();
+  return true;
 }
 
 }  // namespace qw

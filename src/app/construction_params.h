@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/keyed_entries.h"
 #include "app/settings.h"
 
 namespace qw {
@@ -107,7 +108,7 @@ class AirfoilDispatch {
   bool Dispatch(const std::string& typeCode) const;
 
  private:
-  std::vector<std::pair<std::string, Regenerate>> entries_;
+  KeyedEntries<Regenerate> entries_;
 };
 
 }  // namespace qw

@@ -17,7 +17,7 @@
 #include <QString>
 
 #include "app/construction_params.h"
-#include "app/qt/keyed_entries.h"
+#include "app/keyed_entries.h"
 #include "ui/app.h"
 #include "ui/window_registry.h"
 

@@ -15,7 +15,7 @@
 
 #include <QString>
 
-#include "app/qt/keyed_entries.h"
+#include "app/keyed_entries.h"
 #include "ui/app.h"
 #include "ui/window_registry.h"
 

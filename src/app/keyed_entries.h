@@ -1,7 +1,8 @@
 #pragma once
-// A small list of entries by name, for the window registries of the main window's commands:
-// registering a name again replaces its entry, and lookups hand back copies so that the
-// caller may run an entry that registers or unregisters.
+// A small list of entries by name, for the registries by type code or window name (the airfoil
+// regenerations, the family and tool windows of the main window's commands): registering a
+// name again replaces its entry, and lookups hand back copies so that the caller may run an
+// entry that registers or unregisters.
 #include <algorithm>
 #include <string>
 #include <utility>
