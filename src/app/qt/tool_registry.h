@@ -11,7 +11,6 @@
 #include <functional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include <QString>
 
