@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -356,3 +357,33 @@ TEST_F(FamilyCommandsTest, ViewMyAirfoilsPlacesTheStoreBelowTheParameters) {
 }
 
 #include "family_commands_test.moc"
+
+TEST_F(FamilyCommandsTest, FamilyMenusListTheirItemsInOrder) {
+  auto names = [this](const char* menu) {
+    std::vector<std::string> r;
+    for (QAction* a : main->SubMenu(menu)->actions())
+      r.push_back(a->objectName().toStdString() + "|" + a->text().toStdString());
+    return r;
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(names("mnuNew"), (V{"mnuNewNACA|NACA_Airfoils", "mnuNewOther|Other_Airfoils",
+                                "mnuArchnew|Import DAT Coordinate File",
+                                "mnuOpenDXF|Import DXF Coordinate File"}));
+  EXPECT_EQ(names("mnuNewNACA"),
+            (V{"mnuNACA4new|NACA 4 Digit", "mnuNACA4Mnew|NACA 4 Digit Modified",
+               "mnuNACA5new|NACA 5 Digit", "mnuNACA5Mnew|NACA 5 Digit Modified",
+               "mnuNACA16new|NACA 16 Series", "mnuNACA6new|NACA 6 Series"}));
+  EXPECT_EQ(names("mnuNewOther"),
+            (V{"mnuELLIPTnew|Elliptical Or Circular", "mnuDeformItnew|Deformable Airfoil",
+               "mnuMixnMatchNew|Mix And Match Builder"}));
+  EXPECT_EQ(names("mnuAirfoil"), (V{"mnuAirfoilNACA|NACA_Airfoils",
+                                    "mnuAirfoilOther|Other_Airfoils",
+                                    "mnuArch|Import Coordinate File"}));
+  EXPECT_EQ(names("mnuAirfoilNACA"),
+            (V{"mnuNACA4|NACA 4 Digit", "mnuNACA4M|NACA 4 Digit Modified", "mnuNACA5|NACA 5 Digit",
+               "mnuNACA5M|NACA 5 Digit Modified", "mnuNACA16|NACA 16 Series",
+               "mnuNACA6|NACA 6 Series"}));
+  EXPECT_EQ(names("mnuAirfoilOther"),
+            (V{"mnuELLIPT|Elliptical Or Circular", "mnuJOUK|Joukowsky",
+               "mnuDeformIt|Deformable Airfoil", "mnuMixnMatch|Mix And Match Builder"}));
+}
