@@ -78,7 +78,7 @@ LegendRow LegendRowOf(int slot) {
 
 std::string DrawDPErrorMessage(int location, const std::string& description) {
   return "An error has occured during the subroutine DrawDP. Error Location: " +
-         (location > 0 ? std::to_string(location) : std::string()) +
+         (location > 0 ? num::General(static_cast<long long>(location)) : std::string()) +
          ". Error Description: " + description + ".  Please send this to " + kTunnelSupportAddress;
 }
 
