@@ -5,7 +5,7 @@
 #include "app/workspace.h"
 #include "common/numtext.h"
 #include "common/qwerror.h"
-#include "tunnel/plots/tunnel_plots.h"
+#include "tunnel/solver/solver_report.h"
 
 namespace qw::plots {
 
@@ -78,8 +78,8 @@ LegendRow LegendRowOf(int slot) {
 
 std::string DrawDPErrorMessage(int location, const std::string& description) {
   return "An error has occured during the subroutine DrawDP. Error Location: " +
-         (location > 0 ? std::to_string(location) : std::string()) +
-         ". Error Description: " + description + ".  Please send this to " + kSupportAddress;
+         (location > 0 ? num::General(static_cast<long long>(location)) : std::string()) +
+         ". Error Description: " + description + ".  Please send this to " + kTunnelSupportAddress;
 }
 
 DrawDPResult DrawDP(PlotCanvas& p1, PlotCanvas& p2, Workspace& ws, const std::string& dateText) {

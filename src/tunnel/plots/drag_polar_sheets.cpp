@@ -20,7 +20,7 @@ void ExcelPolarSheets(Workbook& book, const Workspace& ws) {
   while (book.SheetCount() < count) book.AddSheet();
   for (int i = 1; i <= count; ++i) {
     Worksheet& sh = book.Sheet(i);
-    sh.SetName("DragPolar_" + std::to_string(i));
+    sh.SetName("DragPolar_" + num::General(static_cast<long long>(i)));
     sh.SetText(1, 1, "NAME = ");
     sh.SetText(1, 2, s.PolarLabel(i));
     sh.SetText(3, 1, "ReyN = ");

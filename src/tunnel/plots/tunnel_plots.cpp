@@ -10,24 +10,18 @@
 
 namespace qw::plots {
 
-const char* const kSupportAddress = kTunnelSupportAddress;
-
-std::string PlotErrorMessage(const std::string& routine, const std::string& description) {
-  return RoutineErrorText(routine, description);
-}
-
 namespace {
 
-// Runs a plot body and turns any failure into the routine's message.
+// Runs a plot body and turns any failure into the routine's error box text.
 template <class F>
 std::optional<std::string> Trap(const char* routine, F&& body) {
   try {
     body();
     return std::nullopt;
   } catch (const QwError& e) {
-    return PlotErrorMessage(routine, e.description());
+    return RoutineErrorText(routine, e.description());
   } catch (const std::exception& e) {
-    return PlotErrorMessage(routine, e.what());
+    return RoutineErrorText(routine, e.what());
   }
 }
 

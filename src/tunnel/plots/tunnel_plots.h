@@ -39,11 +39,6 @@ struct CpSummary {
   std::string txtMINCP, txtMAXCP, txtMaxV;
 };
 
-// The plots' failure message: "An error has occured during the subroutine <name>.  Error
-// Description: <description>.  Please send this to <address>".
-std::string PlotErrorMessage(const std::string& routine, const std::string& description);
-extern const char* const kSupportAddress;
-
 // Number of panels of the run's body from the airfoil chooser (error 9 for an index outside
 // 0..5).
 int PlotPanelCount(const Workspace& ws, int chosenAirfoil);

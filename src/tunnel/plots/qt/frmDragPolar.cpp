@@ -211,9 +211,7 @@ void frmDragPolar::btnCloseHide_Click() {
   Option2->setAutoExclusive(true);
   Hide();
   Picture1->SetDrawMode(ui::kCopyPen);
-  xold_ = yold_ = 0;
-  Xold->setText("0");
-  Yold->setText("0");
+  SetOld(0, 0);
 }
 
 void frmDragPolar::btnCopyEPPLER_Click() { CopyImage(Picture1->Image()); }
@@ -235,11 +233,7 @@ void frmDragPolar::btnSendPolarsToExcel_Click() {
   }
 }
 
-void frmDragPolar::Option1_Click() {
-  xold_ = yold_ = 0;
-  Xold->setText("0");
-  Yold->setText("0");
-}
+void frmDragPolar::Option1_Click() { SetOld(0, 0); }
 
 void frmDragPolar::Option2_Click() { Option1_Click(); }
 
@@ -255,7 +249,7 @@ void frmDragPolar::Picture1_MouseMove(int, int, float x, float y) {
     Picture1->SetDrawMode(ui::kXorPen);
     Picture1->SetDrawStyle(ui::kSolid);
     Picture1->SetDrawWidth(1);
-    const QColor green(plots::kGuideColor.r, plots::kGuideColor.g, plots::kGuideColor.b);
+    const QColor green = plots::PictureBoxCanvas::ToQColor(plots::kGuideColor);
     for (const auto& l : st.xorLines) Picture1->Line(l[0], l[1], l[2], l[3], green);
   }
   if (st.redrawAxes) {
