@@ -4,6 +4,7 @@
 
 #include "app/workspace.h"
 #include "common/numtext.h"
+#include "geometry/plotview.h"
 #include "geometry/stations.h"
 
 namespace qw::naca {
@@ -183,11 +184,7 @@ GenerationResult RunGeneration(Workspace& ws, const ConstructionParams& params,
   } catch (const QwError& e) {
     r.ErrorNumber = e.number();
     r.ErrorText = ErrorText(e);
-    Array2<float>& v = ws.view.ViewWindow;
-    v(4, 2) = kDefaultViewLeft;
-    v(4, 3) = kDefaultViewTop;
-    v(4, 4) = kDefaultViewRight;
-    v(4, 5) = kDefaultViewBottom;
+    ws.view.Set(viewrow::Generators, kStandardDefaultView);
   }
   return r;
 }
