@@ -4,6 +4,7 @@
 
 #include "app/workspace.h"
 #include "common/numtext.h"
+#include "geometry/plotview.h"
 #include "geometry/stations.h"
 
 namespace qw::naca {
@@ -53,10 +54,12 @@ Section BuildSection(const ConstructionParams& params, const FamilyLaw& family) 
   s.TrailingEdgeAngle = 2.0 * std::atan(1.16925 * static_cast<double>(t));
   s.AirfoilName = family.AirfoilName;
 
-  Array<float> x(0, kWorkHi), yt(0, kWorkHi), yc(0, kWorkHi), slope(0, kWorkHi);
-  Array<float> xu(0, kWorkHi), yu(0, kWorkHi), xl(0, kWorkHi), yl(0, kWorkHi);
-  Array<float> cx(0, kWorkHi), cy(0, kWorkHi);
+  // h is limited by the working size; the arrays themselves hold just this generation's h + 1
+  // points, so a regeneration clears no thousand-point buffers.
   if (h + 1 > kWorkHi) Raise(err::kSubscript);
+  const int n = h + 1;
+  Array<float> x(0, n), yt(0, n), yc(0, n), slope(0, n);
+  Array<float> xu(0, n), yu(0, n), xl(0, n), yl(0, n), cx(0, n), cy(0, n);
 
   ComputeChordStations(params.PointDistribution, static_cast<float>(h), h, x);
   family.Evaluate(x, h, yt, yc, slope);
@@ -84,7 +87,6 @@ Section BuildSection(const ConstructionParams& params, const FamilyLaw& family) 
   }
 
   // The leading-edge point (0, 0) goes in front of every surface and the mean line.
-  const int n = h + 1;
   for (int i = n; i >= 2; --i) {
     xu[i] = xu[i - 1]; yu[i] = yu[i - 1];
     xl[i] = xl[i - 1]; yl[i] = yl[i - 1];
@@ -182,11 +184,7 @@ GenerationResult RunGeneration(Workspace& ws, const ConstructionParams& params,
   } catch (const QwError& e) {
     r.ErrorNumber = e.number();
     r.ErrorText = ErrorText(e);
-    Array2<float>& v = ws.view.ViewWindow;
-    v(4, 2) = kDefaultViewLeft;
-    v(4, 3) = kDefaultViewTop;
-    v(4, 4) = kDefaultViewRight;
-    v(4, 5) = kDefaultViewBottom;
+    ws.view.Set(viewrow::Generators, kStandardDefaultView);
   }
   return r;
 }

@@ -16,6 +16,11 @@ using ui::PlaceTwips;
 namespace {
 constexpr double kBoxWidth = 735, kBoxHeight = 420;
 constexpr double kArrowWidth = 255, kArrowHeight = 195;
+// The left-hand column of every window: the parameters frames.
+constexpr double kFrameLeft = 120, kFrameTop = 120, kFrameWidth = 4695;
+// The right-hand column of every window: help button above the plot frame.
+constexpr double kRightLeft = 4935, kRightWidth = 3135;
+constexpr double kHelpTop = 120, kHelpHeight = 420, kPlotFrameTop = 630;
 
 }  // namespace
 
@@ -88,8 +93,12 @@ void NacaWindow::MakeThicknessRow(QWidget* parent, const char* labelName, double
   OnClick(btnThicknessDOWN, &NacaWindow::btnThicknessDOWN_Click);
 }
 
-void NacaWindow::MakeModificationFrame(const char* caption, double l, double t) {
-  Frame2 = MakeFrame(this, "Frame2", caption, l, t, 7965, 1260);
+void NacaWindow::MakeParametersFrame(const char* caption, double height) {
+  Frame1 = MakeFrame(this, "Frame1", caption, kFrameLeft, kFrameTop, kFrameWidth, height);
+}
+
+void NacaWindow::MakeModificationFrame(const char* caption, double top) {
+  Frame2 = MakeFrame(this, "Frame2", caption, kFrameLeft, top, 7965, 1260);
   const Stepper i = MakeStepper(Frame2, "txtMOD1", "cmdMOD1UP", "cmdMOD1DOWN", "6", 120, 300, 12,
                                 "Label8", "Leading Edge Roundness \"Factor\"");
   const Stepper m = MakeStepper(Frame2, "txtMOD2", "cmdMOD2UP", "cmdMOD2DOWN", "30", 120, 780, 12,
@@ -106,9 +115,10 @@ void NacaWindow::MakeModificationFrame(const char* caption, double l, double t) 
   OnClick(cmdMOD2DOWN, &NacaWindow::cmdMOD2DOWN_Click);
 }
 
-void NacaWindow::MakePlot(const char* designText, double frameLeft, double frameTop, double plotTop,
-                          double plotWidth, double plotHeight) {
-  PlotFrame = MakeFrame(this, "PlotFrame", "Airfoil Plot Parameters", frameLeft, frameTop, 3135, 1500);
+void NacaWindow::MakePlot(const char* designText, double plotTop, double plotWidth,
+                          double plotHeight) {
+  PlotFrame = MakeFrame(this, "PlotFrame", "Airfoil Plot Parameters", kRightLeft, kPlotFrameTop,
+                        kRightWidth, 1500);
   btn_RestoreView = MakeControl<QPushButton>(PlotFrame, "btn_RestoreView", "Generate / Restore View",
                                              120, 300, 2895, 435);
   btn_RestoreView->setStyleSheet(QStringLiteral("background-color: #C0FFFF;"));
@@ -126,9 +136,9 @@ void NacaWindow::MakePlot(const char* designText, double frameLeft, double frame
   OnClick(btn_RestoreView, &NacaWindow::btn_RestoreView_Click);
 }
 
-QPushButton* NacaWindow::MakeHelpButton(const char* name, const char* caption, const char* topic,
-                                        double l, double t, double w, double h) {
-  auto* b = MakeControl<QPushButton>(this, name, caption, l, t, w, h);
+QPushButton* NacaWindow::MakeHelpButton(const char* name, const char* caption, const char* topic) {
+  auto* b = MakeControl<QPushButton>(this, name, caption, kRightLeft, kHelpTop, kRightWidth,
+                                     kHelpHeight);
   const std::string page = topic;
   connect(b, &QPushButton::clicked, this, [page] { ShowHelpTopic(page); });
   return b;

@@ -107,16 +107,18 @@ class NacaWindow : public ui::MdiChild {
                       const char* labelName, const char* label);
   // The thickness row: box "12", its two arrows, and its label.
   void MakeThicknessRow(QWidget* parent, const char* labelName, double l, double t);
+  // Frame1, the family's parameters frame at the top left, of the given height.
+  void MakeParametersFrame(const char* caption, double height);
   // The frame of the modified families with the leading-edge index and the position of
-  // maximum thickness.
-  void MakeModificationFrame(const char* caption, double l, double t);
+  // maximum thickness, below Frame1.
+  void MakeModificationFrame(const char* caption, double top);
   // One press of a stepper whose value moves by delta within lo..hi, then the regeneration.
   void Step(QLineEdit* box, double delta, double lo, double hi);
-  // Plot frame with Restore View and the designation box; the plot box below.
-  void MakePlot(const char* designText, double frameLeft, double frameTop, double plotTop,
-                double plotWidth, double plotHeight);
-  QPushButton* MakeHelpButton(const char* name, const char* caption, const char* topic, double l,
-                              double t, double w, double h);
+  // Plot frame with Restore View and the designation box at the right, below the help button;
+  // the plot box below.
+  void MakePlot(const char* designText, double plotTop, double plotWidth, double plotHeight);
+  // The help button at the top right, opening the given help topic.
+  QPushButton* MakeHelpButton(const char* name, const char* caption, const char* topic);
 
   // Reads what every family's options share: construction parameters, thickness, designation.
   template <class Options>

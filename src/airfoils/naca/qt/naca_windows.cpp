@@ -10,10 +10,8 @@ namespace qw {
 namespace {
 std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
 
-// Frame and plot placement shared by the windows (twips).
-constexpr double kFrameLeft = 120, kFrameTop = 120, kFrameWidth = 4695;
+// Row placement inside the parameters frames (twips).
 constexpr double kRow1 = 300, kRow2 = 780, kRow3 = 1260, kReflexRow = 1740;
-constexpr double kRightLeft = 4935, kHelpTop = 120, kPlotFrameTop = 630;
 }  // namespace
 
 void RegisterNacaWindows() {
@@ -103,12 +101,10 @@ void FiveDigitCamberWindow::chkReflex_Click() { Update_AirfoilName(); }
 // ---- NACA4 -----------------------------------------------------------------------------------
 
 NACA4::NACA4() : FourDigitCamberWindow(kName, "NACA 4-Digit Airfoil Generator", 8220, 7155) {
-  Frame1 = MakeFrame(this, "Frame1", "NACA 4 Digit Airfoil Parameters", kFrameLeft, kFrameTop,
-                     kFrameWidth, 1800);
+  MakeParametersFrame("NACA 4 Digit Airfoil Parameters", 1800);
   MakeRows(Frame1);
-  btn_NACA4help = MakeHelpButton("btn_NACA4help", "NACA 4-Digit History/HELP", "airfoil_naca4",
-                                 kRightLeft, kHelpTop, 3135, 420);
-  MakePlot("NACA 2412", kRightLeft, kPlotFrameTop, 2040, 7969, 4890);
+  btn_NACA4help = MakeHelpButton("btn_NACA4help", "NACA 4-Digit History/HELP", "airfoil_naca4");
+  MakePlot("NACA 2412", 2040, 7969, 4890);
 }
 
 void NACA4::Update_AirfoilName() {
@@ -127,13 +123,12 @@ void NACA4::GenerateNACA4Airfoil() {
 // ---- NACA4M ----------------------------------------------------------------------------------
 
 NACA4M::NACA4M() : FourDigitCamberWindow(kName, "Modified  NACA 4-Digit Airfoil Generator", 8235, 8520) {
-  Frame1 = MakeFrame(this, "Frame1", "Standard NACA 4-Digit Airfoil Parameters", kFrameLeft,
-                     kFrameTop, kFrameWidth, 1800);
+  MakeParametersFrame("Standard NACA 4-Digit Airfoil Parameters", 1800);
   MakeRows(Frame1);
-  MakeModificationFrame("MODIFIED  NACA 4-Digit Airfoil Parameters", kFrameLeft, 2040);
-  btn_AirfoilHelp = MakeHelpButton("btn_AirfoilHelp", "Mod NACA Mod 4-Digit HELP", "airfoil_naca4mod",
-                                   kRightLeft, kHelpTop, 3135, 420);
-  MakePlot("NACA 2412-13", kRightLeft, kPlotFrameTop, 3420, 7969, 4886);
+  MakeModificationFrame("MODIFIED  NACA 4-Digit Airfoil Parameters", 2040);
+  btn_AirfoilHelp =
+      MakeHelpButton("btn_AirfoilHelp", "Mod NACA Mod 4-Digit HELP", "airfoil_naca4mod");
+  MakePlot("NACA 2412-13", 3420, 7969, 4886);
 }
 
 void NACA4M::Update_AirfoilName() {
@@ -155,12 +150,10 @@ void NACA4M::GenerateNACA4MAirfoil() {
 // ---- NACA5 -----------------------------------------------------------------------------------
 
 NACA5::NACA5() : FiveDigitCamberWindow(kName, "NACA 5-Digit Airfoil Generator", 8220, 7245) {
-  Frame1 = MakeFrame(this, "Frame1", "NACA 5 Digit Airfoil Parameters", kFrameLeft, kFrameTop,
-                     kFrameWidth, 2130);
+  MakeParametersFrame("NACA 5 Digit Airfoil Parameters", 2130);
   MakeRows(Frame1);
-  btn_NACA4help = MakeHelpButton("btn_NACA4help", "NACA 5-Digit History/HELP", "airfoil_naca5",
-                                 kRightLeft, kHelpTop, 3135, 420);
-  MakePlot("NACA 23012", kRightLeft, kPlotFrameTop, 2310, 7969, 4886);
+  btn_NACA4help = MakeHelpButton("btn_NACA4help", "NACA 5-Digit History/HELP", "airfoil_naca5");
+  MakePlot("NACA 23012", 2310, 7969, 4886);
 }
 
 void NACA5::Update_AirfoilName() {
@@ -180,13 +173,11 @@ void NACA5::GenerateNACA5Airfoil() {
 // ---- NACA5M ----------------------------------------------------------------------------------
 
 NACA5M::NACA5M() : FiveDigitCamberWindow(kName, "Modified  NACA 5-Digit Airfoil Generator", 8235, 8865) {
-  Frame1 = MakeFrame(this, "Frame1", "NACA 5-Digit Airfoil Parameters", kFrameLeft, kFrameTop,
-                     kFrameWidth, 2130);
+  MakeParametersFrame("NACA 5-Digit Airfoil Parameters", 2130);
   MakeRows(Frame1);
-  MakeModificationFrame("MODIFIED  NACA 5-Digit Airfoil Parameters", kFrameLeft, 2370);
-  btn_NACA5Mhelp = MakeHelpButton("btn_NACA5Mhelp", "Mod NACA 5-Digit HELP", "airfoil_naca5mod",
-                                  kRightLeft, kHelpTop, 3135, 420);
-  MakePlot("NACA 23012-63", kRightLeft, kPlotFrameTop, 3750, 7969, 4886);
+  MakeModificationFrame("MODIFIED  NACA 5-Digit Airfoil Parameters", 2370);
+  btn_NACA5Mhelp = MakeHelpButton("btn_NACA5Mhelp", "Mod NACA 5-Digit HELP", "airfoil_naca5mod");
+  MakePlot("NACA 23012-63", 3750, 7969, 4886);
 }
 
 void NACA5M::Update_AirfoilName() {
@@ -209,8 +200,7 @@ void NACA5M::GenerateNACA5MAirfoil() {
 // ---- NACA16 ----------------------------------------------------------------------------------
 
 NACA16::NACA16() : NacaWindow(kName, "NACA 16-Series Airfoil Generator", 8595, 7530) {
-  Frame1 = MakeFrame(this, "Frame1", "NACA 16-Series Airfoil Parameters", kFrameLeft, kFrameTop,
-                     kFrameWidth, 1320);
+  MakeParametersFrame("NACA 16-Series Airfoil Parameters", 1320);
   const Stepper c = MakeStepper(Frame1, "txtCL", "btnCamberUP", "btnCamberDOWN", "0.2", 120, kRow1,
                                 12, "Label1", "Design Lift Coefficient");
   txtCL = c.box;
@@ -219,9 +209,8 @@ NACA16::NACA16() : NacaWindow(kName, "NACA 16-Series Airfoil Generator", 8595, 7
   MakeThicknessRow(Frame1, "Label3", 120, kRow2);
   OnClick(btnCamberUP, &NACA16::btnCamberUP_Click);
   OnClick(btnCamberDOWN, &NACA16::btnCamberDOWN_Click);
-  btn_NACA16help = MakeHelpButton("btn_NACA16help", "NACA 16-Series History/HELP", "airfoil_naca16",
-                                  kRightLeft, kHelpTop, 3135, 420);
-  MakePlot("NACA 16-212", kRightLeft, kPlotFrameTop, 2190, 8325, 5235);
+  btn_NACA16help = MakeHelpButton("btn_NACA16help", "NACA 16-Series History/HELP", "airfoil_naca16");
+  MakePlot("NACA 16-212", 2190, 8325, 5235);
 }
 
 void NACA16::btnCamberUP_Click() { Step(txtCL, +0.1, 0, 0.9); }
