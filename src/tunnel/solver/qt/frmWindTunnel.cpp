@@ -15,8 +15,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include <cmath>
-#include <limits>
 #include <optional>
 
 #include "airfoils/store/qt/frmMyAirfoils.h"
@@ -571,24 +569,11 @@ void frmWindTunnel::picBL_MouseMove(int, int, float x, float y) {
   const Workspace& ws = WS();
   const BLState& bl = ws.tunnel.bl;
   const bool delta1 = optBLdelta1->isChecked();
-  // The plot shows the thicknesses scaled by the square root of the Reynolds number they were
-  // computed with, in single precision.
-  const double re = thicknessReynolds_ > 0 ? thicknessReynolds_ : SlotNum(ws.settings.TunnelParams(tp::ReynoldsNumber), 0);
-  const double scale = re > 0 ? std::sqrt(re) : 1.0;
+  const double scale = BLThicknessScale(ws, thicknessReynolds_);
   QLineEdit* boxes[] = {nullptr, txtBLthicknessUpper, txtBLthicknessLower};
   for (int k = 1; k <= 2; ++k) {
-    double value = 0;
-    int best = 0;
-    double dist = 10000;
-    for (int j = 1; j <= bl.BLStationCount(k); ++j) {
-      const double d = std::fabs(xc - bl.BLStationX(k, j));
-      if (d < dist) {
-        dist = d;
-        best = j;
-      }
-    }
-    if (best > 0)
-      value = static_cast<float>((delta1 ? bl.BLDisplacementThickness(k, best) : bl.BLMomentumThickness(k, best)) * scale);
+    const int best = NearestBLStation(bl, k, xc);
+    const double value = best > 0 ? ShownBLThickness(bl, k, best, delta1, scale) : 0.0;
     boxes[k]->setText(Q(num::Format(value, "0.000")));
   }
 }
