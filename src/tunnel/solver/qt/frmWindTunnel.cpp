@@ -740,10 +740,10 @@ Spreadsheet& frmWindTunnel::Sheet() {
   return *desktopSheet_;
 }
 
-void frmWindTunnel::SendToSpreadsheet(int table) {
+void frmWindTunnel::SendToSpreadsheet(TunnelTable table) {
   try {
     Workbook book =
-        ExcelTunnelSheet(WS(), static_cast<TunnelTable>(table), chkMACH->isChecked(), thicknessReynolds_);
+        ExcelTunnelSheet(WS(), table, chkMACH->isChecked(), thicknessReynolds_);
     SpreadsheetResult r = Sheet().Show(book);
     if (!r.ok) Dlg().MsgBox(r.message);
   } catch (const QwError& e) {
@@ -751,8 +751,8 @@ void frmWindTunnel::SendToSpreadsheet(int table) {
   }
 }
 
-void frmWindTunnel::cmdExcelCP_Click() { SendToSpreadsheet(static_cast<int>(TunnelTable::Pressure)); }
-void frmWindTunnel::cmdExcelVV_Click() { SendToSpreadsheet(static_cast<int>(TunnelTable::Velocity)); }
-void frmWindTunnel::cmdExcelBL_Click() { SendToSpreadsheet(static_cast<int>(TunnelTable::BoundaryLayer)); }
+void frmWindTunnel::cmdExcelCP_Click() { SendToSpreadsheet(TunnelTable::Pressure); }
+void frmWindTunnel::cmdExcelVV_Click() { SendToSpreadsheet(TunnelTable::Velocity); }
+void frmWindTunnel::cmdExcelBL_Click() { SendToSpreadsheet(TunnelTable::BoundaryLayer); }
 
 }  // namespace qw
