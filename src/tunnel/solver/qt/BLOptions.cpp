@@ -107,9 +107,7 @@ BLOptions::BLOptions() : MdiChild(kName) {
   std::tie(LSTransition, LSUP, LSDOWN) =
       MakeStepper(fraTransition, {"LSTransition", "LSUP", "LSDOWN"}, "10", true, 2400, 1530, 600);
   Label5 = MakeLabel(fraTransition, "Label5", "% Chord", 3360, 1560, 900, 300);
-  for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label3, LSTransition, USTransition, USUP, LSUP,
-                                                    USDOWN, LSDOWN, Label4, Label5})
-    w->setEnabled(false);
+  EnableForced(false);
 
   fraPolarRange = MakeFrame(this, "fraPolarRange", "Drag Polar Angle Range", 4560, 60, 3960, 1620);
   Label2 = MakeLabel(fraPolarRange, "Label2", "Highest Angle", 120, 330, 1380, 300);
