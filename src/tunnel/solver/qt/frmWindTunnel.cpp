@@ -669,16 +669,7 @@ void frmWindTunnel::cmdDragPolar_Click() {
   if (h.LoadDragPolar) h.LoadDragPolar(*this);
 
   const TunnelControls controls = Controls();
-  PolarSweepInputs in;
-  in.ReynoldsText = S(txtReyN->text());
-  {
-    const SettingsArray& tp = ws.settings.TunnelParams;
-    in.ForcedTransition = tp(tp::ForcedTransition).Is(1.0);
-    if (in.ForcedTransition) {
-      in.TransitionUpperPercent = controls.Insects ? 5.0 : SlotNum(tp(tp::TransitionUpperPercent), 0);
-      in.TransitionLowerPercent = controls.Insects ? 5.0 : SlotNum(tp(tp::TransitionLowerPercent), 0);
-    }
-  }
+  const PolarSweepInputs in = SweepInputs(ws, S(txtReyN->text()), controls.Insects);
   PolarSweepHooks sweep;
   sweep.PrepareBody = [&controls](Workspace& w) {
     return PrepareBodyCoordinates(w.tunnel.panel, w.airfoil, w.stored, controls.ChosenAirfoil);
