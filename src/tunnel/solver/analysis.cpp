@@ -28,14 +28,6 @@ SolverReport FromBoundaryLayer(const BoundaryLayerResult& r, bool legacy) {
 
 bool Compressible(const SettingsArray& t) { return t(tp::CompressibilityOn).Is(1.0); }
 
-bool MachUsable(double m) { return m > 0.0 && m < 1.0; }
-
-SolverReport MachRefusal() {
-  return Refusal("CalcPanelMethod",
-                 "Compressibility effects need a Mach number above 0 and below 1. "
-                 "Enter a Mach number or turn compressibility effects off.");
-}
-
 enum class Coefficients { Tunnel, Wing };
 
 AnalysisResult Solve(Workspace& ws, const TunnelControls& c, Progress& progress,

@@ -166,7 +166,7 @@ class Solver {
     double xf = 0.0;
     if (in_.ForcedTransition) {
       xf = 0.01 * (k == 1 ? in_.TransitionUpperPercent : in_.TransitionLowerPercent);
-      if (in_.Insects) xf = 0.05;
+      if (in_.Insects) xf = 0.01 * kInsectTransitionPercent;
     }
     float h = legacy_ ? 1.343f : 2.0f;
     double iTurb = 0.0;

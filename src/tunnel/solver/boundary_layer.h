@@ -30,13 +30,16 @@ struct SettingsStore;
 
 enum class TransitionCriterion { Schlichting, Michel };
 
+// Insects on the leading edge force the transition here on both surfaces.
+inline constexpr double kInsectTransitionPercent = 5.0;
+
 struct BoundaryLayerInputs {
   double AngleOfAttack = 0.0;          // degrees
   double ReynoldsNumber = 3000000.0;   // used in single precision
   bool ForcedTransition = false;
   double TransitionUpperPercent = 10.0;  // percent of chord, read only when forced
   double TransitionLowerPercent = 10.0;
-  bool Insects = false;                // frmWindTunnel.chkInsects: forced at 5 % on both surfaces
+  bool Insects = false;                // frmWindTunnel.chkInsects: forced at kInsectTransitionPercent
   TransitionCriterion Criterion = TransitionCriterion::Schlichting;  // BLOptions.optTransCriterion1
   double BLLinearizationPercent = 100.0;  // 100 = off
   double TurbulenceParameter = -0.06;  // carried along; neither solver uses it

@@ -272,6 +272,14 @@ void SolveFactored(const std::vector<float>& a, int N, const std::vector<int>& p
 
 }  // namespace
 
+bool MachUsable(double machNumber) { return machNumber > 0.0 && machNumber < 1.0; }
+
+SolverReport MachRefusal() {
+  return Refusal("CalcPanelMethod",
+                 "Compressibility effects need a Mach number above 0 and below 1. "
+                 "Enter a Mach number or turn compressibility effects off.");
+}
+
 PanelRun CalcPanelMethod(PanelState& p, const PanelOptions& o, Progress& progress,
                          PanelSolverCache* cache) {
   PanelRun run;
@@ -280,10 +288,8 @@ PanelRun CalcPanelMethod(PanelState& p, const PanelOptions& o, Progress& progres
   int bar = 0;
   try {
     // A Mach number of 0 (or sonic and beyond) has no compressibility correction.
-    if (o.CompressibilityOn && !(o.MachNumber > 0.0 && o.MachNumber < 1.0)) {
-      run.report = Refusal("CalcPanelMethod",
-                           "Compressibility effects need a Mach number above 0 and below 1. "
-                           "Enter a Mach number or turn compressibility effects off.");
+    if (o.CompressibilityOn && !MachUsable(o.MachNumber)) {
+      run.report = MachRefusal();
       return run;
     }
 

@@ -28,6 +28,11 @@ struct PanelRun {
   int ProgressValue = 0;  // the bar's value at the end (interactive runs)
 };
 
+// A compressible run needs a Mach number the correction has a meaning at: above 0, below 1.
+// Otherwise it is refused with MachRefusal, before anything is touched.
+bool MachUsable(double machNumber);
+SolverReport MachRefusal();
+
 // Uses and refreshes `cache` when given; without one every call builds its system afresh.
 PanelRun CalcPanelMethod(PanelState& p, const PanelOptions& o, Progress& progress,
                          PanelSolverCache* cache = nullptr);

@@ -4,6 +4,7 @@
 
 #include "app/workspace.h"
 #include "common/numtext.h"
+#include "tunnel/solver/boundary_layer.h"
 
 namespace qw {
 
@@ -24,6 +25,22 @@ std::vector<float> PolarSweepAngles(double lo, double hi, bool halfSteps) {
   for (int j = 1; j <= static_cast<int>(count); ++j)
     angles.push_back(static_cast<float>(lo + step * (j - 1)));
   return angles;
+}
+
+PolarSweepInputs SweepInputs(const Workspace& ws, const std::string& reynoldsText, bool insects) {
+  const SettingsArray& tp = ws.settings.TunnelParams;
+  auto percent = [&](int slot) {
+    if (insects) return kInsectTransitionPercent;
+    return tp(slot).IsNumeric() ? tp(slot).Num() : 0.0;
+  };
+  PolarSweepInputs in;
+  in.ReynoldsText = reynoldsText;
+  in.ForcedTransition = tp(tp::ForcedTransition).Is(1.0);
+  if (in.ForcedTransition) {
+    in.TransitionUpperPercent = percent(tp::TransitionUpperPercent);
+    in.TransitionLowerPercent = percent(tp::TransitionLowerPercent);
+  }
+  return in;
 }
 
 namespace {

@@ -42,6 +42,11 @@ struct PolarSweepInputs {
   double TransitionLowerPercent = 0.0;
 };
 
+// A sweep's inputs from the tunnel window's Reynolds box and insects box, with the transition
+// its boundary layer uses: forced by the ForcedTransition setting at the insects' position or
+// at the set percentages (one that is no number counts as 0).
+PolarSweepInputs SweepInputs(const Workspace& ws, const std::string& reynoldsText, bool insects);
+
 struct PolarSweepHooks {
   // Copies the airfoil chosen in the tunnel window into the body; once per sweep.
   std::function<SolverReport(Workspace&)> PrepareBody;

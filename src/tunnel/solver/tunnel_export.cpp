@@ -19,6 +19,30 @@ void SetSlot(Worksheet& s, int row, int col, const SettingValue& v) {
 
 }  // namespace
 
+double BLThicknessScale(const Workspace& ws, double thicknessReynolds) {
+  const SettingValue& slot = ws.settings.TunnelParams(tp::ReynoldsNumber);
+  const double re = thicknessReynolds > 0 ? thicknessReynolds : (slot.IsNumeric() ? slot.Num() : 0.0);
+  return re > 0 ? std::sqrt(re) : 1.0;
+}
+
+float ShownBLThickness(const BLState& bl, int k, int j, bool displacement, double scale) {
+  return static_cast<float>((displacement ? bl.BLDisplacementThickness(k, j) : bl.BLMomentumThickness(k, j)) *
+                            scale);
+}
+
+int NearestBLStation(const BLState& bl, int k, double xc) {
+  int best = 0;
+  double dist = 10000;
+  for (int j = 1; j <= bl.BLStationCount(k); ++j) {
+    const double d = std::fabs(xc - bl.BLStationX(k, j));
+    if (d < dist) {
+      dist = d;
+      best = j;
+    }
+  }
+  return best;
+}
+
 std::string TunnelTableTitle(const Workspace& ws, TunnelTable table) {
   std::string name = ws.settings.AirfoilParams(ap::AirfoilName).Str();
   if (name.empty()) name = "Airfoil";
@@ -68,11 +92,7 @@ Workbook ExcelTunnelSheet(const Workspace& ws, TunnelTable table, bool compressi
   if (!compressibility) s.SetText(4, 2, "N/A");
 
   if (table == TunnelTable::BoundaryLayer) {
-    // The plot shows thicknesses scaled by the square root of the Reynolds number they were
-    // computed with; so does the table.
-    double re = thicknessReynolds > 0 ? thicknessReynolds
-                                      : (tp(tp::ReynoldsNumber).IsNumeric() ? tp(tp::ReynoldsNumber).Num() : 0.0);
-    double scale = re > 0 ? std::sqrt(re) : 1.0;
+    const double scale = BLThicknessScale(ws, thicknessReynolds);
     for (int k = 1; k <= 2; ++k) {
       const int x = k == 1 ? 2 : 7;  // upper surface in B..E, lower in G..J
       for (int i = 1; i <= bl.BLStationCount(k); ++i) {
@@ -80,8 +100,8 @@ Workbook ExcelTunnelSheet(const Workspace& ws, TunnelTable table, bool compressi
         if (k == 1) s.SetNumber(row, 1, i);
         s.SetNumber(row, x, bl.BLStationX(k, i));
         s.SetNumber(row, x + 1, bl.BLStationY(k, i));
-        s.SetNumber(row, x + 2, static_cast<float>(bl.BLDisplacementThickness(k, i) * scale));
-        s.SetNumber(row, x + 3, static_cast<float>(bl.BLMomentumThickness(k, i) * scale));
+        s.SetNumber(row, x + 2, ShownBLThickness(bl, k, i, true, scale));
+        s.SetNumber(row, x + 3, ShownBLThickness(bl, k, i, false, scale));
       }
     }
   } else {

@@ -9,6 +9,17 @@
 namespace qw {
 
 struct Workspace;
+struct BLState;
+
+// The boundary-layer thicknesses as the plot, its pointer readout and the table show them: as
+// single-precision values, multiplied by the square root of the Reynolds number they were
+// computed with (`thicknessReynolds`; 0: the ReynoldsNumber setting; by 1 when neither is
+// positive).
+double BLThicknessScale(const Workspace& ws, double thicknessReynolds);
+float ShownBLThickness(const BLState& bl, int k, int j, bool displacement, double scale);
+// The station of surface k nearest to chord position xc, the first of equal distances (0 when
+// the surface has no stations).
+int NearestBLStation(const BLState& bl, int k, double xc);
 
 enum class TunnelTable { Pressure, Velocity, BoundaryLayer };
 

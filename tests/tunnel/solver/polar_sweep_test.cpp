@@ -306,3 +306,30 @@ TEST_F(SweepFixture, EachPolarKeepsItsForcedTransition) {
   EXPECT_EQ(st.PolarTransitionLowerPercent(1), 30.0f);
   EXPECT_EQ(st.PolarForcedTransition(2), 0);
 }
+
+TEST(SweepInputs, TransitionAsTheBoundaryLayerTakesIt) {
+  struct Case {
+    double forced;
+    const char* upper;
+    bool insects;
+    bool wantForced;
+    double wantUpper, wantLower;
+  } cases[] = {
+      {0, "12", false, false, 0, 0},     // natural transition: no positions
+      {1, "12", false, true, 12, 30},    // the set percentages
+      {1, "12", true, true, 5, 5},       // insects on the leading edge
+      {1, "abc", false, true, 0, 30},    // a percentage that is no number
+  };
+  for (const Case& c : cases) {
+    Workspace ws;
+    auto& tp = ws.TunnelParams();
+    tp(tp::ForcedTransition) = c.forced;
+    tp(tp::TransitionUpperPercent) = std::string(c.upper);
+    tp(tp::TransitionLowerPercent) = 30;
+    const PolarSweepInputs in = SweepInputs(ws, "3000000", c.insects);
+    EXPECT_EQ(in.ReynoldsText, "3000000");
+    EXPECT_EQ(in.ForcedTransition, c.wantForced) << c.upper << c.insects;
+    EXPECT_EQ(in.TransitionUpperPercent, c.wantUpper) << c.upper << c.insects;
+    EXPECT_EQ(in.TransitionLowerPercent, c.wantLower) << c.upper << c.insects;
+  }
+}

@@ -161,3 +161,29 @@ TEST(ExcelTunnelSheet, BoundaryLayerTableReadsBackScaledThicknesses) {
   EXPECT_EQ(s.Format(10, 8), "");
   for (int c = 2; c <= 7; ++c) EXPECT_NEAR(s.widths.at(c), 12, 1.0);
 }
+
+TEST(ShownBLThickness, NearestStationAndScale) {
+  Workspace ws;
+  BLState& bl = ws.tunnel.bl;
+  bl.BLStationCount(1) = 3;
+  const float xs[] = {0.25f, 0.5f, 0.75f};
+  for (int j = 1; j <= 3; ++j) {
+    bl.BLStationX(1, j) = xs[j - 1];
+    bl.BLDisplacementThickness(1, j) = 0.001f * j;
+    bl.BLMomentumThickness(1, j) = 0.0005f * j;
+  }
+  // Nearest by chord position; the first of two equally near stations wins.
+  EXPECT_EQ(NearestBLStation(bl, 1, 0.55), 2);
+  EXPECT_EQ(NearestBLStation(bl, 1, 0.375), 1);
+  EXPECT_EQ(NearestBLStation(bl, 1, 2.0), 3);
+  EXPECT_EQ(NearestBLStation(bl, 2, 0.3), 0);  // a surface without stations
+
+  // Scaled by the root of the Reynolds number of the run, else of the setting, else by 1.
+  ws.TunnelParams()(tp::ReynoldsNumber) = "40000";
+  EXPECT_DOUBLE_EQ(BLThicknessScale(ws, 250000.0), 500.0);
+  EXPECT_DOUBLE_EQ(BLThicknessScale(ws, 0.0), 200.0);
+  ws.TunnelParams()(tp::ReynoldsNumber) = "none";
+  EXPECT_DOUBLE_EQ(BLThicknessScale(ws, 0.0), 1.0);
+  EXPECT_EQ(ShownBLThickness(bl, 1, 2, true, 500.0), static_cast<float>(double(0.002f) * 500.0));
+  EXPECT_EQ(ShownBLThickness(bl, 1, 2, false, 500.0), static_cast<float>(double(0.001f) * 500.0));
+}

@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <tuple>
+
 #include "app/workspace.h"
 #include "common/numtext.h"
 #include "ui/app.h"
@@ -44,6 +46,20 @@ QToolButton* MakeArrow(QWidget* parent, const char* name, bool up, double l, dou
   return c;
 }
 
+struct StepperNames {
+  const char* box;
+  const char* up;
+  const char* down;
+};
+
+// A number box with its up and down arrows: the arrows stand 60 twips right of the box, the
+// down arrow 180 twips below the up one.
+std::tuple<QLineEdit*, QToolButton*, QToolButton*> MakeStepper(QWidget* p, StepperNames n, const char* text,
+                                                               bool readOnly, double l, double t, double w) {
+  return {MakeBox(p, n.box, text, readOnly, l, t, w, 345), MakeArrow(p, n.up, true, l + w + 60, t),
+          MakeArrow(p, n.down, false, l + w + 60, t + 180)};
+}
+
 // A stepper: reads the box as a number and writes the stepped value back only when the test
 // on the current value holds. A box holding no number is left as it is.
 void Step(QLineEdit* box, bool (*test)(double), double delta, bool threeDecimals = false) {
@@ -76,38 +92,31 @@ BLOptions::BLOptions() : MdiChild(kName) {
   optTransCriterion1->setChecked(true);
 
   fraLinearization = MakeFrame(this, "fraLinearization", "BL Linearization %", 2880, 60, 1560, 1020);
-  txtMultiplier = MakeBox(fraLinearization, "txtMultiplier", "80", true, 120, 420, 900, 345);
-  btnMultiplyUP = MakeArrow(fraLinearization, "btnMultiplyUP", true, 1080, 420);
-  btnMultiplyDOWN = MakeArrow(fraLinearization, "btnMultiplyDOWN", false, 1080, 600);
+  std::tie(txtMultiplier, btnMultiplyUP, btnMultiplyDOWN) = MakeStepper(
+      fraLinearization, {"txtMultiplier", "btnMultiplyUP", "btnMultiplyDOWN"}, "80", true, 120, 420, 900);
 
   fraTransition = MakeFrame(this, "fraTransition", "Transition Options", 120, 1200, 4320, 2160);
   optTrans1 = MakeOption(fraTransition, "optTrans1", "Allow Natural Transition", 120, 300, 3000, 300);
   optTrans2 = MakeOption(fraTransition, "optTrans2", "Force Transition", 120, 630, 3000, 300);
   optTrans1->setChecked(true);
   Label1 = MakeLabel(fraTransition, "Label1", "Upper Surface Percentage", 240, 1020, 2100, 300);
-  USTransition = MakeBox(fraTransition, "USTransition", "10", true, 2400, 990, 600, 345);
-  USUP = MakeArrow(fraTransition, "USUP", true, 3060, 990);
-  USDOWN = MakeArrow(fraTransition, "USDOWN", false, 3060, 1170);
+  std::tie(USTransition, USUP, USDOWN) =
+      MakeStepper(fraTransition, {"USTransition", "USUP", "USDOWN"}, "10", true, 2400, 990, 600);
   Label4 = MakeLabel(fraTransition, "Label4", "% Chord", 3360, 1020, 900, 300);
   Label3 = MakeLabel(fraTransition, "Label3", "Lower Surface Percentage", 240, 1560, 2100, 300);
-  LSTransition = MakeBox(fraTransition, "LSTransition", "10", true, 2400, 1530, 600, 345);
-  LSUP = MakeArrow(fraTransition, "LSUP", true, 3060, 1530);
-  LSDOWN = MakeArrow(fraTransition, "LSDOWN", false, 3060, 1710);
+  std::tie(LSTransition, LSUP, LSDOWN) =
+      MakeStepper(fraTransition, {"LSTransition", "LSUP", "LSDOWN"}, "10", true, 2400, 1530, 600);
   Label5 = MakeLabel(fraTransition, "Label5", "% Chord", 3360, 1560, 900, 300);
-  for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label3, LSTransition, USTransition, USUP, LSUP,
-                                                    USDOWN, LSDOWN, Label4, Label5})
-    w->setEnabled(false);
+  EnableForced(false);
 
   fraPolarRange = MakeFrame(this, "fraPolarRange", "Drag Polar Angle Range", 4560, 60, 3960, 1620);
   Label2 = MakeLabel(fraPolarRange, "Label2", "Highest Angle", 120, 330, 1380, 300);
-  txtHighAngle = MakeBox(fraPolarRange, "txtHighAngle", "20", false, 1560, 300, 720, 345);
-  btnHighAngleUP = MakeArrow(fraPolarRange, "btnHighAngleUP", true, 2340, 300);
-  btnHighAngleDOWN = MakeArrow(fraPolarRange, "btnHighAngleDOWN", false, 2340, 480);
+  std::tie(txtHighAngle, btnHighAngleUP, btnHighAngleDOWN) = MakeStepper(
+      fraPolarRange, {"txtHighAngle", "btnHighAngleUP", "btnHighAngleDOWN"}, "20", false, 1560, 300, 720);
   Label7 = MakeLabel(fraPolarRange, "Label7", "Degrees", 2700, 330, 1000, 300);
   Label6 = MakeLabel(fraPolarRange, "Label6", "Lowest Angle", 120, 810, 1380, 300);
-  txtLowAngle = MakeBox(fraPolarRange, "txtLowAngle", "-5", true, 1560, 780, 720, 345);
-  btnLowAngleUP = MakeArrow(fraPolarRange, "btnLowAngleUP", true, 2340, 780);
-  btnLowAngleDOWN = MakeArrow(fraPolarRange, "btnLowAngleDOWN", false, 2340, 960);
+  std::tie(txtLowAngle, btnLowAngleUP, btnLowAngleDOWN) = MakeStepper(
+      fraPolarRange, {"txtLowAngle", "btnLowAngleUP", "btnLowAngleDOWN"}, "-5", true, 1560, 780, 720);
   Label8 = MakeLabel(fraPolarRange, "Label8", "Degrees", 2700, 810, 1000, 300);
   chkHalfAngles = Make<QCheckBox>(fraPolarRange, "chkHalfAngles", 120, 1230, 3000, 300);
   chkHalfAngles->setText("Use half angles");
@@ -129,9 +138,8 @@ BLOptions::BLOptions() : MdiChild(kName) {
 
   // Stored and shown only; never visible.
   Label11 = MakeLabel(this, "Label11", "TurbParm", 120, 3480, 900, 300);
-  txtTurbParm = MakeBox(this, "txtTurbParm", "-0.060", true, 1080, 3450, 900, 345);
-  btnTurbUp = MakeArrow(this, "btnTurbUp", true, 2040, 3450);
-  btnTurbDOWN = MakeArrow(this, "btnTurbDOWN", false, 2040, 3630);
+  std::tie(txtTurbParm, btnTurbUp, btnTurbDOWN) =
+      MakeStepper(this, {"txtTurbParm", "btnTurbUp", "btnTurbDOWN"}, "-0.060", true, 1080, 3450, 900);
   for (QWidget* w : std::initializer_list<QWidget*>{Label11, txtTurbParm, btnTurbUp, btnTurbDOWN}) w->hide();
 
   btnCancel = Make<QPushButton>(this, "btnCancel", 4560, 4200, 1200, 420);

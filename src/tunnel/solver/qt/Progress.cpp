@@ -76,7 +76,7 @@ void Progress::ShowWindow() {
 
 void Progress::CloseWindow() {
   hide();
-  Text1->setText("0");
+  ResetCancel();
   setWindowTitle(kCaption);
   txtProgress->clear();
   ProgressBar1->setMaximum(100);

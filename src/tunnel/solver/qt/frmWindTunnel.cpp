@@ -15,8 +15,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include <cmath>
-#include <limits>
 #include <optional>
 
 #include "airfoils/store/qt/frmMyAirfoils.h"
@@ -571,24 +569,11 @@ void frmWindTunnel::picBL_MouseMove(int, int, float x, float y) {
   const Workspace& ws = WS();
   const BLState& bl = ws.tunnel.bl;
   const bool delta1 = optBLdelta1->isChecked();
-  // The plot shows the thicknesses scaled by the square root of the Reynolds number they were
-  // computed with, in single precision.
-  const double re = thicknessReynolds_ > 0 ? thicknessReynolds_ : SlotNum(ws.settings.TunnelParams(tp::ReynoldsNumber), 0);
-  const double scale = re > 0 ? std::sqrt(re) : 1.0;
+  const double scale = BLThicknessScale(ws, thicknessReynolds_);
   QLineEdit* boxes[] = {nullptr, txtBLthicknessUpper, txtBLthicknessLower};
   for (int k = 1; k <= 2; ++k) {
-    double value = 0;
-    int best = 0;
-    double dist = 10000;
-    for (int j = 1; j <= bl.BLStationCount(k); ++j) {
-      const double d = std::fabs(xc - bl.BLStationX(k, j));
-      if (d < dist) {
-        dist = d;
-        best = j;
-      }
-    }
-    if (best > 0)
-      value = static_cast<float>((delta1 ? bl.BLDisplacementThickness(k, best) : bl.BLMomentumThickness(k, best)) * scale);
+    const int best = NearestBLStation(bl, k, xc);
+    const double value = best > 0 ? ShownBLThickness(bl, k, best, delta1, scale) : 0.0;
     boxes[k]->setText(Q(num::Format(value, "0.000")));
   }
 }
@@ -684,16 +669,7 @@ void frmWindTunnel::cmdDragPolar_Click() {
   if (h.LoadDragPolar) h.LoadDragPolar(*this);
 
   const TunnelControls controls = Controls();
-  PolarSweepInputs in;
-  in.ReynoldsText = S(txtReyN->text());
-  {
-    const SettingsArray& tp = ws.settings.TunnelParams;
-    in.ForcedTransition = tp(tp::ForcedTransition).Is(1.0);
-    if (in.ForcedTransition) {
-      in.TransitionUpperPercent = controls.Insects ? 5.0 : SlotNum(tp(tp::TransitionUpperPercent), 0);
-      in.TransitionLowerPercent = controls.Insects ? 5.0 : SlotNum(tp(tp::TransitionLowerPercent), 0);
-    }
-  }
+  const PolarSweepInputs in = SweepInputs(ws, S(txtReyN->text()), controls.Insects);
   PolarSweepHooks sweep;
   sweep.PrepareBody = [&controls](Workspace& w) {
     return PrepareBodyCoordinates(w.tunnel.panel, w.airfoil, w.stored, controls.ChosenAirfoil);
@@ -755,10 +731,10 @@ Spreadsheet& frmWindTunnel::Sheet() {
   return *desktopSheet_;
 }
 
-void frmWindTunnel::SendToSpreadsheet(int table) {
+void frmWindTunnel::SendToSpreadsheet(TunnelTable table) {
   try {
     Workbook book =
-        ExcelTunnelSheet(WS(), static_cast<TunnelTable>(table), chkMACH->isChecked(), thicknessReynolds_);
+        ExcelTunnelSheet(WS(), table, chkMACH->isChecked(), thicknessReynolds_);
     SpreadsheetResult r = Sheet().Show(book);
     if (!r.ok) Dlg().MsgBox(r.message);
   } catch (const QwError& e) {
@@ -766,8 +742,8 @@ void frmWindTunnel::SendToSpreadsheet(int table) {
   }
 }
 
-void frmWindTunnel::cmdExcelCP_Click() { SendToSpreadsheet(static_cast<int>(TunnelTable::Pressure)); }
-void frmWindTunnel::cmdExcelVV_Click() { SendToSpreadsheet(static_cast<int>(TunnelTable::Velocity)); }
-void frmWindTunnel::cmdExcelBL_Click() { SendToSpreadsheet(static_cast<int>(TunnelTable::BoundaryLayer)); }
+void frmWindTunnel::cmdExcelCP_Click() { SendToSpreadsheet(TunnelTable::Pressure); }
+void frmWindTunnel::cmdExcelVV_Click() { SendToSpreadsheet(TunnelTable::Velocity); }
+void frmWindTunnel::cmdExcelBL_Click() { SendToSpreadsheet(TunnelTable::BoundaryLayer); }
 
 }  // namespace qw

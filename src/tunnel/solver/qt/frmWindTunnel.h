@@ -37,6 +37,7 @@ namespace tunnel {
 class Progress;
 }
 class frmWindTunnel;
+enum class TunnelTable;
 
 // What other subsystems attach to the tunnel window: the result plots, the drag-polar window
 // and the standard-atmosphere window. Unset hooks do nothing.
@@ -188,7 +189,7 @@ class frmWindTunnel : public ui::MdiChild {
   bool ValidateAngleBox();    // as Enter in the angle box; false after the message and reset
   bool ValidateReynoldsBox(); // as Enter in the Reynolds box
   bool ValidateMachBox();     // a run needs a Mach number in 0..0.7
-  void SendToSpreadsheet(int table);
+  void SendToSpreadsheet(TunnelTable table);
   void CopyPicture(ui::PictureBox* pic);
   void EndBusy();
   Spreadsheet& Sheet();
@@ -204,7 +205,6 @@ class frmWindTunnel : public ui::MdiChild {
   bool busy_ = false;
   bool closePending_ = false;
   bool inAngleCheck_ = false;
-  bool inMachChange_ = false;
 };
 
 }  // namespace qw
