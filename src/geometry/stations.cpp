@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/constants.h"
 #include "common/qwerror.h"
 
 namespace qw {
@@ -12,7 +13,7 @@ void Stations(int code, R h, int n, Array<float>& x) {
   if (code < 0 || code > 3 || n <= 0) return;
   // pi is a double also for the single-precision stations: a single pi is 8.7e-8 off, which
   // sin(i step) = cos(pi/2 - i step) would carry into the stations next to the leading edge.
-  const double pi = 4.0 * std::atan(1.0);
+  const double pi = kPi;
   // h = 0 is a division by zero for the trigonometric codes (the callers report it); the
   // equal distribution would give an infinite step, which is as wrong, so refuse it too.
   if (h == 0) Raise(err::kDivisionByZero);

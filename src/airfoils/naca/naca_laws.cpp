@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "common/constants.h"
 #include "common/numtext.h"
 #include "common/qwerror.h"
 
 namespace qw::naca {
 
 namespace {
-const double kPi = 4.0 * std::atan(1.0);
 }
 
 double FourDigitHalfThickness(double x, double t) {

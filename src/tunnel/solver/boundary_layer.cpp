@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/settings.h"
+#include "common/constants.h"
 #include "tunnel/solver/boundary_layer_laws.h"
 
 namespace qw {
@@ -53,7 +54,7 @@ class Solver {
     re_ = ToSingle(in_.ReynoldsNumber);
     sqrtRe_ = Sqrt(re_);
     if (sqrtRe_ == 0.0) Raise(err::kDivisionByZero);
-    alpha_ = in_.AngleOfAttack * (4.0 * std::atan(1.0)) / 180.0;
+    alpha_ = in_.AngleOfAttack * kPi / 180.0;
     p_ = in_.BLLinearizationPercent;
 
     LayOutStations();

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "common/constants.h"
 #include "common/numtext.h"
 
 namespace qw {
 
 namespace {
 
-const double kPi = 4.0 * std::atan(1.0);
 
 // Steps 1 to 8, shared by both routines.
 void SectionForces(PanelState& p, const CoefficientOptions& o) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/constants.h"
 #include "common/numtext.h"
 
 namespace qw {
@@ -36,7 +37,6 @@ namespace {
 using panel_internal::ArcTan2;
 using panel_internal::ArcTan2d;
 
-const double kPi = 4.0 * std::atan(1.0);
 
 // Division as the classic runtime fails it: x/0 is "Division by zero", 0/0 "Overflow".
 double DivC(double a, double b) {
