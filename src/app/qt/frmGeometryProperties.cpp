@@ -5,35 +5,30 @@
 #include "app/qt/fMainForm.h"
 #include "common/numtext.h"
 #include "platform/dialogs.h"
+#include "ui/controls.h"
 #include "ui/twips.h"
 
 namespace qw {
-
-using ui::PlaceTwips;
 
 namespace {
 
 QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, double l, double t,
                  double w, double h) {
-  auto* f = new QGroupBox(QString::fromLatin1(caption), parent);
-  f->setObjectName(QString::fromLatin1(name));
+  QGroupBox* f = ui::MakeFrame(parent, name, caption, l, t, w, h);
   QFont font = f->font();
   font.setPointSizeF(8.25);
   font.setBold(true);
   f->setFont(font);
-  PlaceTwips(f, l, t, w, h);
   return f;
 }
 
 template <class W>
 W* Control(QWidget* parent, const char* name, double l, double t, double w, double h) {
-  auto* c = new W(parent);
-  c->setObjectName(QString::fromLatin1(name));
+  W* c = ui::Make<W>(parent, name, l, t, w, h);
   // Controls keep the normal weight inside the bold frame captions.
   QFont font = c->font();
   font.setBold(false);
   c->setFont(font);
-  PlaceTwips(c, l, t, w, h);
   return c;
 }
 

@@ -17,6 +17,7 @@
 #include "airfoils/naca/naca_pipeline.h"
 #include "geometry/qt/airfoil_plot.h"
 #include "ui/app.h"
+#include "ui/controls.h"
 #include "ui/mdichild.h"
 #include "ui/picturebox.h"
 
@@ -87,12 +88,8 @@ class NacaWindow : public ui::MdiChild {
   template <class W>
   W* MakeControl(QWidget* parent, const char* name, const char* text, double l, double t, double w,
                  double h) {
-    auto* c = new W(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    if constexpr (requires { c->setTitle(QString()); }) c->setTitle(QString::fromLatin1(text));
-    else c->setText(QString::fromLatin1(text));
+    W* c = ui::MakeText<W>(parent, name, text, l, t, w, h);
     SetFont(c, 0, false);
-    ui::PlaceTwips(c, l, t, w, h);
     return c;
   }
   static void SetFont(QWidget* w, double points, bool bold);

@@ -1,6 +1,5 @@
 #include "tunnel/solver/qt/BLOptions.h"
 
-#include "tunnel/solver/qt/form_controls.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -15,6 +14,7 @@
 #include "app/workspace.h"
 #include "common/numtext.h"
 #include "ui/app.h"
+#include "ui/controls.h"
 #include "ui/twips.h"
 
 namespace qw {
@@ -23,19 +23,19 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-using tunnel_ui::Make;
-using tunnel_ui::MakeFrame;
+using ui::Make;
+using ui::MakeFrame;
 
 QLabel* MakeLabel(QWidget* p, const char* name, const char* caption, double l, double t, double w, double h) {
-  return tunnel_ui::MakeText<QLabel>(p, name, caption, l, t, w, h);
+  return ui::MakeText<QLabel>(p, name, caption, l, t, w, h);
 }
 
 QRadioButton* MakeOption(QWidget* p, const char* name, const char* caption, double l, double t, double w, double h) {
-  return tunnel_ui::MakeText<QRadioButton>(p, name, caption, l, t, w, h);
+  return ui::MakeText<QRadioButton>(p, name, caption, l, t, w, h);
 }
 
 QLineEdit* MakeBox(QWidget* p, const char* name, const char* text, bool readOnly, double l, double t, double w, double h) {
-  QLineEdit* c = tunnel_ui::MakeText<QLineEdit>(p, name, text, l, t, w, h);
+  QLineEdit* c = ui::MakeText<QLineEdit>(p, name, text, l, t, w, h);
   c->setReadOnly(readOnly);
   return c;
 }

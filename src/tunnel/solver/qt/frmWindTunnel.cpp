@@ -27,9 +27,9 @@
 #include "tunnel/solver/polar_sweep.h"
 #include "tunnel/solver/qt/BLOptions.h"
 #include "tunnel/solver/qt/Progress.h"
-#include "tunnel/solver/qt/form_controls.h"
 #include "tunnel/solver/tunnel_export.h"
 #include "ui/app.h"
+#include "ui/controls.h"
 #include "ui/twips.h"
 #include "ui/picturebox.h"
 #include "ui/window_registry.h"
@@ -47,8 +47,8 @@ const QColor kLightGreen(192, 255, 192);
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
-using tunnel_ui::Make;
-using tunnel_ui::MakeFrame;
+using ui::Make;
+using ui::MakeFrame;
 
 QLabel* MakeLabel(QWidget* parent, const char* caption, double l, double t, double w, double h) {
   QLabel* c = new QLabel(caption, parent);
@@ -57,15 +57,15 @@ QLabel* MakeLabel(QWidget* parent, const char* caption, double l, double t, doub
 }
 
 QPushButton* MakeButton(QWidget* p, const char* name, const char* caption, double l, double t, double w, double h) {
-  return tunnel_ui::MakeText<QPushButton>(p, name, caption, l, t, w, h);
+  return ui::MakeText<QPushButton>(p, name, caption, l, t, w, h);
 }
 
 QCheckBox* MakeCheck(QWidget* p, const char* name, const char* caption, double l, double t, double w, double h) {
-  return tunnel_ui::MakeText<QCheckBox>(p, name, caption, l, t, w, h);
+  return ui::MakeText<QCheckBox>(p, name, caption, l, t, w, h);
 }
 
 QRadioButton* MakeOption(QWidget* p, const char* name, const char* caption, double l, double t, double w, double h) {
-  return tunnel_ui::MakeText<QRadioButton>(p, name, caption, l, t, w, h);
+  return ui::MakeText<QRadioButton>(p, name, caption, l, t, w, h);
 }
 
 // The coefficient boxes are locked; the pressure summary boxes are not.

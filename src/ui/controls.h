@@ -1,5 +1,6 @@
 #pragma once
-// Building the tunnel's windows: controls created with their object name and placed in twips.
+// Building a window's controls: each created with its object name (so tests can find it) and
+// placed in twips.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,7 +10,7 @@
 
 #include "ui/mdichild.h"
 
-namespace qw::tunnel_ui {
+namespace qw::ui {
 
 template <class T>
 T* Make(QWidget* parent, const char* name, double l, double t, double w, double h) {
@@ -19,11 +20,12 @@ T* Make(QWidget* parent, const char* name, double l, double t, double w, double 
   return c;
 }
 
-// T has setText: labels, buttons, check and option boxes, text boxes.
+// T has setText (labels, buttons, check and option boxes, text boxes) or setTitle (frames).
 template <class T>
 T* MakeText(QWidget* parent, const char* name, const char* text, double l, double t, double w, double h) {
   T* c = Make<T>(parent, name, l, t, w, h);
-  c->setText(text);
+  if constexpr (requires { c->setTitle(QString()); }) c->setTitle(QString::fromLatin1(text));
+  else c->setText(QString::fromLatin1(text));
   return c;
 }
 
@@ -34,4 +36,4 @@ inline QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* capti
   return c;
 }
 
-}  // namespace qw::tunnel_ui
+}  // namespace qw::ui
