@@ -24,11 +24,11 @@
 #include "tunnel/plots/qt/picturebox_canvas.h"
 #include "ui/app.h"
 #include "ui/picturebox.h"
+#include "ui/twips.h"
 
 namespace qw {
 
 namespace {
-constexpr int Px(int twips) { return twips / 15; }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, bool bold = false) {
   auto* b = new QPushButton(text, parent);
@@ -53,7 +53,7 @@ frmDragPolar::~frmDragPolar() = default;
 
 void frmDragPolar::Build() {
   setWindowTitle("Quillworth:  Drag Polar Plotter");
-  setFixedSize(Px(13590), Px(10200));
+  setFixedSize(ui::TwipsToPx(13590), ui::TwipsToPx(10200));
   fixedBorder = true;
   controlBox = false;
   minButton = false;
@@ -67,7 +67,7 @@ void frmDragPolar::Build() {
   Picture1 = new ui::PictureBox;
   Picture1->setObjectName("Picture1");
   for (auto* p : {Picture1, Picture2}) {
-    p->setFixedSize(Px(12735), Px(7900));
+    p->setFixedSize(ui::TwipsToPx(12735), ui::TwipsToPx(7900));
     p->SetBackColor(Qt::white);
   }
   SSTab1->addTab(Picture2, "&Classic NACA Format");
