@@ -1,5 +1,6 @@
 #include "common/numtext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
