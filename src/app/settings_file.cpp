@@ -10,14 +10,14 @@ namespace qw {
 
 namespace fs = std::filesystem;
 
-void SetStorePaths(SettingsStore& s, const std::string& dataBase, const std::string& home) {
-  s.DataFolder = (fs::path(dataBase) / kDataFolderName).string();
-  s.SettingsFilePath = (fs::path(s.DataFolder) / kSettingsFileName).string();
-  s.InstallFolder = home;
-}
-
 static std::string Join(const std::string& folder, const char* file) {
   return (fs::path(folder) / file).string();
+}
+
+void SetStorePaths(SettingsStore& s, const std::string& dataBase, const std::string& home) {
+  s.DataFolder = Join(dataBase, kDataFolderName);
+  s.SettingsFilePath = Join(s.DataFolder, kSettingsFileName);
+  s.InstallFolder = home;
 }
 
 void SetDefaultSettings(SettingsStore& s) {
@@ -246,8 +246,7 @@ std::vector<std::string> SampleXListLines() {
 }
 
 bool WriteSampleXList(const std::string& dataFolder, std::string* error) {
-  return WriteTextFileReplacing((fs::path(dataFolder) / kSampleXListName).string(),
-                                SampleXListLines(), error);
+  return WriteTextFileReplacing(Join(dataFolder, kSampleXListName), SampleXListLines(), error);
 }
 
 }  // namespace qw

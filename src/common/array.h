@@ -2,6 +2,7 @@
 // Fixed-bound arrays with the classic indexing (a lower bound, usually 0 or 1, and an upper
 // bound, both inclusive). Every access is bounds-checked: an index outside the array raises
 // error 9 "Subscript out of range" instead of touching other memory.
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 

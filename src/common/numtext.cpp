@@ -1,6 +1,6 @@
 #include "common/numtext.h"
 
-#include <cfloat>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -207,10 +207,6 @@ std::string FixedDigits(double v, int decimals) {
   }
   return kept.substr(0, intDigits) + "." + kept.substr(intDigits);
 }
-
-struct Section {
-  std::string text;
-};
 
 std::vector<std::string> SplitSections(const std::string& p) {
   std::vector<std::string> out(1);

@@ -11,7 +11,6 @@
 
 namespace qw {
 
-
 namespace {
 // The sheet's limits; an address outside them is error 9 as an index out of range would be.
 constexpr int kMaxRow = 1048576, kMaxCol = 16384;
@@ -169,7 +168,6 @@ std::string XlsxSpreadsheet::WriteXlsx(const Workbook& book, const std::string& 
     }
     for (const auto& [col, width] : sheet.Widths())
       worksheet_set_column(ws, static_cast<lxw_col_t>(col - 1), static_cast<lxw_col_t>(col - 1), width, nullptr);
-    // Formatted but empty cells keep their format, as a range formatted before it is filled does.
     std::set<std::pair<int, int>> done;
     for (const auto& [rc, value] : sheet.Cells()) {
       auto [row, col] = rc;
@@ -187,6 +185,7 @@ std::string XlsxSpreadsheet::WriteXlsx(const Workbook& book, const std::string& 
       }
       done.insert(rc);
     }
+    // Formatted but empty cells keep their format, as a range formatted before it is filled does.
     for (const auto& range : sheet.Formats())
       for (int row = range.row1; row <= range.row2 && problem.empty(); ++row)
         for (int col = range.col1; col <= range.col2; ++col)

@@ -1,7 +1,7 @@
 #pragma once
 // The application context that every window can reach: the workspace, the platform services,
 // the main window and its window registry, and how the program ends. main() fills it with
-// the real services; window tests fill it with doubles (see tests/app/qt/test_app.h).
+// the real services; window tests fill it with doubles (see ui/test_support.h).
 #include <functional>
 #include <string>
 

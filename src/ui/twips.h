@@ -8,6 +8,5 @@ constexpr double kTwipsPerPixel = 15.0;
 
 inline int TwipsToPx(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 inline double PxToTwips(int px) { return px * kTwipsPerPixel; }
-// Font sizes are in points already; nothing to convert. Kept for symmetry of intent.
 
 }  // namespace qw::ui

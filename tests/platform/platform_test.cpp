@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -48,7 +49,7 @@ TEST(MemoryRegistry, DefaultsAndValues) {
 }
 
 TEST(HelpTopic, OpensThePageOrSaysTheHelpIsMissing) {
-  fs::path share = fs::temp_directory_path() / "qw_help_share";
+  fs::path share = fs::temp_directory_path() / ("qw_help_share_" + std::to_string(::getpid()));
   fs::remove_all(share);
   RecordingLauncher l;
   ScriptedDialogs d;

@@ -45,11 +45,6 @@ std::vector<std::string> QwStoreLines(const std::string& title, const std::strin
   return lines;
 }
 
-bool WriteStoreFile(const std::string& path, const std::vector<std::string>& lines,
-                    std::string* error) {
-  return WriteTextFileReplacing(path, lines, error);
-}
-
 bool WriteDefaultStoreFiles(Workspace& ws, std::string* error) {
   auto& a = ws.airfoil;
   a.ActiveAirfoilX[0] = static_cast<float>(kDefaultStorePoints);
@@ -63,7 +58,7 @@ bool WriteDefaultStoreFiles(Workspace& ws, std::string* error) {
   bool ok = true;
   for (int k = 0; k < kStoreFilesWritten; ++k) {
     std::string e;
-    if (!WriteStoreFile(StoreFilePath(ws.settings.DataFolder, k), lines, &e)) {
+    if (!WriteTextFileReplacing(StoreFilePath(ws.settings.DataFolder, k), lines, &e)) {
       if (ok && error) *error = e;
       ok = false;
     }

@@ -29,15 +29,11 @@ std::string StoreFilePath(const std::string& dataFolder, int k);
 // A point field: v * 10^shift rounded to a whole number, at least seven digits, zero-padded,
 // the minus sign in front ("0500000", "-0017500").
 std::string QwPointField(double v, int shift = kStoreShift);
-// The N + 8 lines of a store file; countLine is the count's line as it is written (" 21 " for a
-// number, the text itself for a count held as text).
+// The N + 8 lines of a store file (written with WriteTextFileReplacing); countLine is the
+// count's line as it is written (" 21 " for a number, the text itself for a count held as text).
 std::vector<std::string> QwStoreLines(const std::string& title, const std::string& countLine,
                                       const float* x, const float* y, int n,
                                       int shift = kStoreShift);
-
-// Writes one store file (CR LF); false with the reason when it failed.
-bool WriteStoreFile(const std::string& path, const std::vector<std::string>& lines,
-                    std::string* error = nullptr);
 
 // Writes the six default store files and puts the default contour into the active pair
 // (ActiveAirfoilX/Y 1..21, 21 in element 0). False with the reason when a file failed.

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,7 +16,6 @@
 
 #include "airfoils/store/store_files.h"
 #include "app/qt/fMainForm.h"
-#include "common/numtext.h"
 #include "ui/app.h"
 #include "ui/twips.h"
 
@@ -42,8 +40,7 @@ QString ProgramTitleText() {
 QPixmap Picture(const char* file, int w, int h, bool withTitle) {
   std::string path = (std::filesystem::path(TheApp().shareFolder) / "images" / file).string();
   QPixmap pm;
-  if (QFileInfo::exists(QString::fromStdString(path)) && pm.load(QString::fromStdString(path)))
-    return pm;
+  if (pm.load(QString::fromStdString(path))) return pm;  // false also when there is no file
   pm = QPixmap(w, h);
   pm.fill(Qt::white);
   QPainter p(&pm);

@@ -1,6 +1,7 @@
 #include "airfoils/store/store_files.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,7 +19,8 @@ class StoreFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("qw_store_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("qw_store_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+           "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     SetStorePaths(ws.settings, dir.string(), dir.string());
     fs::create_directories(ws.settings.DataFolder);

@@ -133,7 +133,7 @@ TEST_F(ShellCommandsTest, ResetWithMyAirfoils) {
   // A stored airfoil of the user's own in slot 2.
   auto* my = main->windows().Find<frmMyAirfoils>();
   const float x[2] = {1.0f, 0.0f}, y[2] = {0.0f, 0.0f};
-  ASSERT_TRUE(WriteStoreFile(StoreFilePath(Data().string(), 2), QwStoreLines("Mine", " 2 ", x, y, 2)));
+  ASSERT_TRUE(WriteTextFileReplacing(StoreFilePath(Data().string(), 2), QwStoreLines("Mine", " 2 ", x, y, 2)));
   my->Form_Load();
   EXPECT_EQ(my->txtMA_Name[2]->text(), "Mine");
 
