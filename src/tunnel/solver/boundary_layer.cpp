@@ -6,6 +6,7 @@
 
 #include "app/settings.h"
 #include "common/constants.h"
+#include "common/numtext.h"
 #include "tunnel/solver/boundary_layer_laws.h"
 
 namespace qw {
@@ -48,9 +49,7 @@ class Solver {
  private:
   void Solve() {
     bl_.SkinFrictionDrag = 0.0f;
-    double np = std::nearbyint(static_cast<double>(ps_.BodyX(0)) - 1.0);
-    if (np > 32767.0 || np < -32768.0) Raise(err::kOverflow);
-    np_ = static_cast<int>(np);
+    np_ = num::CInt(static_cast<double>(ps_.BodyX(0)) - 1.0);
     re_ = ToSingle(in_.ReynoldsNumber);
     sqrtRe_ = Sqrt(re_);
     if (sqrtRe_ == 0.0) Raise(err::kDivisionByZero);
@@ -353,10 +352,8 @@ class Solver {
 std::string BoundaryLayerFailureMessage(const QwError& e, bool legacy) {
   std::string m =
       "Woops, there has been an error with the Virtual Wind Tunnel computations. Technically, the "
-      "system says: Error #";
-  m += std::to_string(e.number());
-  m += ":";
-  m += e.description();
+      "system says: ";
+  m += ErrorText(e);
   m += ". It is most likely a division by zero somewhere. Check to make sure the airfoil "
        "thickness is not zero. ";
   m += legacy ? "The Virtual Wind Tunnel can't deal with that.  An ellipse at 0\u00b0 is unworkable "

@@ -46,8 +46,6 @@ double DivC(double a, double b) {
   return r;
 }
 
-float Single(double v) { return ToSingle(v); }
-
 // Tracks the x argument most recently prepared for the arc tangent; the failure message
 // names the locale trouble when it was zero or none was prepared yet.
 struct AtanTrace {
@@ -112,7 +110,7 @@ double LastPairAtanX(const Geometry& g) {
   for (int j = 1; j <= g.NP; ++j) {
     if (j == i) continue;
     const PairTerms t = PairExact(g, i, j, trace);
-    for (double v : {t.cn1, t.cn2, t.ct1, t.ct2}) Single(v);
+    for (double v : {t.cn1, t.cn2, t.ct1, t.ct2}) ToSingle(v);
   }
   Raise(err::kOverflow);  // the fast row overflowed a single-precision entry
 }
@@ -266,7 +264,7 @@ void SolveFactored(const std::vector<float>& a, int N, const std::vector<int>& p
     const float* row = a.data() + static_cast<std::size_t>(r) * N;
     double sum = 0.0;
     for (int j = r + 1; j < N; ++j) sum += static_cast<double>(row[j]) * gamma[j];
-    gamma[r] = Single(DivC(static_cast<double>(rhs[r]) - sum, row[r]));
+    gamma[r] = ToSingle(DivC(static_cast<double>(rhs[r]) - sum, row[r]));
   }
 }
 
@@ -317,8 +315,8 @@ PanelRun CalcPanelMethod(PanelState& p, const PanelOptions& o, Progress& progres
         if (m1 - m2 != 0.0) {
           const double xi = DivC(b2 - b1, m1 - m2);
           if (xi > 0.95 && xi < 1.05) {
-            X(1) = Single(xi);
-            Y(1) = Single(b1 + m1 * xi);
+            X(1) = ToSingle(xi);
+            Y(1) = ToSingle(b1 + m1 * xi);
             X(N) = X(1);
             Y(N) = Y(1);
             met = true;
@@ -326,13 +324,13 @@ PanelRun CalcPanelMethod(PanelState& p, const PanelOptions& o, Progress& progres
         }
         if (!met) {
           const double ym = (double(Y(1)) + Y(N)) / 2.0;
-          Y(1) = Single(ym);
-          Y(N) = Single(ym);
+          Y(1) = ToSingle(ym);
+          Y(N) = ToSingle(ym);
         }
         const double X1 = X(1);
         for (int i = 1; i <= N; ++i) {
           const double x = X(i);
-          X(i) = Single(DivC(x, 1.0 + DivC((X1 - 1.0) * x, X1)));
+          X(i) = ToSingle(DivC(x, 1.0 + DivC((X1 - 1.0) * x, X1)));
         }
       }
     }
@@ -375,7 +373,7 @@ PanelRun CalcPanelMethod(PanelState& p, const PanelOptions& o, Progress& progres
       const float dx = p.BodyX(i + 1) - p.BodyX(i);
       const float dy = p.BodyY(i + 1) - p.BodyY(i);
       trace.Set(dx);
-      const float S = Single(std::sqrt(double(dx) * dx + double(dy) * dy));
+      const float S = ToSingle(std::sqrt(double(dx) * dx + double(dy) * dy));
       if (S == 0.0f) Raise(err::kDivisionByZero);
       g.S[i] = S;
       g.invS[i] = 1.0 / S;
@@ -471,8 +469,8 @@ PanelRun CalcPanelMethod(PanelState& p, const PanelOptions& o, Progress& progres
       const float* at = c.AT.data() + static_cast<std::size_t>(i - 1) * N;
       double V = std::cos(double(g.theta[i]) - alpha);
       for (int j = 0; j < N; ++j) V += double(at[j]) * gamma[j];
-      p.PanelCp(i) = Single(1.0 - V * V);
-      p.PanelVelocity(i) = Single(std::fabs(V));
+      p.PanelCp(i) = ToSingle(1.0 - V * V);
+      p.PanelVelocity(i) = ToSingle(std::fabs(V));
       // Compared with the double 1e-6: the nearest single lies just below it, and a difference
       // of exactly that single counts as equal speeds.
       const double dV = std::fabs(double(p.PanelVelocity(i)) - p.PanelVelocity(i - 1));
@@ -498,17 +496,17 @@ PanelRun CalcPanelMethod(PanelState& p, const PanelOptions& o, Progress& progres
       const double M = o.MachNumber;
       const double cpStar =
           (2.0 / (1.4 * M * M)) * (std::pow((2.0 + 0.4 * M * M) / 2.4, 1.4 / 0.4) - 1.0);
-      p.CriticalCp = Single(cpStar);
+      p.CriticalCp = ToSingle(cpStar);
       const double beta = Sqrt(1.0 - M * M);
       for (int i = 1; i <= NP; ++i) {
-        float cp = Single(p.PanelCp(i) / beta);
+        float cp = ToSingle(p.PanelCp(i) / beta);
         if (cp < p.CriticalCp) cp = p.CriticalCp;
         p.PanelCp(i) = cp;
       }
     }
 
     // 11.
-    p.CriticalVelocity = Single(Sqrt(1.0 - p.CriticalCp));
+    p.CriticalVelocity = ToSingle(Sqrt(1.0 - p.CriticalCp));
     run.ProgressValue = bar;
   } catch (const QwError& e) {
     if (cache) cache->Invalidate();
@@ -519,8 +517,8 @@ PanelRun CalcPanelMethod(PanelState& p, const PanelOptions& o, Progress& progres
     r.description = e.description();
     r.message =
         "There has been an error with the Virtual Wind Tunnel computations. Technically, the "
-        "system says: Error #" +
-        std::to_string(e.number()) + ":" + e.description() +
+        "system says: " +
+        ErrorText(e) +
         ". It is most likely a division by zero somewhere. Check to make sure the airfoil "
         "thickness is not zero. The Virtual Wind Tunnel can't deal with that.";
     if (trace.Suspicious())
