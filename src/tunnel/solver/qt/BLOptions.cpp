@@ -13,6 +13,7 @@
 
 #include "app/workspace.h"
 #include "common/numtext.h"
+#include "platform/qt/qt_platform.h"
 #include "ui/app.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
@@ -21,7 +22,6 @@ namespace qw {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 using ui::Make;
 using ui::MakeFrame;
@@ -65,7 +65,7 @@ std::tuple<QLineEdit*, QToolButton*, QToolButton*> MakeStepper(QWidget* p, Stepp
 void Step(QLineEdit* box, bool (*test)(double), double delta, bool threeDecimals = false) {
   double v = 0;
   if (!num::TryNumber(box->text().toStdString(), v) || !test(v)) return;
-  box->setText(Q(threeDecimals ? num::Format(v + delta, "0.000") : num::General(v + delta)));
+  box->setText(platform::ToQ(threeDecimals ? num::Format(v + delta, "0.000") : num::General(v + delta)));
 }
 
 bool Checked(const SettingValue& v, double n) {
@@ -177,8 +177,8 @@ void BLOptions::Form_Load() {
     placed_ = true;
   }
   const SettingsArray& tp = WS().TunnelParams();
-  txtCL_Force->setText(Q(tp(tp::ForcedCLMax).Str()));
-  txtAOA_Force->setText(Q(tp(tp::ForcedStallAngle).Str()));
+  txtCL_Force->setText(platform::ToQ(tp(tp::ForcedCLMax).Str()));
+  txtAOA_Force->setText(platform::ToQ(tp(tp::ForcedStallAngle).Str()));
   if (Checked(tp(tp::CLMaxOption), 0)) {
     optCL_NO->setChecked(true);
     optCL_NO_Click();
@@ -189,12 +189,12 @@ void BLOptions::Form_Load() {
     optCL_Force->setChecked(true);
     optCL_Force_Click();
   }
-  txtMultiplier->setText(Q(tp(tp::BLLinearizationPercent).Str()));
-  USTransition->setText(Q(tp(tp::TransitionUpperPercent).Str()));
-  LSTransition->setText(Q(tp(tp::TransitionLowerPercent).Str()));
-  txtTurbParm->setText(Q(tp(tp::TurbulenceParameter).Str()));
-  txtHighAngle->setText(Q(tp(tp::PolarHighAngle).Str()));
-  txtLowAngle->setText(Q(tp(tp::PolarLowAngle).Str()));
+  txtMultiplier->setText(platform::ToQ(tp(tp::BLLinearizationPercent).Str()));
+  USTransition->setText(platform::ToQ(tp(tp::TransitionUpperPercent).Str()));
+  LSTransition->setText(platform::ToQ(tp(tp::TransitionLowerPercent).Str()));
+  txtTurbParm->setText(platform::ToQ(tp(tp::TurbulenceParameter).Str()));
+  txtHighAngle->setText(platform::ToQ(tp(tp::PolarHighAngle).Str()));
+  txtLowAngle->setText(platform::ToQ(tp(tp::PolarLowAngle).Str()));
   chkHalfAngles->setChecked(Checked(tp(tp::PolarHalfSteps), 1));
   setEnabled(true);
   if (Checked(tp(tp::ForcedTransition), 0)) {

@@ -44,8 +44,6 @@ constexpr int kEnter = 13;
 constexpr int kAngleBoxMaxLength = 6;
 const QColor kLightGreen(192, 255, 192);
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
 
 using ui::Make;
 using ui::MakeFrame;
@@ -289,7 +287,7 @@ void frmWindTunnel::FillChooser() {
   const StoredAirfoils& st = WS().stored;
   cmbChosenAirfoil->clear();
   for (int s = 0; s <= 4; ++s)
-    cmbChosenAirfoil->addItem(Q("MyAirfoil_" + std::to_string(s + 1) + ": " + st.MyAirfoilNames(s)));
+    cmbChosenAirfoil->addItem(platform::ToQ("MyAirfoil_" + std::to_string(s + 1) + ": " + st.MyAirfoilNames(s)));
   cmbChosenAirfoil->addItem(kCurrentAirfoilEntry);
   cmbChosenAirfoil->setCurrentIndex(kChooserCurrentAirfoil);
 }
@@ -304,12 +302,12 @@ void frmWindTunnel::Form_Load() {
       connect(store, &frmMyAirfoils::StoreReloaded, this, [this] {
         if (WS().TunnelParams()(tp::TunnelOpen).Is(1.0)) FillChooser();
       });
-  txtAOA->setText(Q(num::Format(SlotNum(tp(tp::AngleOfAttack), 0), "##0.000")));
-  txtMACH->setText(Q(num::Format(SlotNum(tp(tp::MachNumber), 0.2), "0.00")));
+  txtAOA->setText(platform::ToQ(num::Format(SlotNum(tp(tp::AngleOfAttack), 0), "##0.000")));
+  txtMACH->setText(platform::ToQ(num::Format(SlotNum(tp(tp::MachNumber), 0.2), "0.00")));
   chkMACH->setChecked(SlotNum(tp(tp::CompressibilityOn), 0) == 1);
   if (SlotNum(tp(tp::MomentReference), 0.25) != 0.25) SetMomentButton(SlotNum(tp(tp::MomentReference), 0.25));
   chkInsects->setChecked(SlotNum(tp(tp::ForcedTransition), 0) == 1);
-  txtReyN->setText(Q(num::Format(SlotNum(tp(tp::ReynoldsNumber), 3000000), "##0")));
+  txtReyN->setText(platform::ToQ(num::Format(SlotNum(tp(tp::ReynoldsNumber), 3000000), "##0")));
 
   // The start hint on the pressure plot.
   picCP->Scale(0, 100, 100, 0);
@@ -389,9 +387,9 @@ bool frmWindTunnel::eventFilter(QObject* watched, QEvent* event) {
 
 bool frmWindTunnel::ValidateAngleBox() {
   double v = 0;
-  if (num::TryNumber(S(txtAOA->text()), v) && v >= -20 && v <= 20) {
+  if (num::TryNumber(platform::FromQ(txtAOA->text()), v) && v >= -20 && v <= 20) {
     WS().TunnelParams()(tp::AngleOfAttack) = v;
-    txtAOA->setText(Q(num::Format(v, "#0.000")));
+    txtAOA->setText(platform::ToQ(num::Format(v, "#0.000")));
     return true;
   }
   if (inAngleCheck_) return false;
@@ -414,18 +412,18 @@ void frmWindTunnel::txtAOA_LostFocus() {
 void frmWindTunnel::cmdAOAup_Click() {
   double v = 0;
   // The test is on the whole part of the value before the step: 19.5 still steps to 20.500.
-  if (num::TryNumber(S(txtAOA->text()), v) && num::IntPart(v) <= 19) {
-    txtAOA->setText(Q(num::Format(v + 1, "#0.000")));
-    WS().TunnelParams()(tp::AngleOfAttack) = num::ToNumber(S(txtAOA->text()));
+  if (num::TryNumber(platform::FromQ(txtAOA->text()), v) && num::IntPart(v) <= 19) {
+    txtAOA->setText(platform::ToQ(num::Format(v + 1, "#0.000")));
+    WS().TunnelParams()(tp::AngleOfAttack) = num::ToNumber(platform::FromQ(txtAOA->text()));
   }
   ChangeWarning();
 }
 
 void frmWindTunnel::cmdAOAdown_Click() {
   double v = 0;
-  if (num::TryNumber(S(txtAOA->text()), v) && num::IntPart(v) >= -19) {
-    txtAOA->setText(Q(num::Format(v - 1, "#0.000")));
-    WS().TunnelParams()(tp::AngleOfAttack) = num::ToNumber(S(txtAOA->text()));
+  if (num::TryNumber(platform::FromQ(txtAOA->text()), v) && num::IntPart(v) >= -19) {
+    txtAOA->setText(platform::ToQ(num::Format(v - 1, "#0.000")));
+    WS().TunnelParams()(tp::AngleOfAttack) = num::ToNumber(platform::FromQ(txtAOA->text()));
   }
   ChangeWarning();
 }
@@ -439,12 +437,12 @@ void frmWindTunnel::btnZEROaoa_Click() {
 bool frmWindTunnel::ValidateReynoldsBox() {
   double v = 0;
   SettingsArray& tp = WS().TunnelParams();
-  if (ValidReynoldsText(S(txtReyN->text()), v)) {
+  if (ValidReynoldsText(platform::FromQ(txtReyN->text()), v)) {
     tp(tp::ReynoldsNumber) = v;
     return true;
   }
   Dlg().MsgBox(kReynoldsRangeMessage);
-  txtReyN->setText(Q(tp(tp::ReynoldsNumber).Str()));
+  txtReyN->setText(platform::ToQ(tp(tp::ReynoldsNumber).Str()));
   return false;
 }
 
@@ -462,19 +460,19 @@ void frmWindTunnel::chkMACH_Click() {
 
 void frmWindTunnel::txtMach_Change() {
   double v = 0;
-  if (num::TryNumber(S(txtMACH->text()), v)) {
+  if (num::TryNumber(platform::FromQ(txtMACH->text()), v)) {
     if (v < 0 || v > 0.7) {
       Dlg().MsgBox(kMachMessage, platform::Buttons::OK, "Message from Quillworth");
       txtMACH->setText("0.2");  // runs this handler again for the new text
     }
-    WS().TunnelParams()(tp::MachText) = S(txtMACH->text());
+    WS().TunnelParams()(tp::MachText) = platform::FromQ(txtMACH->text());
   }
   ChangeWarning();
 }
 
 bool frmWindTunnel::ValidateMachBox() {
   double v = 0;
-  if (num::TryNumber(S(txtMACH->text()), v) && v >= 0 && v <= 0.7) return true;
+  if (num::TryNumber(platform::FromQ(txtMACH->text()), v) && v >= 0 && v <= 0.7) return true;
   Dlg().MsgBox(kMachMessage, platform::Buttons::OK, "Message from Quillworth");
   txtMACH->setText("0.2");
   return false;
@@ -574,7 +572,7 @@ void frmWindTunnel::picBL_MouseMove(int, int, float x, float y) {
   for (int k = 1; k <= 2; ++k) {
     const int best = NearestBLStation(bl, k, xc);
     const double value = best > 0 ? ShownBLThickness(bl, k, best, delta1, scale) : 0.0;
-    boxes[k]->setText(Q(num::Format(value, "0.000")));
+    boxes[k]->setText(platform::ToQ(num::Format(value, "0.000")));
   }
 }
 
@@ -607,10 +605,10 @@ void frmWindTunnel::cmdSolve_Click() {
   SettingsArray& tp = ws.TunnelParams();
   setWindowTitle(kRunCaption);
   std::optional<WaitCursor> wait(std::in_place);
-  tp(tp::AngleOfAttack) = num::ToNumber(S(txtAOA->text()));
+  tp(tp::AngleOfAttack) = num::ToNumber(platform::FromQ(txtAOA->text()));
   tp(tp::CompressibilityOn) = chkMACH->isChecked() ? 1 : 0;
-  tp(tp::MachNumber) = num::ToNumber(S(txtMACH->text()));
-  tp(tp::ReynoldsNumber) = num::ToNumber(S(txtReyN->text()));
+  tp(tp::MachNumber) = num::ToNumber(platform::FromQ(txtMACH->text()));
+  tp(tp::ReynoldsNumber) = num::ToNumber(platform::FromQ(txtReyN->text()));
   thicknessReynolds_ = tp(tp::ReynoldsNumber).Num();
   optBLdelta1->setEnabled(true);
   optBLdelta2->setEnabled(true);
@@ -623,7 +621,7 @@ void frmWindTunnel::cmdSolve_Click() {
   busy_ = true;
   const TunnelControls controls = Controls();
   AnalysisResult r = RunTunnelAnalysis(ws, controls, *progress_, randomSource_);
-  if (!r.AngleBoxText.empty()) txtAOA->setText(Q(r.AngleBoxText));
+  if (!r.AngleBoxText.empty()) txtAOA->setText(platform::ToQ(r.AngleBoxText));
   if (r.transitionForced) setWindowTitle(kTransitionForcedCaption);
   if (!r.ok()) {
     // The first failure stops the run: the boxes and plots keep the last complete run's
@@ -636,12 +634,12 @@ void frmWindTunnel::cmdSolve_Click() {
     return;
   }
   if (r.texts.written) {
-    txtCL->setText(Q(r.texts.txtCL));
-    txtCD->setText(Q(r.texts.txtCD));
-    txtCM->setText(Q(r.texts.txtCM));
-    txtCOP->setText(Q(r.texts.txtCOP));
+    txtCL->setText(platform::ToQ(r.texts.txtCL));
+    txtCD->setText(platform::ToQ(r.texts.txtCD));
+    txtCM->setText(platform::ToQ(r.texts.txtCM));
+    txtCOP->setText(platform::ToQ(r.texts.txtCOP));
     // Blank when the drag text is zero: no stale ratio from the previous run.
-    txtLoverD->setText(Q(r.txtLoverD));
+    txtLoverD->setText(platform::ToQ(r.txtLoverD));
   }
 
   DrawCP();
@@ -669,7 +667,7 @@ void frmWindTunnel::cmdDragPolar_Click() {
   if (h.LoadDragPolar) h.LoadDragPolar(*this);
 
   const TunnelControls controls = Controls();
-  const PolarSweepInputs in = SweepInputs(ws, S(txtReyN->text()), controls.Insects);
+  const PolarSweepInputs in = SweepInputs(ws, platform::FromQ(txtReyN->text()), controls.Insects);
   PolarSweepHooks sweep;
   sweep.PrepareBody = [&controls](Workspace& w) {
     return PrepareBodyCoordinates(w.tunnel.panel, w.airfoil, w.stored, controls.ChosenAirfoil);
