@@ -60,6 +60,15 @@ inline double Exp(double a) {
   if (!std::isfinite(r)) Raise(err::kOverflow);
   return r;
 }
+// a^b: a negative base with a fractional exponent is an invalid argument, 0 to a negative
+// power a division by zero, a non-finite result an overflow.
+inline double Pow(double a, double b) {
+  if (a < 0.0 && b != std::floor(b)) Raise(err::kInvalidCall);
+  if (a == 0.0 && b < 0.0) Raise(err::kDivisionByZero);
+  double r = std::pow(a, b);
+  if (!std::isfinite(r)) Raise(err::kOverflow);
+  return r;
+}
 inline double Finite(double a) {
   if (!std::isfinite(a)) Raise(err::kOverflow);
   return a;

@@ -191,7 +191,7 @@ class Solver {
           // The turbulent layer continues from the momentum thickness reached at the station
           // before the switch (zero at the stagnation station, where U = 0).
           double thPrev = th[j - 1] / sqrtRe_;
-          cTurb = bl::Pow(thPrev, 1.25) * bl::Pow(re_, 0.25) * bl::Pow(u[j - 1], 3.662);
+          cTurb = Pow(thPrev, 1.25) * Pow(re_, 0.25) * Pow(u[j - 1], 3.662);
           turbulent = true;
         }
       }
@@ -199,8 +199,8 @@ class Solver {
       const double gb = (static_cast<double>(g[j]) + g[j - 1]) / 2.0;
       if (!turbulent) {
         // Laminar step.
-        iLam += s[j] * bl::Pow(ub, 5.0);
-        th[j] = ToSingle(Sqrt(Div(0.46984 * iLam, bl::Pow(u[j], 6.0))));
+        iLam += s[j] * Pow(ub, 5.0);
+        th[j] = ToSingle(Sqrt(Div(0.46984 * iLam, Pow(u[j], 6.0))));
         const double thj = th[j];
         const double thb = (thj + th[j - 1]) / 2.0;
         const double kj = static_cast<float>(thb * thb * gb);
@@ -237,7 +237,7 @@ class Solver {
         if (transition) {
           const double thT = thj / sqrtRe_;
           bl_.BLTurbulentStartIndex(k) = static_cast<std::int16_t>(j);
-          cTurb = bl::Pow(thT, 1.25) * bl::Pow(re_, 0.25) * bl::Pow(ub, 3.662);
+          cTurb = Pow(thT, 1.25) * Pow(re_, 0.25) * Pow(ub, 3.662);
           turbulent = true;
           const double xt = x[j];
           const double e = bl::ThicknessFactorEnd(alpha_);
@@ -247,12 +247,12 @@ class Solver {
         if (!legacy_) h = ToSingle(Div(d1j, thj));
       } else {
         // Turbulent step.
-        iTurb += s[j] * bl::Pow(ub, 3.662);
-        const double pp = bl::Pow(u[j], -3.662) * bl::Pow(re_, -0.25);
+        iTurb += s[j] * Pow(ub, 3.662);
+        const double pp = Pow(u[j], -3.662) * Pow(re_, -0.25);
         const double q = cTurb + 0.016 * iTurb;
         double f = b_ + m_ * x[j];
         if (f == 0.0) f = 1.0;
-        th[j] = ToSingle(f * sqrtRe_ * bl::Pow(q * pp, 0.8));
+        th[j] = ToSingle(f * sqrtRe_ * Pow(q * pp, 0.8));
         d1[j] = ToSingle(static_cast<double>(h) * th[j]);
         bl_.BLLastTurbulentIndex(k) = static_cast<std::int16_t>(j);
       }
@@ -312,7 +312,7 @@ class Solver {
     const double d1 = bl_.BLDisplacementThickness(k, ite);
     const double th = bl_.BLMomentumThickness(k, ite);
     const double hte = Div(d1, th);
-    cd_[k] = (th / sqrtRe_) * bl::Pow(bl_.BLEdgeVelocity(k, ite), (hte + 5.0) / 2.0);
+    cd_[k] = (th / sqrtRe_) * Pow(bl_.BLEdgeVelocity(k, ite), (hte + 5.0) / 2.0);
   }
 
   void ScaleThicknesses() {

@@ -69,14 +69,4 @@ inline double MichelReThetaLimit(double reX) {
 // The turbulent thickness factor at the trailing edge, alpha in radians.
 inline double ThicknessFactorEnd(double alphaRad) { return 0.85 + 0.15 * std::sin(alphaRad); }
 
-// a^b with the classic runtime's failures: a negative base with a fractional exponent is an
-// invalid argument, 0 to a negative power a division by zero, a non-finite result an overflow.
-inline double Pow(double a, double b) {
-  if (a < 0.0 && b != std::floor(b)) Raise(err::kInvalidCall);
-  if (a == 0.0 && b < 0.0) Raise(err::kDivisionByZero);
-  double r = std::pow(a, b);
-  if (!std::isfinite(r)) Raise(err::kOverflow);
-  return r;
-}
-
 }  // namespace qw::bl

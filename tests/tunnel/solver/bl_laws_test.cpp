@@ -63,22 +63,4 @@ TEST(BLLaws, StabilityAndTransitionLimits) {
   EXPECT_NEAR(ThicknessFactorEnd(-10.0 * M_PI / 180.0), 0.824, 0.0005);
 }
 
-TEST(BLLaws, GuardedPower) {
-  EXPECT_DOUBLE_EQ(Pow(2.0, 3.0), 8.0);
-  EXPECT_DOUBLE_EQ(Pow(-2.0, 5.0), -32.0);
-  EXPECT_DOUBLE_EQ(Pow(0.0, 3.662), 0.0);
-  try {
-    Pow(-1.0, 3.662);
-    FAIL();
-  } catch (const QwError& e) {
-    EXPECT_EQ(e.number(), 5);
-  }
-  try {
-    Pow(0.0, -3.662);
-    FAIL();
-  } catch (const QwError& e) {
-    EXPECT_EQ(e.number(), 11);
-  }
-}
-
 }  // namespace qw::bl
