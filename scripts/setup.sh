@@ -3,8 +3,10 @@
 set -euo pipefail
 # zlib1g-dev: the spreadsheet library's pkg-config file links with -lz, and its -dev package
 # does not pull the zlib development files in.
+# python3-ezdxf: reads the written DXF files back in the tests, as a CAD program would.
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libxlsxwriter-dev zlib1g-dev fonts-dejavu-core xdg-utils unzip)
+          libbenchmark-dev libxlsxwriter-dev zlib1g-dev fonts-dejavu-core xdg-utils unzip
+          python3-ezdxf)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

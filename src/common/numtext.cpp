@@ -221,7 +221,7 @@ std::vector<std::string> SplitSections(const std::string& p) {
   return out;
 }
 
-std::string FormatSection(double v, const std::string& pat, bool withSign) {
+std::string FormatSection(double v, const std::string& pat, bool withSign, char sep) {
   // Parse placeholders.
   int intZeros = 0, intHashes = 0, decZeros = 0, decHashes = 0;
   bool hasDot = false, percent = false, thousands = false, sci = false;
@@ -281,7 +281,7 @@ std::string FormatSection(double v, const std::string& pat, bool withSign) {
   bool isZero = true;
   for (char c : ip + dp) if (c >= '1' && c <= '9') isZero = false;
   body = ip;
-  if (hasDot) body += std::string(1, g_sep) + dp;
+  if (hasDot) body += std::string(1, sep) + dp;
   // Emit, walking the pattern and replacing the digit run with the body.
   std::string out;
   bool bodyDone = false, inRun = false;
@@ -321,9 +321,35 @@ std::string Format(double v, const std::string& pattern) {
   if (pattern == "Percent") return Format(v, "0.00%");
   if (pattern == "Scientific") return Format(v, "0.00E+00");
   auto sections = SplitSections(pattern);
-  if (v < 0 && sections.size() >= 2 && !sections[1].empty()) return FormatSection(v, sections[1], false);
-  if (v == 0 && sections.size() >= 3 && !sections[2].empty()) return FormatSection(v, sections[2], false);
-  return FormatSection(v, sections[0], true);
+  if (v < 0 && sections.size() >= 2 && !sections[1].empty()) return FormatSection(v, sections[1], false, g_sep);
+  if (v == 0 && sections.size() >= 3 && !sections[2].empty()) return FormatSection(v, sections[2], false, g_sep);
+  return FormatSection(v, sections[0], true, g_sep);
+}
+
+// The file patterns have one section and no named form.
+std::string FormatPoint(double v, const std::string& pattern) {
+  return FormatSection(v, pattern, true, '.');
+}
+
+namespace {
+// A single-precision value as the decimal its seven significant digits spell.
+double SevenDigits(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.6e", static_cast<double>(v));
+  return std::strtod(buf, nullptr);
+}
+}  // namespace
+
+std::string FormatSinglePoint(float v, const std::string& pattern) {
+  return FormatPoint(SevenDigits(v), pattern);
+}
+
+std::string GeneralSinglePoint(float v) {
+  std::string s = GeneralSingle(v);
+  if (g_sep != '.')
+    for (char& c : s)
+      if (c == g_sep) c = '.';
+  return s;
 }
 
 }  // namespace qw::num

@@ -31,6 +31,15 @@ std::string FileNumber(long long v);
 // "Scientific", "General Number". Rounds half away from zero on the decimal value.
 std::string Format(double v, const std::string& pattern);
 
+// Files that other programs read carry a point as the decimal separator whatever the locale.
+// FormatPoint is Format with a point; FormatSinglePoint writes a single-precision value through
+// a pattern at its seven significant digits, so the places beyond them are zeros (25.98076f
+// with "#0.00000000" gives "25.98076000"); GeneralSinglePoint is GeneralSingle with a point.
+// A value that rounds to zero is written without a minus sign ("-0.0000001" gives "0.000000").
+std::string FormatPoint(double v, const std::string& pattern);
+std::string FormatSinglePoint(float v, const std::string& pattern);
+std::string GeneralSinglePoint(float v);
+
 // Whole numbers: rounding half to the even neighbour, 32-bit range (error 6 beyond).
 long RoundHalfEven(double v);
 // 16-bit integer conversion of the classic runtime (error 6 outside -32768..32767).

@@ -68,6 +68,33 @@ TEST(NumText, DecimalCommaLocale) {
   EXPECT_DOUBLE_EQ(num::Val("1.5"), 1.5);  // Val always reads a point
 }
 
+// The patterns of the airfoil file layouts, written with a point whatever the locale.
+TEST(NumText, FilePatternsWithPoint) {
+  for (char sep : {'.', ','}) {
+    SeparatorGuard g(sep);
+    struct { double v; const char* pat; const char* out; } cases[] = {
+        {0.5, "######0.000000", "0.500000"},   {-0.0123, "######0.000000", "-0.012300"},
+        {12.0, "######0.000000", "12.000000"}, {-0.0000001, "######0.000000", "0.000000"},
+        {-0.0, "######0.000000", "0.000000"},  {12.0, "###0.000000", "12.000000"},
+        {30.0, "#0.00000000", "30.00000000"},  {-6.15e-9, "#0.00000000", "-0.00000001"},
+        {0.12, "0.0000", "0.1200"},            {7.4, "0000000", "0000007"},
+        {-60.0, "0000000", "-0000060"},        {12000000.0, "0000000", "12000000"},
+        {-0.4, "0000000", "0000000"},          {5.0, "##00", "05"},
+        {70.0, "##00", "70"},                  {150.0, "##00", "150"},
+    };
+    for (auto c : cases) EXPECT_EQ(num::FormatPoint(c.v, c.pat), c.out) << c.v << " " << c.pat;
+    // Single-precision values at their seven significant digits.
+    EXPECT_EQ(num::FormatSinglePoint(25.98076f, "#0.00000000"), "25.98076000");
+    EXPECT_EQ(num::FormatSinglePoint(-15.0f, "#0.00000000"), "-15.00000000");
+    EXPECT_EQ(num::FormatSinglePoint(123.4567f, "######0.000000"), "123.456700");
+    EXPECT_EQ(num::FormatSinglePoint(0.84454f, "######0.000000"), "0.844540");
+    EXPECT_EQ(num::GeneralSinglePoint(-0.0123f), "-0.0123");
+    EXPECT_EQ(num::GeneralSinglePoint(0.5f), "0.5");
+  }
+  SeparatorGuard g(',');
+  EXPECT_EQ(num::Format(0.5, "######0.000000"), "0,500000");  // the locale form is unchanged
+}
+
 TEST(NumText, TolerantParsing) {
   SeparatorGuard g('.');
   EXPECT_DOUBLE_EQ(num::ToNumber(" 71 "), 71.0);
