@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those missing.
 set -euo pipefail
+# python3-ezdxf: an independent DXF writer for the importer's tests.
 # zlib1g-dev: the spreadsheet library's pkg-config file links with -lz, and its -dev package
 # does not pull the zlib development files in.
 # python3-ezdxf: reads the written DXF files back in the tests, as a CAD program would.

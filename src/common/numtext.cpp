@@ -1,6 +1,7 @@
 #include "common/numtext.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -133,6 +134,47 @@ double ToNumber(const std::string& s) {
   double d;
   if (!TryNumber(s, d)) Raise(err::kTypeMismatch);
   return d;
+}
+
+bool TryFileNumber(std::string_view f, double& out) {
+  // Checked by hand first: from_chars takes neither a leading plus nor a D exponent, and it is
+  // the one conversion that ignores the locale.
+  std::string t;
+  std::size_t i = 0;
+  if (i < f.size() && (f[i] == '+' || f[i] == '-')) {
+    if (f[i] == '-') t += '-';
+    ++i;
+  }
+  bool digits = false, point = false;
+  for (; i < f.size(); ++i) {
+    const char c = f[i];
+    if (c >= '0' && c <= '9') {
+      digits = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+    t += c;
+  }
+  if (!digits) return false;
+  if (i < f.size() && (f[i] == 'e' || f[i] == 'E' || f[i] == 'd' || f[i] == 'D')) {
+    t += 'e';
+    ++i;
+    if (i < f.size() && (f[i] == '+' || f[i] == '-')) t += f[i++];
+    bool ed = false;
+    for (; i < f.size() && f[i] >= '0' && f[i] <= '9'; ++i) {
+      t += f[i];
+      ed = true;
+    }
+    if (!ed) return false;
+  }
+  if (i != f.size()) return false;
+  double v = 0.0;
+  const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v)) return false;
+  out = v;
+  return true;
 }
 
 double Val(const std::string& text) {

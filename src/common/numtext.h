@@ -4,6 +4,7 @@
 // locale, tests set it directly.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace qw::num {
 
@@ -56,6 +57,11 @@ double ToNumber(const std::string& s);
 bool TryNumber(const std::string& s, double& out);
 // The classic Val: leading digits with '.' as separator whatever the locale; 0 when none.
 double Val(const std::string& s);
+
+// One field of a coordinate or data file: a point as separator whatever the locale, an
+// optional sign, digits with at most one point, an optional exponent (E or the Fortran D),
+// nothing else; the value must be finite. False when the whole field is no such number.
+bool TryFileNumber(std::string_view field, double& out);
 
 // Trims blanks (spaces and tabs) at both ends.
 std::string Trim(const std::string& s);

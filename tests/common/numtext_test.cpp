@@ -107,6 +107,24 @@ TEST(NumText, TolerantParsing) {
   EXPECT_DOUBLE_EQ(num::Val("abc"), 0.0);
 }
 
+TEST(NumberTexts, FileFieldsTakeAPointWhateverTheLocale) {
+  num::SetDecimalSeparator(',');
+  const std::pair<const char*, double> good[] = {{"0.5", 0.5},  {"-0.0175", -0.0175}, {"+1", 1.0},
+                                                 {".25", 0.25}, {"61.", 61.0},        {"1E-3", 0.001},
+                                                 {"2.5d2", 250.0}, {"0500000", 500000.0}};
+  for (auto [text, v] : good) {
+    double d = 0;
+    EXPECT_TRUE(num::TryFileNumber(text, d)) << text;
+    EXPECT_DOUBLE_EQ(d, v) << text;
+  }
+  for (const char* bad : {"", ".", "0,5", "1.2.3", "1e", "abc", "nan", "inf", "1e999", "- 1", "1 "}) {
+    double d = 7;
+    EXPECT_FALSE(num::TryFileNumber(bad, d)) << bad;
+    EXPECT_EQ(d, 7) << bad;
+  }
+  num::SetDecimalSeparator('.');
+}
+
 TEST(FixedArray, BoundsChecked) {
   Array<float> a(0, 5);
   a[5] = 1.0f;

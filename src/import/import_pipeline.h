@@ -1,0 +1,116 @@
+#pragma once
+// The import pipeline behind the importer window: which points a run works on (the chosen file
+// read afresh, the points of the last run, or those less one deleted point), duplicate
+// removal, the two measuring and normalising passes with the optional leading-edge shift and
+// forced thickness, the ordering and rotation, then the resampling (or the raw points), the
+// surfaces, the thickness and the nose radius.
+//
+// A run works in its own buffers and publishes into the current airfoil, the importer's raw
+// points and the settings only when every step succeeded; a failure leaves the previous
+// airfoil, its name and the importer's points whole and comes back with a message naming the
+// file and the reason.
+#include <string>
+
+#include "airfoils/current_airfoil.h"
+#include "app/settings.h"
+#include "common/outcome.h"
+#include "geometry/plotview.h"
+#include "import/coordinate_file.h"
+#include "import/point_ordering.h"
+
+namespace qw {
+
+// The importer's own points, kept apart from the shared raw arrays that other tools also fill,
+// so that a later reprocessing or deletion never starts from foreign points.
+struct ImporterState {
+  PointSet Raw;          // the points as the last successful run left them (normalised, ordered)
+  std::string FileInfo;  // the notes text: the file's title, also the airfoil's name
+  std::string Path;      // the file the points came from
+  bool HasAirfoil = false;  // a run has succeeded since the window was loaded
+};
+
+// What HighlightedPoint and PreviousHighlightedPoint hold while no point is highlighted; no
+// valid index (1..1010) can be mistaken for it.
+inline constexpr int kNoHighlightedPoint = 0;
+
+// ImportState (AirfoilParams slot 30).
+namespace importstate {
+constexpr int Read = 0, Reprocess = 1, Delete = 2;
+}
+
+enum class ImportSpline { RawPoints, RSpline, AltSpline };
+
+// The importer window's choices and the construction parameters a run reads.
+struct ImportOptions {
+  ImportSortMode sort = ImportSortMode::None;
+  bool shiftLeadingEdge = true;       // "Auto Shift Leading Edge"
+  bool rotateFlat = true;             // "Rotate Chordline Flat"
+  bool forceThickness = false;        // "Force Thickness?"
+  std::string forcedThicknessText = "12.0";  // percent of chord, read in the user's locale
+  ImportSpline spline = ImportSpline::RSpline;
+  bool altNose = false;               // "Alt Nose", for the Alt-Spline
+  std::string pointCountText = "71";  // the construction parameters' number of points
+  int pointDistribution = 0;          // AirfoilParams slot 7
+};
+
+// What one run shows in the importer's boxes (valid when the run succeeded).
+struct ImportRun {
+  Outcome outcome;
+  bool refused = false;         // the file's extension was refused (the message has its own title)
+  std::string errorSummary;     // "No duplicates found." or "3 duplicate points removed."
+  std::string totalText;        // the raw point count
+  std::string chordText;        // "####0.000"
+  std::string thicknessText;    // "####0.000" followed by "%"
+  bool surfaceCounts = false;   // raw mode: the two counts below are shown
+  std::string upperText, lowerText;
+};
+
+// The forced thickness must lie in (0, 50] percent of chord.
+inline constexpr double kMaxForcedThickness = 50.0;
+
+// One run. `path` is the chosen file (read only in the read state). Reads ImportState and
+// HighlightedPoint and moves the state on as a run does whether or not it succeeds (delete
+// becomes reprocess; reprocess clears both highlight slots). On success writes the importer's
+// points and notes, RawX/RawY/RawCount, GeneratedX/Y, ActiveAirfoilX/Y, the surfaces,
+// NoseRadius and the slots AirfoilName, PointCount, ThicknessPercent and NoseRadiusPercent.
+// On failure puts the default rectangle into the shared view (row 4) and writes nothing else.
+ImportRun GenerateImportedAirfoil(ImporterState& importer, CurrentAirfoil& airfoil,
+                                  SettingsArray& airfoilParams, PlotViewTable& view,
+                                  const ImportOptions& options, const std::string& path);
+
+// ---- the steps, for the pipeline and its tests ----------------------------------------------
+
+struct ImportMeasure {
+  double chord = 0;      // x extent before the pass normalised it
+  double thickness = 0;  // y extent / x extent before the pass
+};
+// One measuring and normalising pass over points 1..Count: x extent to 1 (with the shift, the
+// least-x point to the origin), then, when forcedPercent > 0, the y extent to that percentage.
+// Throws QwError 11 on a zero chord.
+ImportMeasure MeasureAndNormalize(PointSet& p, bool shiftLeadingEdge, double forcedPercent);
+
+// The contour made from the prepared points: the output (count in element 0), and the two
+// surfaces from the leading edge (count in element 0 each).
+struct ImportedContour {
+  ImportedContour();
+  Array<float> GX, GY, UX, UY, LX, LY;
+  int N = 0, H = 0, L = 0;
+};
+// Resamples (or copies) points 1..Count and splits the contour at its leading edge. Throws
+// QwError on a failure, with the resampler's description.
+ImportedContour ResampleImportedContour(const PointSet& p, const ImportOptions& options);
+
+// The largest distance between the surfaces' points paired by index from the leading edge.
+float MeasureSurfaceThickness(const ImportedContour& c);
+
+// The number of points the spline modes make from the number-of-points text: its whole part w
+// gives 2h + 1 with h = (w - 1) / 2 rounded half to even (an odd entry stays as it is).
+// Throws QwError 13 for a text that is no number.
+int ImportPointCount(const std::string& pointCountText);
+
+// The forced-thickness step buttons: up adds the step while the value is below 50 and stops at
+// 50; down takes the step off only when the result stays above 0. False (nothing changes) when
+// the box or the step holds no positive number.
+bool StepForcedThickness(const std::string& text, double step, bool up, double& value);
+
+}  // namespace qw
