@@ -1,0 +1,47 @@
+#include "airfoils/builders/box_values.h"
+
+#include <cmath>
+
+#include "common/numtext.h"
+
+namespace qw::builders {
+
+namespace {
+
+bool Accepts(const BoxRule& rule, double v) {
+  switch (rule.range) {
+    case BoxRule::Range::Any:
+      return true;
+    case BoxRule::Range::Closed:
+      return v >= rule.lo && v <= rule.hi;
+    case BoxRule::Range::OpenMagnitude:
+      return std::fabs(v) > rule.lo && std::fabs(v) < rule.hi;
+  }
+  return false;
+}
+
+std::string Refusal(const BoxRule& rule, const std::string& kept) {
+  std::string s = std::string(rule.label) + " must be a number";
+  const std::string lo = num::General(rule.lo), hi = num::General(rule.hi);
+  if (rule.range == BoxRule::Range::Closed) s += " between " + lo + " and " + hi;
+  if (rule.range == BoxRule::Range::OpenMagnitude)
+    s += " greater than " + lo + " and less than " + hi;
+  return s + ". Resetting to " + kept + ".";
+}
+
+}  // namespace
+
+void AddLine(std::string& message, const std::string& line) {
+  if (!message.empty()) message += "\n";
+  message += line;
+}
+
+double ReadBox(std::string& text, const std::string& kept, const BoxRule& rule, std::string& notice) {
+  double v = 0.0;
+  if (num::TryNumber(text, v) && std::isfinite(v) && Accepts(rule, v)) return v;
+  AddLine(notice, Refusal(rule, kept));
+  text = kept;
+  return num::ToNumber(kept);
+}
+
+}  // namespace qw::builders

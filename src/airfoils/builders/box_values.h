@@ -1,0 +1,28 @@
+#pragma once
+// The value boxes of the hand-shaped builders as a generation reads them. A box whose text is
+// no number, or whose value lies outside what the section can be built from, goes back to the
+// value of the last generation that succeeded, and the user is told which box and why; the
+// other boxes keep what the user set.
+#include <string>
+
+namespace qw::builders {
+
+struct BoxRule {
+  const char* label;  // the box's name in the message ("Camber")
+  enum class Range {
+    Any,              // every number
+    Closed,           // lo <= v <= hi
+    OpenMagnitude,    // lo < |v| < hi (the generator takes the magnitude)
+  } range = Range::Any;
+  double lo = 0.0, hi = 0.0;
+};
+
+// The value of the box's text. When the rule refuses it, text := kept, a line is added to
+// notice ("Camber must be a number between -1 and 1. Resetting to 0.14.") and the kept text's
+// value is returned. A kept text that is itself no number raises error 13.
+double ReadBox(std::string& text, const std::string& kept, const BoxRule& rule, std::string& notice);
+
+// Appends a line to a message that is shown once.
+void AddLine(std::string& message, const std::string& line);
+
+}  // namespace qw::builders

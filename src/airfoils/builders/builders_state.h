@@ -1,0 +1,32 @@
+#pragma once
+// What the hand-shaped builders keep between generations: the values of the last generation
+// that succeeded. A box holding a value that cannot be used goes back to its kept value, and a
+// window loaded again only to regenerate (the construction parameters changed after it was
+// closed) starts from them, so the section does not fall back to the family's defaults.
+#include <string>
+
+namespace qw {
+
+// The Joukowsky window's inputs, as its boxes hold them.
+struct JoukowskyInputs {
+  std::string ThicknessText = "-0.120";  // T, txtThickness (the load's text)
+  std::string CamberText = "0.14";       // C, txtCamber
+  bool Spline = false;                   // "Use Alt-Spline" selected instead of "Use Raw Points"
+};
+
+// The deformable window's inputs, as its boxes hold them.
+struct DeformInputs {
+  std::string UpperX = "0.20", UpperY = "0.06";    // Xmaxupper, Ymaxupper
+  std::string LowerX = "0.40", LowerY = "-0.06";   // Xmaxlower, Ymaxlower
+  std::string CamberX = "0.40", CamberY = "0.02";  // txtCamberX, txtCamberY
+  std::string TEHeight = "0.002";                  // txtTEHeight
+  std::string Name = "New Airfoil Name Goes Here"; // txtAirfoilName
+  bool Elliptic = false;                           // the hidden chkElliptic
+};
+
+struct BuilderState {
+  JoukowskyInputs joukowsky;
+  DeformInputs deform;
+};
+
+}  // namespace qw

@@ -1,0 +1,249 @@
+#include "airfoils/builders/joukowsky.h"
+
+#include <cmath>
+
+#include "airfoils/builders/box_values.h"
+#include "common/constants.h"
+#include "common/numtext.h"
+#include "geometry/contour.h"
+#include "geometry/plotview.h"
+#include "geometry/resample.h"
+
+namespace qw::builders {
+
+namespace {
+
+constexpr int kWorkHi = 1010;  // samples and raw contour of one generation
+constexpr const char* kRoutine = "GenerateJoukowskyAirfoil";
+
+// Point counts of one generation: n angle steps (n + 1 raw points) and, for the resampled
+// contour, an odd count (an even box text gives the odd count below or above it, 70 -> 69,
+// 72 -> 73, as the other resamplers do).
+struct Counts {
+  int n = 0;
+  int spline = 0;
+};
+
+Counts CountsFor(const std::string& pointCountText) {
+  const double nop = num::ToNumber(pointCountText);
+  if (nop < 3.0) Raise(err::kInvalidCall, "The number of points must be at least 3");
+  if (nop > kMaxAirfoilPoints) Raise(err::kSubscript);
+  Counts c;
+  c.n = static_cast<int>(num::RoundHalfEven(nop - 1.0));
+  c.spline = 2 * static_cast<int>(num::RoundHalfEven((num::IntPart(nop) - 1.0) / 2.0)) + 1;
+  return c;
+}
+
+int PointDistributionOf(const SettingsArray& airfoilParams) {
+  try {
+    return static_cast<int>(airfoilParams[ap::PointDistribution].Lng());
+  } catch (const QwError&) {
+    return -1;  // the resampler refuses it
+  }
+}
+
+// The estimate the window shows: twice the largest half thickness of the upper part for a
+// symmetric section, otherwise the fitted quadratic in T; a circle centred on the axis of
+// thickness (T = 0) is a thin arc.
+double ThicknessEstimate(const JoukowskySection& s) {
+  double v;
+  if (s.C == 0.0) {
+    double ymax = 0.0;
+    for (int j = 1; j <= s.RawLeadingEdge; ++j)
+      if (s.RawY[j] > ymax) ymax = s.RawY[j];
+    v = 200.0 * ymax;
+  } else {
+    v = -31.57 * s.T * s.T - 137.24 * s.T - 0.3162;
+  }
+  return s.T == 0.0 ? 0.0 : v;
+}
+
+}  // namespace
+
+JoukowskySection::JoukowskySection() {
+  RawX.Redim(0, kWorkHi);
+  RawY.Redim(0, kWorkHi);
+  X.Redim(0, kMaxAirfoilPoints);
+  Y.Redim(0, kMaxAirfoilPoints);
+}
+
+void JoukowskyImage(double T, double C, double b, double theta, double& x, double& y) {
+  const double c = std::cos(theta), s = std::sin(theta);
+  const double A = c + b - T, Cm = c - b - T, B = s + C;
+  const double p = B * B + A * Cm, q = (Cm - A) * B;
+  const double m = B * B * B * B + 2.0 * (Cm * B) * (Cm * B) + Cm * Cm * Cm * Cm;
+  if (m == 0.0) {  // zeta = b: the limit of the map is the trailing edge 2b
+    x = 2.0 * b;
+    y = 0.0;
+    return;
+  }
+  const double u = p * p + m - q * q, v = 2.0 * p * q, d = u - 2.0 * m;
+  const double den = v * v + d * d;
+  x = 2.0 * b * Div(u * d + v * v, den);
+  y = 2.0 * b * Div(v * d - u * v, den);
+}
+
+JoukowskySection BuildJoukowsky(double T, double C, const JoukowskyInputs& texts,
+                                const std::string& pointCountText, int pointDistribution) {
+  const Counts counts = CountsFor(pointCountText);
+  const int n = counts.n;
+  JoukowskySection s;
+  s.T = T;
+  s.C = C;
+  s.Spline = texts.Spline;
+  s.b = Sqrt(1.0 - C * C) - T;
+
+  // Samples clockwise round the circle from theta = 2 pi; P(0) is the double of P(n).
+  Array<double> px(0, n), py(0, n);
+  double theta = 2.0 * kPi;
+  const double step = 2.0 * kPi / n;
+  for (int i = 0; i <= n; ++i) {
+    if (i > 0) JoukowskyImage(T, C, s.b, theta, px[i], py[i]);
+    theta -= step;
+  }
+  px[0] = px[n];
+  py[0] = py[n];
+
+  // Trailing edge: the first sample further aft than both neighbours.
+  int t = n;
+  for (int i = 1; i <= n - 1; ++i)
+    if (px[i] > px[i - 1] && px[i] > px[i + 1]) {
+      t = i;
+      break;
+    }
+
+  // Raw contour from the trailing edge round to it again, P(0) skipped.
+  const int nop = n + 1;
+  s.RawCount = nop;
+  for (int k = 1; k <= nop; ++k) {
+    int j = t + k - 1;
+    if (j > n) j -= n;
+    s.RawX[k] = px[j];
+    s.RawY[k] = py[j];
+  }
+
+  // Unit chord from the least x of the samples to the trailing edge; y is only scaled.
+  for (int i = 0; i <= n; ++i)
+    if (px[i] < s.xmin) s.xmin = px[i];
+  for (int k = 1; k <= nop; ++k)
+    if (s.RawX[k] - s.xmin > s.chord) s.chord = s.RawX[k] - s.xmin;
+  for (int k = 1; k <= nop; ++k) {
+    s.RawX[k] = Div(s.RawX[k] - s.xmin, s.chord);
+    s.RawY[k] = Div(s.RawY[k], s.chord);
+  }
+  s.RawX[0] = s.RawY[0] = nop;
+
+  for (int j = 2; j <= nop - 1; ++j)
+    if (s.RawX[j] < s.RawX[j - 1] && s.RawX[j] < s.RawX[j + 1]) {
+      s.RawLeadingEdge = j;
+      break;
+    }
+
+  if (s.Spline) {
+    const ResampleStatus r = ResampleRSpline(nop, s.RawX, s.RawY, counts.spline,
+                                             pointDistribution, s.X, s.Y);
+    if (!r.ok) Raise(r.errorNumber ? r.errorNumber : err::kInvalidCall, r.message);
+    s.Count = r.nop;
+  } else {
+    s.Count = nop;
+    for (int j = 1; j <= nop; ++j) {
+      s.X[j] = ToSingle(s.RawX[j]);
+      s.Y[j] = ToSingle(s.RawY[j]);
+    }
+  }
+  s.X[0] = s.Y[0] = static_cast<float>(s.Count);
+
+  float least = 1000.0f;
+  for (int j = 1; j <= s.Count; ++j)
+    if (s.X[j] < least) {
+      least = s.X[j];
+      s.LeadingEdge = j;
+    }
+
+  const NoseCircle nose = NoseCircleThroughLeadingEdge(s.X, s.Y);
+  if (nose.ok) s.NoseRadius = ToSingle(nose.diameter);
+
+  s.ThicknessPercent = ThicknessEstimate(s);
+  s.ThicknessText = num::General(s.ThicknessPercent);
+  s.AirfoilName = s.ThicknessText + "% Joukowsky. Parms.: T=" + texts.ThicknessText +
+                  ", C=" + texts.CamberText;
+  return s;
+}
+
+void PublishJoukowsky(const JoukowskySection& s, CurrentAirfoil& a, SettingsArray& p) {
+  const int m = s.Count, le = s.LeadingEdge;
+  for (int j = 0; j <= m; ++j) {
+    a.GeneratedX[j] = a.ActiveAirfoilX[j] = s.X[j];
+    a.GeneratedY[j] = a.ActiveAirfoilY[j] = s.Y[j];
+  }
+  // Both surfaces from the leading edge: the upper back to the first point, the lower on to
+  // the last.
+  a.UpperX[0] = a.UpperY[0] = static_cast<float>(le);
+  for (int i = 1; i <= le; ++i) {
+    a.UpperX[i] = s.X[le - i + 1];
+    a.UpperY[i] = s.Y[le - i + 1];
+  }
+  a.LowerX[0] = a.LowerY[0] = static_cast<float>(m - le + 1);
+  for (int i = 1; i <= m - le + 1; ++i) {
+    a.LowerX[i] = s.X[le + i - 1];
+    a.LowerY[i] = s.Y[le + i - 1];
+  }
+  // The section has no mean line of its own: an empty one, not the previous airfoil's.
+  a.CamberX[0] = a.CamberY[0] = 0.0f;
+  a.NoseRadius = s.NoseRadius;
+  p[ap::NoseRadiusPercent] = static_cast<double>(s.NoseRadius) * 0.5 * 100.0;
+  p[ap::TrailingEdgeAngle] = 0.01;
+  p[ap::PointCount] = m;
+  p[ap::ThicknessPercent] = s.ThicknessPercent;
+  p[ap::AirfoilName] = s.AirfoilName;
+}
+
+JoukowskyGeneration GenerateJoukowskyAirfoil(const JoukowskyInputs& boxes,
+                                             const std::string& pointCountText,
+                                             JoukowskyInputs& kept, CurrentAirfoil& airfoil,
+                                             SettingsArray& airfoilParams, PlotViewTable& view) {
+  JoukowskyGeneration g;
+  g.boxes = boxes;
+  std::string notice;
+  if (view.Get(viewrow::Generators).IsZeroSize())
+    view.Set(viewrow::Generators, kStandardDefaultView);
+
+  const auto fail = [&](const QwError& e) {
+    g.outcome = Outcome::FromError(e, kRoutine);
+    AddLine(notice, "No Joukowsky airfoil can be made (" + ErrorText(e) +
+                        "). The previous airfoil is kept.");
+    g.outcome.message = notice;
+    return g;
+  };
+  const BoxRule thickness{"Thickness"};
+  const BoxRule camber{"Camber", BoxRule::Range::Closed, -1.0, 1.0};
+  const int distribution = PointDistributionOf(airfoilParams);
+  try {
+    CountsFor(pointCountText);  // a count that cannot serve is no fault of the two boxes
+    double T = ReadBox(g.boxes.ThicknessText, kept.ThicknessText, thickness, notice);
+    double C = ReadBox(g.boxes.CamberText, kept.CamberText, camber, notice);
+    try {
+      g.section = BuildJoukowsky(T, C, g.boxes, pointCountText, distribution);
+    } catch (const QwError& e) {
+      // The pair gives no section: back to the pair that last gave one, tried once.
+      if (g.boxes.ThicknessText == kept.ThicknessText && g.boxes.CamberText == kept.CamberText)
+        throw;
+      AddLine(notice, "T=" + g.boxes.ThicknessText + ", C=" + g.boxes.CamberText +
+                          " give no airfoil (" + ErrorText(e) + "). Resetting to T=" +
+                          kept.ThicknessText + ", C=" + kept.CamberText + ".");
+      g.boxes.ThicknessText = kept.ThicknessText;
+      g.boxes.CamberText = kept.CamberText;
+      T = num::ToNumber(kept.ThicknessText);
+      C = num::ToNumber(kept.CamberText);
+      g.section = BuildJoukowsky(T, C, g.boxes, pointCountText, distribution);
+    }
+  } catch (const QwError& e) {
+    return fail(e);
+  }
+  PublishJoukowsky(g.section, airfoil, airfoilParams);
+  kept = g.boxes;
+  g.outcome.message = notice;
+  return g;
+}
+
+}  // namespace qw::builders
