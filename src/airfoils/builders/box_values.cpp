@@ -36,6 +36,15 @@ void AddLine(std::string& message, const std::string& line) {
   message += line;
 }
 
+Outcome PreviousAirfoilKept(const QwError& e, const char* routine, const char* family,
+                            std::string notice) {
+  Outcome o = Outcome::FromError(e, routine);
+  AddLine(notice, std::string("No ") + family + " airfoil can be made (" + ErrorText(e) +
+                      "). The previous airfoil is kept.");
+  o.message = std::move(notice);
+  return o;
+}
+
 double ReadBox(std::string& text, const std::string& kept, const BoxRule& rule, std::string& notice) {
   double v = 0.0;
   if (num::TryNumber(text, v) && std::isfinite(v) && Accepts(rule, v)) return v;

@@ -5,6 +5,8 @@
 // other boxes keep what the user set.
 #include <string>
 
+#include "common/outcome.h"
+
 namespace qw::builders {
 
 struct BoxRule {
@@ -24,5 +26,11 @@ double ReadBox(std::string& text, const std::string& kept, const BoxRule& rule, 
 
 // Appends a line to a message that is shown once.
 void AddLine(std::string& message, const std::string& line);
+
+// A generation that failed and published nothing: the notices gathered so far and the failure,
+// in one message ("No Joukowsky airfoil can be made (Error #11:Division by zero). The previous
+// airfoil is kept.").
+Outcome PreviousAirfoilKept(const QwError& e, const char* routine, const char* family,
+                            std::string notice);
 
 }  // namespace qw::builders

@@ -238,10 +238,7 @@ DeformGeneration GenerateDeformItAirfoil(const DeformInputs& boxes,
       g.section = BuildDeformable(ReadValues(g.boxes, kept, notice), params);
     }
   } catch (const QwError& e) {
-    g.outcome = Outcome::FromError(e, kRoutine);
-    AddLine(notice, "No deformable airfoil can be made (" + ErrorText(e) +
-                        "). The previous airfoil is kept.");
-    g.outcome.message = notice;
+    g.outcome = PreviousAirfoilKept(e, kRoutine, "deformable", notice);
     return g;
   }
   PublishDeformable(g.section, airfoil, airfoilParams);

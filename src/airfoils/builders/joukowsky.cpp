@@ -207,14 +207,6 @@ JoukowskyGeneration GenerateJoukowskyAirfoil(const JoukowskyInputs& boxes,
   std::string notice;
   if (view.Get(viewrow::Generators).IsZeroSize())
     view.Set(viewrow::Generators, kStandardDefaultView);
-
-  const auto fail = [&](const QwError& e) {
-    g.outcome = Outcome::FromError(e, kRoutine);
-    AddLine(notice, "No Joukowsky airfoil can be made (" + ErrorText(e) +
-                        "). The previous airfoil is kept.");
-    g.outcome.message = notice;
-    return g;
-  };
   const BoxRule thickness{"Thickness"};
   const BoxRule camber{"Camber", BoxRule::Range::Closed, -1.0, 1.0};
   const int distribution = PointDistributionOf(airfoilParams);
@@ -238,7 +230,8 @@ JoukowskyGeneration GenerateJoukowskyAirfoil(const JoukowskyInputs& boxes,
       g.section = BuildJoukowsky(T, C, g.boxes, pointCountText, distribution);
     }
   } catch (const QwError& e) {
-    return fail(e);
+    g.outcome = PreviousAirfoilKept(e, kRoutine, "Joukowsky", notice);
+    return g;
   }
   PublishJoukowsky(g.section, airfoil, airfoilParams);
   kept = g.boxes;
