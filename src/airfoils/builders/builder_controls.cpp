@@ -55,6 +55,19 @@ void ResetJoukowsky(JoukowskyInputs& b) {
 
 // ---- deformable: buttons -------------------------------------------------------------------
 
+DeformInputs DeformBoxesAtLoad(const SettingsArray& p, const DeformInputs& kept) {
+  DeformInputs b = kept;
+  if (p[ap::DeformCamberX].Is(999.0)) return b;
+  b.CamberX = p[ap::DeformCamberX].Str();
+  b.CamberY = p[ap::DeformCamberY].Str();
+  b.UpperX = p[ap::DeformUpperX].Str();
+  b.UpperY = p[ap::DeformUpperY].Str();
+  b.LowerX = p[ap::DeformLowerX].Str();
+  b.LowerY = p[ap::DeformLowerY].Str();
+  b.Elliptic = false;
+  return b;
+}
+
 void StepDeform(DeformStepper s, DeformInputs& b) {
   constexpr const char* kPoint = "#0.00";
   constexpr const char* kPeak = "#0.000";

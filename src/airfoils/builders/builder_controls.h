@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "airfoils/builders/builders_state.h"
+#include "app/settings.h"
 
 namespace qw::builders {
 
@@ -25,6 +26,11 @@ void ClickJoukowskyParameters(double x, double y, JoukowskyInputs& boxes);
 void ResetJoukowsky(JoukowskyInputs& boxes);
 
 // ---- deformable ----------------------------------------------------------------------------
+
+// The boxes a loading window starts from: the six shape values from AirfoilParams slots 41..46
+// as texts (unless slot 41 holds 999; the elliptic nose is then unticked), the rest from kept,
+// the values of the last generation.
+DeformInputs DeformBoxesAtLoad(const SettingsArray& airfoilParams, const DeformInputs& kept);
 
 enum class DeformStepper {
   UpperXRight, UpperXLeft, UpperYUp, UpperYDown,

@@ -220,3 +220,31 @@ TEST(DeformControls, CamberDragFollowsThePointerInsideTheChord) {
   EXPECT_FALSE(CamberMouseMove(d, b, true, 0.5f, 0.05f).regenerate);
   EXPECT_EQ(b.CamberX, "0.00");
 }
+
+TEST(DeformControls, LoadTakesTheShapeFromTheSlots) {
+  SettingsArray p(0, 50);
+  DeformInputs kept;
+  kept.TEHeight = "0.004";
+  kept.Name = "Rib 3";
+  kept.Elliptic = true;
+  p[ap::DeformCamberX] = 0.4;  // the slot defaults, numbers
+  p[ap::DeformCamberY] = 0.02;
+  p[ap::DeformUpperX] = "0.400";  // texts, as a generation or the settings file leaves them
+  p[ap::DeformUpperY] = "0.060";
+  p[ap::DeformLowerX] = "0.200";
+  p[ap::DeformLowerY] = "-0.060";
+  DeformInputs b = DeformBoxesAtLoad(p, kept);
+  EXPECT_EQ(b.CamberX, "0.4");
+  EXPECT_EQ(b.CamberY, "0.02");
+  EXPECT_EQ(b.UpperX, "0.400");
+  EXPECT_EQ(b.LowerY, "-0.060");
+  EXPECT_EQ(b.TEHeight, "0.004");
+  EXPECT_EQ(b.Name, "Rib 3");
+  EXPECT_FALSE(b.Elliptic);
+
+  p[ap::DeformCamberX] = 999;
+  b = DeformBoxesAtLoad(p, kept);
+  EXPECT_EQ(b.CamberX, "0.40");
+  EXPECT_EQ(b.UpperX, "0.20");
+  EXPECT_TRUE(b.Elliptic);
+}
