@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those missing.
 set -euo pipefail
-# python3-ezdxf: an independent DXF writer for the importer's tests.
 # zlib1g-dev: the spreadsheet library's pkg-config file links with -lz, and its -dev package
 # does not pull the zlib development files in.
-# python3-ezdxf: reads the written DXF files back in the tests, as a CAD program would.
+# python3-ezdxf: the tests' independent DXF writer (import) and reader (save).
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev libxlsxwriter-dev zlib1g-dev fonts-dejavu-core xdg-utils unzip
           python3-ezdxf)

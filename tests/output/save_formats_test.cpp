@@ -11,6 +11,7 @@
 
 #include "../geometry/analytic_contours.h"
 #include "common/numtext.h"
+#include "import/coordinate_file.h"
 
 using namespace qw;
 namespace fs = std::filesystem;
@@ -276,6 +277,33 @@ TEST_F(SaveTest, DxfReadByEzdxf) {
       EXPECT_EQ(std::stod(t[2]), 0.0);
     }
     EXPECT_FALSE(std::getline(in, line)) << "more than one entity: " << line;
+  }
+}
+
+// The three layouts the importer reads come back through it as the same points (6 decimals).
+TEST_F(SaveTest, ImporterReadsTheDatQwAndDxfLayoutsBack) {
+  struct { int code; const char* name; const char* title; } cases[] = {
+      {kSaveDat, "a.DAT", "NACA 0012: MADE BY Quillworth!"},
+      {kSaveQw, "a.QW", "NACA 0012"},
+      {kSaveDxf, "a.DXF", "Imported_a.DXF"},
+  };
+  for (const char* chord : {"1", "12"}) {
+    for (int flag : {1, 0}) {
+      settings.GeneralSettings[gs::DecimalPointFlag] = flag;
+      for (auto c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " chord " + chord + " flag " + std::to_string(flag));
+        ASSERT_TRUE(Save(c.code, chord, c.name).ok());
+        CoordinateFile f = ReadCoordinateFile(Path(c.name));
+        ASSERT_TRUE(f.outcome.ok()) << f.outcome.message;
+        EXPECT_EQ(f.title, c.title);
+        ASSERT_EQ(f.points.Count, n);
+        const double ch = std::stod(chord);
+        for (int i = 1; i <= n; ++i) {
+          EXPECT_NEAR(f.points.X[i], airfoil.GeneratedX[i] * ch, 0.5e-6 + 1e-6 * ch) << i;
+          EXPECT_NEAR(f.points.Y[i], airfoil.GeneratedY[i] * ch, 0.5e-6 + 1e-6 * ch) << i;
+        }
+      }
+    }
   }
 }
 
