@@ -2,6 +2,7 @@
 // The shared state of one running program: every subsystem's part, aggregated. Owned by the
 // application and passed by reference; tests build a fresh one.
 #include "airfoils/current_airfoil.h"
+#include "airfoils/naca6/naca6_state.h"
 #include "app/settings.h"
 #include "airfoils/store/stored_airfoils.h"
 #include "geometry/plotview.h"
@@ -15,6 +16,7 @@ struct Workspace {
   PlotViewTable view;
   StoredAirfoils stored;
   TunnelState tunnel;
+  Naca6State naca6;
 
   // Shortcuts to the four settings arrays, named as everywhere else.
   SettingsArray& GeneralSettings() { return settings.GeneralSettings; }

@@ -4,6 +4,7 @@
 
 #include "app/workspace.h"
 #include "common/numtext.h"
+#include "geometry/contour.h"
 #include "geometry/plotview.h"
 #include "geometry/stations.h"
 
@@ -49,9 +50,13 @@ Section BuildSection(const ConstructionParams& params, const FamilyLaw& family) 
   Section s;
   s.ThicknessPercent = family.ThicknessPercent;
   s.NoseRadius = family.NoseRadius;
-  s.NoseRadiusPercent = 100.0f * family.NoseRadius;
+  s.NoseRadiusPercent = family.NoseRadiusPercent;
+  if (family.NoseRule == FamilyLaw::Nose::Formula) s.NoseRadiusPercent = 100.0f * family.NoseRadius;
+  s.RecordsNoseRadius = family.NoseRule != FamilyLaw::Nose::FittedPercent;
   const float t = family.ThicknessPercent / 100.0f;
-  s.TrailingEdgeAngle = 2.0 * std::atan(1.16925 * static_cast<double>(t));
+  s.TrailingEdgeAngle = family.TrailingEdgeAngle
+                            ? *family.TrailingEdgeAngle
+                            : 2.0 * std::atan(1.16925 * static_cast<double>(t));
   s.AirfoilName = family.AirfoilName;
 
   // h is limited by the working size; the arrays themselves hold just this generation's h + 1
@@ -98,6 +103,7 @@ Section BuildSection(const ConstructionParams& params, const FamilyLaw& family) 
   // line is scaled with the surfaces so that it stays between them.
   s.XMin = xmin;
   s.MeanLineShown = family.MeanLineShown;
+  s.MarkerShown = family.MarkRule != FamilyLaw::Mark::None;
   s.MarkerX = family.MarkerX;
   s.MarkerY = family.MarkerY;
   if (family.MarkRule == FamilyLaw::Mark::RisingCamber) {
@@ -142,6 +148,13 @@ Section BuildSection(const ConstructionParams& params, const FamilyLaw& family) 
     s.ContourY[n + i - 1] = yl[i];
   }
 
+  if (family.NoseRule == FamilyLaw::Nose::Measured) {
+    // A nose without a circle (a flat section) has no radius: 0, never an earlier airfoil's.
+    const NoseCircle c = NoseCircleThroughLeadingEdge(s.ContourX, s.ContourY);
+    s.NoseRadius = c.ok ? ToSingle(c.diameter) : 0.0f;
+    s.NoseRadiusPercent = c.ok ? ToSingle(50.0 * c.diameter) : 0.0f;
+  }
+
   if (family.MarkRule == FamilyLaw::Mark::CamberPeak) {
     float peak = 0.0f;
     for (int i = 2; i <= n; ++i)
@@ -163,28 +176,30 @@ void PublishSection(const Section& s, Workspace& ws) {
     a.ActiveAirfoilX[i] = a.GeneratedX[i] = s.ContourX[i];
     a.ActiveAirfoilY[i] = a.GeneratedY[i] = s.ContourY[i];
   }
-  a.NoseRadius = s.NoseRadius;
+  if (s.RecordsNoseRadius) a.NoseRadius = s.NoseRadius;
   SettingsArray& p = ws.AirfoilParams();
   p[ap::ThicknessPercent] = s.ThicknessPercent;
   p[ap::NoseRadiusPercent] = s.NoseRadiusPercent;
   p[ap::TrailingEdgeAngle] = s.TrailingEdgeAngle;
-  p[ap::AirfoilName] = s.AirfoilName;
+  if (s.AirfoilName) p[ap::AirfoilName] = *s.AirfoilName;
 }
 
 GenerationResult RunGeneration(Workspace& ws, const ConstructionParams& params,
-                               const std::function<FamilyLaw()>& makeFamily) {
+                               const std::function<FamilyLaw()>& makeFamily, int viewRow) {
   GenerationResult r;
   try {
     Section s = BuildSection(params, makeFamily());
     PublishSection(s, ws);
     r.ok = true;
+    r.N = s.N;
     r.MeanLineShown = s.MeanLineShown;
+    r.MarkerShown = s.MarkerShown;
     r.MarkerX = s.MarkerX;
     r.MarkerY = s.MarkerY;
   } catch (const QwError& e) {
     r.ErrorNumber = e.number();
     r.ErrorText = ErrorText(e);
-    ws.view.Set(viewrow::Generators, kStandardDefaultView);
+    ws.view.Set(viewRow, kStandardDefaultView);
   }
   return r;
 }

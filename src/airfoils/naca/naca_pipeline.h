@@ -7,10 +7,12 @@
 // The section is built in local arrays; the workspace is written only when the whole build
 // has succeeded, so a failed generation leaves the previous airfoil untouched.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/array.h"
 #include "common/qwerror.h"
+#include "geometry/plotview.h"
 
 namespace qw {
 struct SettingsStore;
@@ -41,8 +43,18 @@ int StationCount(const std::string& pointCountText, bool wholeCountFirst = true)
 // What a family contributes to one generation.
 struct FamilyLaw {
   float ThicknessPercent = 0.0f;  // T, recorded in ThicknessPercent
-  float NoseRadius = 0.0f;        // leading-edge radius in chord units, the family's rule
-  std::string AirfoilName;        // the designation text
+  // How the leading-edge radius is found: from the family's formula (NoseRadius, chord units;
+  // recorded also as the transfer value), as a fitted value in percent of chord
+  // (NoseRadiusPercent; the transfer value is left alone), or measured on the built contour
+  // (the circle through the leading edge and its two neighbours; 0 when there is none).
+  enum class Nose { Formula, FittedPercent, Measured };
+  Nose NoseRule = Nose::Formula;
+  float NoseRadius = 0.0f;
+  float NoseRadiusPercent = 0.0f;
+  // Recorded in TrailingEdgeAngle; without it the thickness law's angle 2 atan(1.16925 t).
+  std::optional<double> TrailingEdgeAngle;
+  // The designation text; a family run without one leaves AirfoilName as it is.
+  std::optional<std::string> AirfoilName;
   // Whether the point-count text is made a whole number before the station count is formed
   // (see StationCount); the 16 series takes the count as it reads.
   bool WholePointCount = true;
@@ -53,6 +65,7 @@ struct FamilyLaw {
   // Drawing hints: whether the family has a mean line to show, and its maximum-camber mark.
   bool MeanLineShown = false;
   enum class Mark {
+    None,          // the mean line without a mark
     DesignPoint,   // (MarkerX, MarkerY) as given
     CamberPeak,    // height: the largest of 0 and the published mean-line ordinates 2..N
     RisingCamber,  // height: the last station of the rising part of the mean line, before
@@ -72,9 +85,11 @@ struct Section {
   float ThicknessPercent = 0.0f;
   float NoseRadius = 0.0f;
   float NoseRadiusPercent = 0.0f;
+  bool RecordsNoseRadius = true;   // whether NoseRadius is published as the transfer value
   double TrailingEdgeAngle = 0.0;  // radians
-  std::string AirfoilName;
+  std::optional<std::string> AirfoilName;
   bool MeanLineShown = false;
+  bool MarkerShown = true;
   double MarkerX = 0.0, MarkerY = 0.0;
 };
 
@@ -83,8 +98,9 @@ struct Section {
 Section BuildSection(const ConstructionParams& params, const FamilyLaw& family);
 
 // Writes a built section into the current airfoil and the design slots of AirfoilParams:
-// AirfoilName, ThicknessPercent, NoseRadiusPercent, TrailingEdgeAngle, and NoseRadius.
-// Neither the type code nor PointCount is touched.
+// AirfoilName (when the section has one), ThicknessPercent, NoseRadiusPercent,
+// TrailingEdgeAngle, and NoseRadius (when the family records it). Neither the type code nor
+// PointCount is touched.
 void PublishSection(const Section& section, Workspace& ws);
 
 // What a window needs after a generation: success, or the error that stopped it, and what
@@ -93,13 +109,17 @@ struct GenerationResult {
   bool ok = false;
   int ErrorNumber = 0;
   std::string ErrorText;  // "Error #11:Division by zero"
+  int N = 0;              // points per surface of the published section
   bool MeanLineShown = false;
+  bool MarkerShown = true;
   double MarkerX = 0.0, MarkerY = 0.0;
 };
 
 // Builds the family's section and publishes it on success. On failure nothing is published
-// and the shared view (ViewWindow row 4) returns to its default rectangle.
+// and the family's view (ViewWindow row viewRow, by default the shared row) returns to its
+// default rectangle.
 GenerationResult RunGeneration(Workspace& ws, const ConstructionParams& params,
-                               const std::function<FamilyLaw()>& makeFamily);
+                               const std::function<FamilyLaw()>& makeFamily,
+                               int viewRow = viewrow::Generators);
 
 }  // namespace qw::naca
