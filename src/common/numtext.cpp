@@ -177,6 +177,22 @@ bool TryFileNumber(std::string_view f, double& out) {
   return true;
 }
 
+std::vector<std::string_view> NumberFields(std::string_view s) {
+  auto separator = [](char c) {
+    return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+  };
+  std::vector<std::string_view> fields;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && separator(s[i])) ++i;
+    std::size_t j = i;
+    while (j < s.size() && !separator(s[j])) ++j;
+    if (j > i) fields.push_back(s.substr(i, j - i));
+    i = j;
+  }
+  return fields;
+}
+
 double Val(const std::string& text) {
   std::string t;
   std::size_t i = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qw::num {
 
@@ -62,6 +63,8 @@ double Val(const std::string& s);
 // optional sign, digits with at most one point, an optional exponent (E or the Fortran D),
 // nothing else; the value must be finite. False when the whole field is no such number.
 bool TryFileNumber(std::string_view field, double& out);
+// The fields of a free-format number stream: blanks, tabs, commas and line ends separate them.
+std::vector<std::string_view> NumberFields(std::string_view text);
 
 // Trims blanks (spaces and tabs) at both ends.
 std::string Trim(const std::string& s);

@@ -65,21 +65,6 @@ class LineReader {
   bool done_ = false;
 };
 
-bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\f' || c == '\v'; }
-
-std::vector<std::string_view> Fields(std::string_view s) {
-  std::vector<std::string_view> out;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    while (i < s.size() && IsSeparator(s[i])) ++i;
-    std::size_t j = i;
-    while (j < s.size() && !IsSeparator(s[j])) ++j;
-    if (j > i) out.push_back(s.substr(i, j - i));
-    i = j;
-  }
-  return out;
-}
-
 std::string Quoted(std::string_view s) {
   constexpr std::size_t kShown = 40;
   std::string t(s.substr(0, kShown));
@@ -122,7 +107,7 @@ std::vector<Value> NumberStream(LineReader& r) {
   std::vector<Value> values;
   std::string line;
   while (r.Next(line)) {
-    for (std::string_view f : Fields(line)) {
+    for (std::string_view f : num::NumberFields(line)) {
       double v;
       if (!num::TryFileNumber(f, v))
         throw ReadFailure{"line " + std::to_string(r.lineNumber()) + " holds " + Quoted(f) +
@@ -167,7 +152,7 @@ void ReadDat(const std::string& path, CoordinateFile& f) {
   if (!r.Next(first)) throw ReadFailure{"the file is empty"};
   std::vector<Value> values;
   // A first line of exactly two numbers is a point: the file has no title line.
-  const auto head = Fields(first);
+  const auto head = num::NumberFields(first);
   double a, b;
   if (head.size() == 2 && num::TryFileNumber(head[0], a) && num::TryFileNumber(head[1], b)) {
     f.title = FileName(path);
@@ -208,7 +193,7 @@ void ReadQw(const std::string& path, CoordinateFile& f) {
   need("its point count");
   need("its point count");
   auto firstNumber = [&](const char* what) {
-    const auto fs = Fields(line);
+    const auto fs = num::NumberFields(line);
     double v;
     if (fs.empty() || !num::TryFileNumber(fs[0], v))
       throw ReadFailure{"line " + std::to_string(r.lineNumber()) + " should hold " + what +
@@ -232,7 +217,7 @@ void ReadQw(const std::string& path, CoordinateFile& f) {
 
   std::vector<Value> values;
   while (static_cast<int>(values.size()) < 2 * n && r.Next(line)) {
-    for (std::string_view fd : Fields(line)) {
+    for (std::string_view fd : num::NumberFields(line)) {
       if (static_cast<int>(values.size()) == 2 * n) break;
       double v;
       if (!num::TryFileNumber(fd, v)) {

@@ -125,6 +125,15 @@ TEST(NumberTexts, FileFieldsTakeAPointWhateverTheLocale) {
   num::SetDecimalSeparator('.');
 }
 
+TEST(NumberTexts, FreeFormatFields) {
+  const auto f = num::NumberFields(" 36 \r\n0.1,\t0.2\r\n,0.3  -0.4\n");
+  ASSERT_EQ(f.size(), 5u);
+  EXPECT_EQ(f[0], "36");
+  EXPECT_EQ(f[2], "0.2");
+  EXPECT_EQ(f[4], "-0.4");
+  EXPECT_TRUE(num::NumberFields(" ,\r\n").empty());
+}
+
 TEST(FixedArray, BoundsChecked) {
   Array<float> a(0, 5);
   a[5] = 1.0f;

@@ -1,6 +1,5 @@
 #include "airfoils/store/store_files.h"
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -92,30 +91,14 @@ bool WriteDefaultCamberFile(const std::string& dataFolder, std::string* error) {
 
 namespace {
 
-// A number in a store file: a point is the separator whatever the locale.
-bool ParseNumber(std::string_view tok, double& out) {
-  if (!tok.empty() && tok.front() == '+') tok.remove_prefix(1);
-  if (tok.empty()) return false;
-  auto r = std::from_chars(tok.data(), tok.data() + tok.size(), out);
-  return r.ec == std::errc() && r.ptr == tok.data() + tok.size() && std::isfinite(out);
-}
-
+// Numbers in a store file: a point is the separator whatever the locale.
 bool LineNumber(const std::string& line, double& out) {
-  return ParseNumber(num::Trim(line), out);
+  return num::TryFileNumber(num::Trim(line), out);
 }
 
 bool TwoNumbers(const std::string& line, double& a, double& b) {
-  std::vector<std::string_view> toks;
-  std::string_view s(line);
-  std::size_t i = 0;
-  while (i < s.size()) {
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == ',')) ++i;
-    std::size_t j = i;
-    while (j < s.size() && !(s[j] == ' ' || s[j] == '\t' || s[j] == ',')) ++j;
-    if (j > i) toks.push_back(s.substr(i, j - i));
-    i = j;
-  }
-  return toks.size() >= 2 && ParseNumber(toks[0], a) && ParseNumber(toks[1], b);
+  const auto toks = num::NumberFields(line);
+  return toks.size() >= 2 && num::TryFileNumber(toks[0], a) && num::TryFileNumber(toks[1], b);
 }
 
 }  // namespace
