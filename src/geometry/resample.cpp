@@ -4,6 +4,7 @@
 
 #include "common/numtext.h"
 #include "common/qwerror.h"
+#include "geometry/cubic.h"
 #include "geometry/stations.h"
 
 namespace qw {
@@ -28,33 +29,6 @@ ResampleStatus Made(int nop) {
 }
 
 // ------------------------------------------------------------ arc-length spline
-
-struct Cubic {
-  double a = 0, b = 0, c = 0, d = 0;
-  double operator()(double s) const { return a * s * s * s + b * s * s + c * s + d; }
-};
-
-// The cubic through four points (s1, w1) .. (s4, w4). Coincident abscissae other than the
-// first pair make a zero divisor, which is a failure.
-Cubic Fit(const double s[4], const double w[4]) {
-  const double s1 = s[0], s2 = s[1], s3 = s[2], s4 = s[3];
-  const double w1 = w[0], w2 = w[1], w3 = w[2], w4 = w[3];
-  const double p = s3 - s4;
-  const double q = p * (s2 * s2 - s4 * s4) - (s2 - s4) * (s3 * s3 - s4 * s4);
-  const double r = p * (w2 - w4) - (s2 - s4) * (w3 - w4);
-  const double t = p * (s2 * s2 * s2 - s4 * s4 * s4) - (s2 - s4) * (s3 * s3 * s3 - s4 * s4 * s4);
-  const double num = p * q * (w1 - w4) - p * r * (s1 * s1 - s4 * s4) - q * (w3 - w4) * (s1 - s4) +
-                     r * (s3 * s3 - s4 * s4) * (s1 - s4);
-  double den = p * q * (s1 * s1 * s1 - s4 * s4 * s4) - p * t * (s1 * s1 - s4 * s4) -
-               q * (s3 * s3 * s3 - s4 * s4 * s4) * (s1 - s4) + t * (s3 * s3 - s4 * s4) * (s1 - s4);
-  if (den == 0.0) den = 0.000001;  // a repeated first point: the fit falls back to a quadratic
-  Cubic f;
-  f.a = Div(num, den);
-  f.b = Div(r - f.a * t, q);
-  f.c = Div((w3 - w4) - f.a * (s3 * s3 * s3 - s4 * s4 * s4) - f.b * (s3 * s3 - s4 * s4), p);
-  f.d = Finite(w4 - f.a * s4 * s4 * s4 - f.b * s4 * s4 - f.c * s4);
-  return f;
-}
 
 // Solves P(s) = u on [lo, hi] by halving; at most 501 passes. A target the cubic does not
 // reach on the span ends at the span's upper end.
@@ -113,7 +87,7 @@ class RSpline {
     double s[4], w[4];
     int j0 = StencilStart(g_, n_);
     for (int i = 0; i < 4; ++i) { s[i] = A[j0 + i]; w[i] = U[j0 + i]; }
-    const float sigma = ToSingle(Bisect(Fit(s, w), u, s[0], s[3]));
+    const float sigma = ToSingle(Bisect(CubicThrough(s, w), u, s[0], s[3]));
 
     for (int j = 1; j <= n_; ++j) {
       if (std::fabs(sigma - A[j]) < 0.000001) return Y[j];
@@ -121,7 +95,7 @@ class RSpline {
     }
     j0 = StencilStart(g_, n_);
     for (int i = 0; i < 4; ++i) { s[i] = A[j0 + i]; w[i] = Y[j0 + i]; }
-    return ToSingle(Fit(s, w)(sigma));
+    return ToSingle(CubicThrough(s, w)(sigma));
   }
 
   int n_, nop_;
