@@ -6,6 +6,7 @@
 #include "app/settings.h"
 #include "airfoils/store/stored_airfoils.h"
 #include "geometry/plotview.h"
+#include "tools/meanline_state.h"
 #include "tunnel/solver/tunnel_state.h"
 
 namespace qw {
@@ -17,6 +18,7 @@ struct Workspace {
   StoredAirfoils stored;
   TunnelState tunnel;
   Naca6State naca6;
+  MeanlineState meanline;
 
   // Shortcuts to the four settings arrays, named as everywhere else.
   SettingsArray& GeneralSettings() { return settings.GeneralSettings; }

@@ -1,0 +1,289 @@
+#include "tools/meanline_engine.h"
+
+#include <cmath>
+#include <utility>
+
+#include "airfoils/current_airfoil.h"
+#include "airfoils/naca/naca_laws.h"
+#include "app/workspace.h"
+#include "common/constants.h"
+#include "common/numtext.h"
+#include "common/qwerror.h"
+#include "geometry/resample.h"
+#include "tools/camber_file.h"
+#include "tools/meanline_state.h"
+
+namespace qw {
+
+namespace {
+
+constexpr const char* kRoutine = "ModifyMeanline";
+
+enum class Line { None, Flap, Custom, Naca4, Naca5 };
+
+struct Action {
+  Line line = Line::None;
+  bool subtract = false;
+};
+
+// Codes are compared exactly; anything else asks for no modification.
+Action ActionOf(const std::string& code) {
+  if (code == "FLAP") return {Line::Flap, false};
+  static const struct { const char* family; Line line; } kFamilies[] = {
+      {"CUST", Line::Custom}, {"N4", Line::Naca4}, {"N5", Line::Naca5}};
+  if (code.size() > 1 && (code[0] == '+' || code[0] == '-'))
+    for (const auto& f : kFamilies)
+      if (code.compare(1, std::string::npos, f.family) == 0) return {f.line, code[0] == '-'};
+  return {};
+}
+
+// One run's working copies; committed by the caller only when the run succeeded.
+struct Work {
+  CurrentAirfoil a;
+  MeanlineState st;
+  MeanlineControls c;
+  int P = 0;   // resampled point count
+  int LE = 0;  // leading-edge index: the stations of each surface and of the camber line
+  Array<float> yc{0, 1010};  // the line an action adds
+};
+
+// The whole part of the number-of-points box; 0 when it is no odd count the arrays can take.
+// Error 13 when the box holds no number.
+int PointCount(const std::string& text) {
+  const double v = std::floor(num::ToNumber(text));
+  if (v < 3.0 || v > kMaxAirfoilPoints || std::fmod(v, 2.0) == 0.0) return 0;
+  return static_cast<int>(v);
+}
+
+// Resamples the current contour to P points, makes it the current contour, and splits it into
+// the two surfaces (index 1 at the leading edge) and their mean.
+void Prepare(Work& w, int pointDistribution) {
+  auto& a = w.a;
+  const int N = num::CInt(a.ActiveAirfoilX[0]);
+  a.RawX[0] = static_cast<float>(N);
+  for (int i = 1; i <= N; ++i) {
+    a.RawX[i] = a.ActiveAirfoilX[i];
+    a.RawY[i] = a.ActiveAirfoilY[i];
+  }
+  const ResampleStatus rs =
+      ResampleRSpline(N, a.RawX, a.RawY, w.P, pointDistribution, a.GeneratedX, a.GeneratedY);
+  if (!rs.ok) throw QwError(rs.errorNumber, rs.message);
+
+  const float P = static_cast<float>(w.P);
+  for (auto* arr : {&a.GeneratedX, &a.GeneratedY, &a.RawX, &a.RawY, &a.ActiveAirfoilX, &a.ActiveAirfoilY})
+    (*arr)[0] = P;
+  for (int i = 1; i <= w.P; ++i) {
+    a.ActiveAirfoilX[i] = a.GeneratedX[i];
+    a.ActiveAirfoilY[i] = a.GeneratedY[i];
+  }
+
+  // The first rise of x ends the upper surface; for i = 1 the comparison is with the count,
+  // so it never succeeds. Of two equal x values at the nose the later one is the leading edge.
+  w.LE = 0;
+  for (int i = 1; i <= w.P; ++i)
+    if (a.GeneratedX[i] > a.GeneratedX[i - 1]) {
+      w.LE = i - 1;
+      break;
+    }
+  const int LE = w.LE;
+  if (2 * LE - 1 > w.P) Raise(err::kSubscript);  // the surfaces would reach past the contour
+  for (auto* arr : {&a.UpperX, &a.UpperY, &a.LowerX, &a.LowerY, &a.CamberX, &a.CamberY})
+    (*arr)[0] = static_cast<float>(LE);
+  for (int i = 1; i <= LE; ++i) {
+    const int u = w.P - LE + 2 - i, l = w.P - LE + i;
+    a.UpperX[i] = a.GeneratedX[u];
+    a.UpperY[i] = a.GeneratedY[u];
+    a.LowerX[i] = a.GeneratedX[l];
+    a.LowerY[i] = a.GeneratedY[l];
+    a.CamberX[i] = a.UpperX[i];
+    a.CamberY[i] = (a.UpperY[i] + a.LowerY[i]) / 2.0f;
+  }
+}
+
+// The contour and the current airfoil's y values from the two surfaces.
+void RebuildContour(Work& w) {
+  auto& a = w.a;
+  for (int i = 1; i <= w.LE; ++i) {
+    a.GeneratedY[i] = a.UpperY[w.LE + 1 - i];
+    a.GeneratedY[w.LE - 1 + i] = a.LowerY[i];
+  }
+  for (int i = 1; i <= w.P; ++i) a.ActiveAirfoilY[i] = a.GeneratedY[i];
+}
+
+// Both surfaces lose the camber: they become the half thickness, the camber line 0.
+void Decamber(Work& w) {
+  auto& a = w.a;
+  for (int i = 1; i <= w.LE; ++i) {
+    a.UpperY[i] -= a.CamberY[i];
+    a.LowerY[i] -= a.CamberY[i];
+    a.CamberY[i] = 0.0f;
+  }
+  RebuildContour(w);
+  w.c.Decamber = false;
+}
+
+// Adds (or subtracts) yc to both surfaces; the camber line becomes the new surfaces' mean.
+void Apply(Work& w, bool subtract) {
+  auto& a = w.a;
+  for (int i = 1; i <= w.LE; ++i) {
+    a.CamberY[i] = w.yc[i];
+    if (subtract) {
+      a.UpperY[i] -= a.CamberY[i];
+      a.LowerY[i] -= a.CamberY[i];
+    } else {
+      a.UpperY[i] += a.CamberY[i];
+      a.LowerY[i] += a.CamberY[i];
+    }
+    a.CamberY[i] = (a.UpperY[i] + a.LowerY[i]) / 2.0f;
+  }
+  RebuildContour(w);
+  w.c.MeanlineActionCode = "";
+}
+
+// Replace mode names from the original name and always adds; Add/Subtract mode accumulates.
+void Name(Work& w, bool subtract, const std::string& family) {
+  const std::string sign = !w.c.Replace && subtract ? " -" : " +";
+  w.c.ModName = (w.c.Replace ? w.c.OldName : w.c.ModName) + sign + family;
+}
+
+// Whether the flap's saved line lies at the present stations.
+bool SavedAtStations(const Work& w) {
+  if (static_cast<int>(w.st.SavedCamberY[0]) != w.LE) return false;
+  for (int i = 1; i <= w.LE; ++i)
+    if (w.st.SavedCamberX[i] != w.a.CamberX[i]) return false;
+  return true;
+}
+
+void CaptureCamber(Work& w) {
+  w.st.SavedCamberX[0] = w.st.SavedCamberY[0] = static_cast<float>(w.LE);
+  for (int i = 1; i <= w.LE; ++i) {
+    w.st.SavedCamberX[i] = w.a.CamberX[i];
+    w.st.SavedCamberY[i] = w.a.CamberY[i];
+  }
+  w.c.CamberEstablished = true;
+}
+
+// The saved line sheared behind the hinge by the slope of the deflection (trailing edge down
+// for a positive angle); ahead of the hinge the saved line itself.
+void FlapLine(Work& w, const MeanlineParams& p) {
+  const double h = num::ToNumber(p.FlapX) / 100.0;
+  const double theta = -num::ToNumber(p.FlapAngle) * kPi / 180.0;
+  const double s = std::tan(theta);
+  const bool direct = SavedAtStations(w);
+  const int n = static_cast<int>(w.st.SavedCamberY[0]);
+  for (int i = 1; i <= w.LE; ++i) {
+    const float x = w.a.CamberX[i];
+    const float base = direct ? w.st.SavedCamberY[i] : CamberAt(w.st.SavedCamberX, w.st.SavedCamberY, n, x);
+    w.yc[i] = x < h ? base : ToSingle(base - h * s + x * s);
+  }
+  w.c.ModName = w.c.OldName + " FLAP(LOC=" + p.FlapX + ", ANG=" + p.FlapAngle + ")";
+}
+
+void CustomLine(Work& w, const CamberPoints& file) {
+  w.c.CustomTitle = file.Title;
+  for (int i = 1; i <= w.LE; ++i) w.yc[i] = CamberAt(file.X, file.Y, file.Count, w.a.CamberX[i]);
+}
+
+template <class MeanLine>
+void NacaLine(Work& w, const MeanLine& line) {
+  for (int i = 1; i <= w.LE; ++i) {
+    double y, slope;
+    line.At(w.a.CamberX[i], y, slope);
+    w.yc[i] = ToSingle(y);
+  }
+}
+
+naca::FourDigitMeanLine Naca4Line(const MeanlineParams& p) {
+  naca::FourDigitMeanLine ml;
+  ml.m = num::ToNumber(p.CamberHEIGHTn4) / 100.0;
+  ml.p = num::ToNumber(p.CamberLOCATIONn4) / 100.0;
+  return ml;
+}
+
+naca::FiveDigitMeanLine Naca5Line(const MeanlineParams& p) {
+  return naca::FiveDigitMeanLine::Make(num::ToNumber(p.CamberHeightn5),
+                                       num::ToNumber(p.CamberLocationn5), p.Reflex);
+}
+
+}  // namespace
+
+std::string Naca4Suffix(const MeanlineParams& p) {
+  const auto ml = Naca4Line(p);
+  return "N4(" + num::Format(100.0 * ml.m, "0") + num::Format(10.0 * ml.p, "0") + "XX)";
+}
+
+std::string Naca5Suffix(const MeanlineParams& p) {
+  const double D = 10.0 * (num::ToNumber(p.CamberHeightn5) / 10.0);
+  const double location = 200.0 * (num::ToNumber(p.CamberLocationn5) / 100.0) + (p.Reflex ? 1 : 0);
+  return "N5(" + num::Format(D, "0") + num::Format(location, "00") + "XX)";
+}
+
+Outcome ModifyMeanline(CurrentAirfoil& airfoil, MeanlineState& state, SettingsArray& airfoilParams,
+                       MeanlineControls& controls, const MeanlineParams& params,
+                       const std::string& pointCountText) {
+  Work w{airfoil, state, controls};
+  const Action action = ActionOf(controls.MeanlineActionCode);
+  // A failed run consumes its one-shot requests, so a later redraw does not repeat them.
+  auto fail = [&](Outcome o) {
+    controls.MeanlineActionCode = "";
+    controls.Decamber = false;
+    return o;
+  };
+  try {
+    // The camber file is read and checked before anything changes.
+    CamberPoints file;
+    if (action.line == Line::Custom) {
+      Outcome read = ReadCamberFile(params.CamberImportFileName, file);
+      if (!read) return fail(read);
+    }
+    w.P = PointCount(pointCountText);
+    if (w.P == 0)
+      return fail(Outcome::Failure("The Number Of Points must be an odd integer between 3 and " +
+                                   std::to_string(kMaxAirfoilPoints) + ".", 0, kRoutine));
+    Prepare(w, static_cast<int>(airfoilParams(ap::PointDistribution).Lng()));
+
+    if (action.line == Line::Flap) {
+      const int saved = static_cast<int>(w.st.SavedCamberY[0]);
+      if (!w.c.CamberEstablished || (saved < 4 && !SavedAtStations(w))) CaptureCamber(w);
+    }
+    if (w.c.Decamber && w.c.Replace) Decamber(w);
+
+    switch (action.line) {
+      case Line::None:
+        break;
+      case Line::Flap:
+        FlapLine(w, params);
+        break;
+      case Line::Custom:
+        CustomLine(w, file);
+        Name(w, action.subtract, "CUST(" + params.CamberImportFileName + ")");
+        break;
+      case Line::Naca4:
+        NacaLine(w, Naca4Line(params));
+        Name(w, action.subtract, Naca4Suffix(params));
+        break;
+      case Line::Naca5:
+        NacaLine(w, Naca5Line(params));
+        Name(w, action.subtract, Naca5Suffix(params));
+        break;
+    }
+    if (action.line != Line::None) Apply(w, action.subtract);
+    if (w.c.Decamber) Decamber(w);
+  } catch (const QwError& e) {
+    return fail(Outcome::FromError(e, kRoutine));
+  }
+
+  airfoil = std::move(w.a);
+  state = std::move(w.st);
+  controls = std::move(w.c);
+  airfoilParams(ap::PointCount) = SettingValue(w.P);
+  if (action.line != Line::None) airfoilParams(ap::AirfoilName) = SettingValue(controls.ModName);
+  return Outcome::Ok();
+}
+
+Outcome ModifyMeanline(Workspace& ws, MeanlineControls& controls, const MeanlineParams& params,
+                       const std::string& pointCountText) {
+  return ModifyMeanline(ws.airfoil, ws.meanline, ws.AirfoilParams(), controls, params, pointCountText);
+}
+
+}  // namespace qw

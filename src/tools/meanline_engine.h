@@ -1,0 +1,62 @@
+#pragma once
+// The meanline engine: one run takes the current airfoil, resamples it, splits it into its
+// surfaces and camber line at common chord stations, removes the camber on request, applies at
+// most one mean-line action (a NACA 4, 5, 6/6A or custom line added, subtracted or put in place
+// of the camber, or a plain flap), writes the result back as the current airfoil and names it.
+// Points move vertically only; thickness is kept at every station.
+//
+// The run works on copies and writes the airfoil, the tool's state, the controls and the two
+// settings slots only when it has succeeded: a failure (a box that holds no number, a camber
+// file that cannot be used, a point count the arrays cannot take) leaves everything as it was,
+// except that the pending action and de-camber request are consumed.
+#include <string>
+
+#include "app/settings.h"
+#include "common/outcome.h"
+
+namespace qw {
+
+struct CurrentAirfoil;
+struct MeanlineState;
+struct Workspace;
+
+// The tool window's state fields, read and written by the engine.
+struct MeanlineControls {
+  std::string MeanlineActionCode = "0";  // txtCAMBER: "FLAP", "+CUST", "-N4", ...; else none
+  bool CamberEstablished = false;        // chkCAMBER: the flap's base line has been captured
+  bool Decamber = false;                 // chkDecamber: remove the camber in this run (one shot)
+  bool Replace = true;                   // optCamberReplace selected (else optCamberAdd)
+  std::string OldName;                   // txtOldName: the airfoil's name when the tool opened
+  std::string ModName;                   // txtModName: the name of the modified airfoil
+  std::string CustomTitle = "Empty: File not imported yet!";  // txtCamberNameCUSTOM
+};
+
+// The tool window's parameter boxes as their texts (read as numbers by the locale's rules) and
+// ticks; defaults are the window's initial values.
+struct MeanlineParams {
+  std::string CamberHEIGHTn4 = "2", CamberLOCATIONn4 = "40";  // percent of chord
+  std::string CamberHeightn5 = "2", CamberLocationn5 = "15";  // first digit; percent of chord
+  bool Reflex = false;                                         // chkReflex
+  std::string CL = "0.2", Meanline = "1.0";                    // design CL; parameter a
+  bool Modified6A = false, ByTenths = false;                   // chk6A, chkByTenths
+  std::string CamberImportFileName;                            // camber file of "+CUST"/"-CUST"
+  std::string FlapX = "75", FlapAngle = "0";                   // hinge, % chord; degrees, TE down
+};
+
+// One run. pointCountText is the construction parameters' number-of-points box; its whole part
+// is the resampled point count (odd, 3..1005). airfoilParams gives the point distribution and
+// receives PointCount and, after an action, AirfoilName.
+Outcome ModifyMeanline(CurrentAirfoil& airfoil, MeanlineState& state, SettingsArray& airfoilParams,
+                       MeanlineControls& controls, const MeanlineParams& params,
+                       const std::string& pointCountText);
+// The same on the workspace's parts.
+Outcome ModifyMeanline(Workspace& ws, MeanlineControls& controls, const MeanlineParams& params,
+                       const std::string& pointCountText);
+
+// The family's part of an action's name, behind " +" or " -": "N4(24XX)", "N5(230XX)",
+// "N6(6x-2xx, A=1.0) ". Error 13 when a box holds no number.
+std::string Naca4Suffix(const MeanlineParams& p);
+std::string Naca5Suffix(const MeanlineParams& p);
+std::string Naca6Suffix(const MeanlineParams& p);
+
+}  // namespace qw
