@@ -5,6 +5,7 @@
 
 #include "airfoils/current_airfoil.h"
 #include "airfoils/naca/naca_laws.h"
+#include "airfoils/naca6/naca6_meanline.h"
 #include "app/workspace.h"
 #include "common/constants.h"
 #include "common/numtext.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr const char* kRoutine = "ModifyMeanline";
 
-enum class Line { None, Flap, Custom, Naca4, Naca5 };
+enum class Line { None, Flap, Custom, Naca4, Naca5, Naca6 };
 
 struct Action {
   Line line = Line::None;
@@ -30,7 +31,7 @@ struct Action {
 Action ActionOf(const std::string& code) {
   if (code == "FLAP") return {Line::Flap, false};
   static const struct { const char* family; Line line; } kFamilies[] = {
-      {"CUST", Line::Custom}, {"N4", Line::Naca4}, {"N5", Line::Naca5}};
+      {"CUST", Line::Custom}, {"N4", Line::Naca4}, {"N5", Line::Naca5}, {"N6", Line::Naca6}};
   if (code.size() > 1 && (code[0] == '+' || code[0] == '-'))
     for (const auto& f : kFamilies)
       if (code.compare(1, std::string::npos, f.family) == 0) return {f.line, code[0] == '-'};
@@ -205,6 +206,17 @@ naca::FiveDigitMeanLine Naca5Line(const MeanlineParams& p) {
                                        num::ToNumber(p.CamberLocationn5), p.Reflex);
 }
 
+// The NACA 6 or 6A line of the generator; its slopes go to the tool's own array, entries 0..LE
+// reset first.
+void Naca6Line(Work& w, const MeanlineParams& p) {
+  const float cl = ToSingle(num::ToNumber(p.CL));
+  const float a = ToSingle(num::ToNumber(p.Meanline));
+  Array<double> y(0, w.yc.hi());
+  for (int i = 0; i <= w.LE; ++i) w.st.MeanSlope[i] = 0.0;
+  naca6::AddNACA6MeanLine(cl, a, p.Modified6A, w.a.CamberX, w.LE, y, w.st.MeanSlope);
+  for (int i = 1; i <= w.LE; ++i) w.yc[i] = ToSingle(y[i]);
+}
+
 }  // namespace
 
 std::string Naca4Suffix(const MeanlineParams& p) {
@@ -216,6 +228,14 @@ std::string Naca5Suffix(const MeanlineParams& p) {
   const double D = 10.0 * (num::ToNumber(p.CamberHeightn5) / 10.0);
   const double location = 200.0 * (num::ToNumber(p.CamberLocationn5) / 100.0) + (p.Reflex ? 1 : 0);
   return "N5(" + num::Format(D, "0") + num::Format(location, "00") + "XX)";
+}
+
+std::string Naca6Suffix(const MeanlineParams& p) {
+  const double cl = num::ToNumber(p.CL);
+  const std::string prefix = p.Modified6A ? "N6(6xA" : "N6(6x-";
+  const std::string tenths = num::General(10.0 * cl);
+  const bool bracketed = p.ByTenths || cl == 1.0 || cl < 0.0;
+  return prefix + (bracketed ? "(" + tenths + ")" : tenths) + "xx, A=" + p.Meanline + ") ";
 }
 
 Outcome ModifyMeanline(CurrentAirfoil& airfoil, MeanlineState& state, SettingsArray& airfoilParams,
@@ -265,6 +285,10 @@ Outcome ModifyMeanline(CurrentAirfoil& airfoil, MeanlineState& state, SettingsAr
       case Line::Naca5:
         NacaLine(w, Naca5Line(params));
         Name(w, action.subtract, Naca5Suffix(params));
+        break;
+      case Line::Naca6:
+        Naca6Line(w, params);
+        Name(w, action.subtract, Naca6Suffix(params));
         break;
     }
     if (action.line != Line::None) Apply(w, action.subtract);

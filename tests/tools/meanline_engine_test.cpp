@@ -47,15 +47,17 @@ class MeanlineTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  // Opens the tool on the current airfoil: names from the airfoil, a refresh run.
+  // Opens the tool on the current airfoil: names from the airfoil, a refresh run at the
+  // airfoil's point count.
   void Open(const std::string& name) {
     c = MeanlineControls{};
     c.OldName = c.ModName = name;
+    nop = std::to_string(static_cast<int>(ws.airfoil.ActiveAirfoilX[0]));
     ASSERT_TRUE(Run().ok());
   }
-  Outcome Run(const std::string& code = "", const char* nop = "71") {
+  Outcome Run(const std::string& code = "", const char* count = nullptr) {
     c.MeanlineActionCode = code;
-    return ModifyMeanline(ws, c, p, nop);
+    return ModifyMeanline(ws, c, p, count ? std::string(count) : nop);
   }
   // An ADD press: Replace mode removes the present camber first.
   Outcome Add(const std::string& code) {
@@ -63,12 +65,12 @@ class MeanlineTest : public ::testing::Test {
     c.Decamber = c.Replace;
     return Run(code);
   }
-  Outcome Flap(const char* hinge, const char* angle, const char* nop = "71") {
+  Outcome Flap(const char* hinge, const char* angle, const char* count = nullptr) {
     c.Replace = true;
     c.Decamber = true;
     p.FlapX = hinge;
     p.FlapAngle = angle;
-    return Run("FLAP", nop);
+    return Run("FLAP", count);
   }
   int LE() const { return static_cast<int>(ws.airfoil.CamberX[0]); }
   float MaxCamber(float* at = nullptr) const {
@@ -83,6 +85,7 @@ class MeanlineTest : public ::testing::Test {
   }
 
   fs::path dir;
+  std::string nop = "71";  // the number-of-points box
   Workspace ws;
   MeanlineControls c;
   MeanlineParams p;
@@ -299,6 +302,15 @@ TEST_F(MeanlineTest, FailuresLeaveTheAirfoil) {
     EXPECT_EQ(ws.AirfoilParams()(ap::AirfoilName).Str(), "NACA 2412");
     EXPECT_EQ(ws.AirfoilParams()(ap::PointCount).Num(), 21);
   }
+  // Lines that have no value for their inputs: the 6A line with a = 1, a 5-digit line whose
+  // maximum camber lies beyond the reach of its relation (about 44 %).
+  p.FlapAngle = "0";
+  p.Modified6A = true;
+  p.Meanline = "1.0";
+  EXPECT_TRUE(Run("+N6", "71").failed());
+  p.CamberLocationn5 = "50";
+  EXPECT_TRUE(Run("+N5", "71").failed());
+  for (int i = 1; i <= 21; ++i) EXPECT_EQ(ws.airfoil.ActiveAirfoilY[i], start.ActiveAirfoilY[i]);
 }
 
 // A flap of 10 degrees at 75 % shears the camber line behind the hinge by the slope of the
@@ -338,12 +350,107 @@ TEST_F(MeanlineTest, FlapOnTheCapturedLine) {
   ASSERT_TRUE(Add("+N4").ok());
   ASSERT_TRUE(Flap("80", "5").ok());
   const double s = std::tan(5.0 * std::acos(-1.0) / 180.0);
-  for (const char* nop : {"71", "101", "41"}) {
-    ASSERT_TRUE(Flap("80", "5", nop).ok()) << nop;
+  for (const char* count : {"71", "101", "41"}) {
+    ASSERT_TRUE(Flap("80", "5", count).ok()) << count;
     for (int i = 1; i <= LE(); ++i) {
       const double x = ws.airfoil.CamberX[i];
       EXPECT_NEAR(ws.airfoil.CamberY[i], Naca4(0.02, 0.4, x) - (x < 0.8 ? 0.0 : s * (x - 0.8)), 2e-5)
-          << nop << " " << i;
+          << count << " " << i;
     }
+  }
+}
+
+// The NACA 6 uniform-load line (a = 1) in place of the camber: symmetric about mid-chord with
+// its peak CL ln 2 / (4 pi) there, 0 at the last station, the tangent at 0.005 at the nose. Its
+// slopes go to the tool's own array; the NACA 6 generator's state is not touched.
+TEST_F(MeanlineTest, Naca6UniformLoadLine) {
+  MakeNaca4(ws, 0, 0, "201");
+  Open("NACA 0012");
+  ws.naca6.NACA6CLTenths = 3.0f;
+  ws.naca6.MeanLines = {{0.3f, 0.5f}};
+  ws.meanline.MeanSlope.Fill(7.0);
+  ASSERT_TRUE(Add("+N6").ok());
+  const auto& a = ws.airfoil;
+  const int n = LE();
+  const double pi = std::acos(-1.0), k = static_cast<double>(0.2f) / (4 * pi);  // CL a single
+  auto y = [&](double x) { return -k * ((1 - x) * std::log(1 - x) + x * std::log(x)); };
+  auto s = [&](double x) { return k * (std::log(1 - x) - std::log(x)); };
+  float at = 0;
+  EXPECT_NEAR(MaxCamber(&at), 0.2 * std::log(2.0) / (4 * pi), 1e-6);
+  EXPECT_NEAR(at, 0.5f, 1e-6f);
+  EXPECT_NEAR(a.CamberY[1], y(0.005) - 0.005 * s(0.005), 1e-8);
+  EXPECT_EQ(a.CamberY[n], 0.0f);
+  for (int i = 2; i < n; ++i) {
+    const double x = a.CamberX[i];
+    if (x > 0.005) {
+      EXPECT_NEAR(a.CamberY[i], y(x), 2e-8) << i;
+      EXPECT_NEAR(ws.meanline.MeanSlope[i], s(a.CamberX[i]), 1e-12) << i;
+    }
+  }
+  EXPECT_EQ(ws.meanline.MeanSlope[0], 0.0);
+  EXPECT_EQ(ws.meanline.MeanSlope[n], 0.0);
+  EXPECT_EQ(ws.meanline.MeanSlope[n + 1], 7.0);  // above the stations: kept
+  EXPECT_EQ(c.ModName, "NACA 0012 +N6(6x-2xx, A=1.0) ");
+  EXPECT_EQ(ws.naca6.NACA6CLTenths, 3.0f);
+  ASSERT_EQ(ws.naca6.MeanLines.size(), 1u);
+  EXPECT_EQ(ws.naca6.MeanLines[0].CL, 0.3f);
+}
+
+// The a-series and the 6A lines; the 6A line is one continuous line that ends slightly below
+// the chord on its straight rear part.
+TEST_F(MeanlineTest, Naca6AFamilyAnd6ALines) {
+  MakeNaca4(ws, 0, 0, "401");
+  Open("NACA 0012");
+  p.Meanline = "0.8";
+  ASSERT_TRUE(Add("+N6").ok());
+  float at = 0;
+  EXPECT_NEAR(MaxCamber(&at), 0.0136f, 0.0001f);
+  EXPECT_NEAR(at, 0.52f, 0.03f);
+  EXPECT_NEAR(ws.airfoil.CamberY[LE()], 0.0f, 1e-7);
+  EXPECT_EQ(c.ModName, "NACA 0012 +N6(6x-2xx, A=0.8) ");
+
+  p.Modified6A = true;
+  ASSERT_TRUE(Add("+N6").ok());
+  const auto& a = ws.airfoil;
+  EXPECT_NEAR(a.CamberY[LE()], 0.2 * (0.0302164 - 0.245209 * (1 - 0.87437)), 1e-7);
+  EXPECT_LT(a.CamberY[LE()], 0.0f);
+  // No step where the straight part begins (a step would be about 1.3e-4 here): each rise
+  // between neighbouring stations follows the mean of the line's slopes there.
+  for (int i = 2; i <= LE(); ++i) {
+    const double dx = a.CamberX[i] - a.CamberX[i - 1];
+    const double rise = (ws.meanline.MeanSlope[i - 1] + ws.meanline.MeanSlope[i]) / 2 * dx;
+    if (a.CamberX[i - 1] > 0.84 && a.CamberX[i] < 0.95)
+      EXPECT_NEAR(a.CamberY[i] - a.CamberY[i - 1], rise, 1e-6) << i;
+  }
+  EXPECT_EQ(c.ModName, "NACA 0012 +N6(6xA2xx, A=0.8) ");
+}
+
+// CL 0 moves nothing but names the action; the designation's bracketed forms.
+TEST_F(MeanlineTest, Naca6Designations) {
+  MakeNaca4(ws, 2, 40);
+  Open("NACA 2412");
+  const CurrentAirfoil start = ws.airfoil;
+  c.Replace = false;
+  p.CL = "0";
+  ASSERT_TRUE(Add("-N6").ok());
+  for (int i = 1; i <= 71; ++i) EXPECT_EQ(ws.airfoil.ActiveAirfoilY[i], start.ActiveAirfoilY[i]);
+  for (int i = 0; i <= LE(); ++i) EXPECT_EQ(ws.meanline.MeanSlope[i], 0.0);
+  EXPECT_EQ(c.ModName, "NACA 2412 -N6(6x-0xx, A=1.0) ");
+  struct { const char* cl; const char* a; bool tenths, sixA; const char* text; } cases[] = {
+      {"0.2", "1.0", false, false, "N6(6x-2xx, A=1.0) "},
+      {"0.25", "1.0", true, false, "N6(6x-(2.5)xx, A=1.0) "},
+      {"0.20", "0.5", true, false, "N6(6x-(2)xx, A=0.5) "},
+      {"1.0", "1.0", false, false, "N6(6x-(10)xx, A=1.0) "},
+      {"-0.1", "0.0", false, false, "N6(6x-(-1)xx, A=0.0) "},
+      {"0.2", "0.8", false, true, "N6(6xA2xx, A=0.8) "},
+      {"0.35", "0.8", true, true, "N6(6xA(3.5)xx, A=0.8) "},
+  };
+  for (auto k : cases) {
+    MeanlineParams q;
+    q.CL = k.cl;
+    q.Meanline = k.a;
+    q.ByTenths = k.tenths;
+    q.Modified6A = k.sixA;
+    EXPECT_EQ(Naca6Suffix(q), k.text);
   }
 }
