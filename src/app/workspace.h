@@ -3,7 +3,7 @@
 // application and passed by reference; tests build a fresh one.
 #include "airfoils/current_airfoil.h"
 #include "airfoils/naca6/naca6_state.h"
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "airfoils/store/stored_airfoils.h"
 #include "geometry/plotview.h"
 #include "tools/meanline_state.h"

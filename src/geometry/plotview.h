@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "common/array.h"
 
 namespace qw {

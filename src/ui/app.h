@@ -1,7 +1,7 @@
 #pragma once
 // The application context that every window can reach: the workspace, the platform services,
 // the main window and its window registry, and how the program ends. main() fills it with
-// the real services; window tests fill it with doubles (see ui/test_support.h).
+// the real services; window tests fill it with doubles (see tests/support/test_app.h).
 #include <functional>
 #include <string>
 
@@ -11,13 +11,14 @@
 #include "platform/launcher.h"
 #include "platform/registry.h"
 
+class QWidget;
+
 namespace qw::platform {
 class Clipboard;
 }
 
 namespace qw {
 
-class fMainForm;
 namespace ui {
 class WindowRegistry;
 }
@@ -29,7 +30,7 @@ struct App {
   platform::Beeper* beeper = nullptr;
   platform::Launcher* launcher = nullptr;
   platform::Clipboard* clipboard = nullptr;
-  fMainForm* mainForm = nullptr;
+  QWidget* mainForm = nullptr;            // the main window
   ui::WindowRegistry* windows = nullptr;   // the main window's
   std::string shareFolder;                 // help pages and images
   // Ends the program (quits the event loop); tests record the call instead.

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 #include "app/workspace.h"
 #include "common/numtext.h"
 

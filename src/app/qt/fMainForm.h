@@ -16,6 +16,7 @@
 
 #include <string>
 
+#include "ui/app.h"
 #include "ui/window_registry.h"
 
 class QAction;
@@ -124,5 +125,8 @@ class fMainForm : public QMainWindow {
   // A family command is under way (it lets events through before it ends).
   bool familyBusy_ = false;
 };
+
+// The program's main window (null before it is made and after it is gone).
+inline fMainForm* MainForm() { return static_cast<fMainForm*>(TheApp().mainForm); }
 
 }  // namespace qw

@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "airfoils/store/qt/frmMyAirfoils.h"
-#include "app/construction_params.h"
+#include "settings/construction_params.h"
 #include "app/qt/family_registry.h"
 #include "app/qt/fMainForm.h"
-#include "app/qt/frmGeometryProperties.h"
+#include "settings/qt/frmGeometryProperties.h"
 #include "ui/window_registry.h"
 
 namespace qw {
@@ -41,7 +41,7 @@ void NormalizeValuesForm() {
   store->SetTop(props->Top() + 4500);
   store->Show();
 
-  if (fMainForm* main = TheApp().mainForm)
+  if (fMainForm* main = MainForm())
     for (const char* menu : {"mnuTools", "mnuExport"})
       if (QAction* a = main->Menu(QString::fromLatin1(menu))) a->setEnabled(true);
 }

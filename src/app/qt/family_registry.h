@@ -16,8 +16,8 @@
 
 #include <QString>
 
-#include "app/construction_params.h"
-#include "app/keyed_entries.h"
+#include "settings/construction_params.h"
+#include "settings/keyed_entries.h"
 #include "ui/app.h"
 #include "ui/window_registry.h"
 

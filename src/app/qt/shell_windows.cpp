@@ -161,7 +161,7 @@ void frmSplash::Timer2_Timer() {
 
 void frmSplash::Timer1_Timer() {
   Timer1->stop();
-  fMainForm* main = TheApp().mainForm;
+  fMainForm* main = MainForm();
   Unload();
   if (!main) return;
   main->showMaximized();
@@ -234,11 +234,11 @@ void frmCYA::OKButton_Click() {
     tip->SetLeft(5);
     tip->Show();
   }
-  if (app.mainForm) app.mainForm->EnableMenus(true);
+  if (fMainForm* main = MainForm()) main->EnableMenus(true);
 }
 
 void frmCYA::CancelButton_Click() {
-  if (TheApp().mainForm) TheApp().mainForm->mnuFileExit_Click();
+  if (fMainForm* main = MainForm()) main->mnuFileExit_Click();
 }
 
 // ---------------------------------------------------------------- About

@@ -8,7 +8,7 @@
 
 #include "app/qt/fMainForm.h"
 #include "app/qt/shell_windows.h"
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 #include "common/numtext.h"
 #include "common/qwerror.h"
 #include "ui/app.h"

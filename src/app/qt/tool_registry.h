@@ -14,7 +14,7 @@
 
 #include <QString>
 
-#include "app/keyed_entries.h"
+#include "settings/keyed_entries.h"
 #include "ui/app.h"
 #include "ui/window_registry.h"
 

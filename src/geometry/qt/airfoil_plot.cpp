@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "app/qt/frmGeometryProperties.h"
+#include "settings/qt/frmGeometryProperties.h"
 #include "ui/app.h"
 
 namespace qw {

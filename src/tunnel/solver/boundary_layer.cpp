@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "common/constants.h"
 #include "common/numtext.h"
 #include "tunnel/solver/boundary_layer_laws.h"

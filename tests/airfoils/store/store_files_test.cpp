@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 #include "app/workspace.h"
 
 using namespace qw;

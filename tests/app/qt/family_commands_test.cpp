@@ -13,10 +13,10 @@
 #include "app/qt/fMainForm.h"
 #include "app/qt/family_commands.h"
 #include "app/qt/family_registry.h"
-#include "app/qt/frmGeometryProperties.h"
+#include "settings/qt/frmGeometryProperties.h"
 #include "common/qwerror.h"
 #include "registration_guard.h"
-#include "ui/test_support.h"
+#include "support/test_app.h"
 #include "ui/twips.h"
 
 using namespace qw;

@@ -17,7 +17,7 @@
 #include "airfoils/store/store_files.h"
 #include "app/qt/fMainForm.h"
 #include "app/qt/shell_windows.h"
-#include "ui/test_support.h"
+#include "support/test_app.h"
 
 using namespace qw;
 using platform::Answer;

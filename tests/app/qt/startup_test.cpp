@@ -19,7 +19,7 @@
 #include "app/qt/fMainForm.h"
 #include "app/qt/shell_windows.h"
 #include "app/qt/startup.h"
-#include "ui/test_support.h"
+#include "support/test_app.h"
 
 using namespace qw;
 using platform::Answer;

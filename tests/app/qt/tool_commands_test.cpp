@@ -9,7 +9,7 @@
 #include "app/qt/frmCOPY.h"
 #include "app/qt/tool_registry.h"
 #include "registration_guard.h"
-#include "ui/test_support.h"
+#include "support/test_app.h"
 #include "ui/twips.h"
 
 using namespace qw;

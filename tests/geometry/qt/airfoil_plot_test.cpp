@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/qt/frmGeometryProperties.h"
+#include "settings/qt/frmGeometryProperties.h"
 #include "common/numtext.h"
 #include "common/qwerror.h"
 #include "plot_test_context.h"

@@ -3,7 +3,7 @@
 // scripted dialogs and a window registry without an MDI area. Restores the previous context.
 #include <QCoreApplication>
 
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 #include "platform/scripted_dialogs.h"
 #include "ui/app.h"
 #include "ui/window_registry.h"

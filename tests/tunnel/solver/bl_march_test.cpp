@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "bl_support.h"
 #include "tunnel/solver/boundary_layer_laws.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "airfoils/current_airfoil.h"
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "tunnel/solver/panel_state.h"
 
 namespace qw::fixtures {

@@ -4,7 +4,7 @@
 
 #include "airfoils/naca/naca_designation.h"
 #include "airfoils/store/qt/frmMyAirfoils.h"
-#include "app/qt/frmGeometryProperties.h"
+#include "settings/qt/frmGeometryProperties.h"
 #include "common/numtext.h"
 #include "ui/twips.h"
 #include "ui/window_registry.h"

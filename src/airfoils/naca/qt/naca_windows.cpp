@@ -3,7 +3,7 @@
 #include "airfoils/naca/naca_designation.h"
 #include "airfoils/naca/naca_generators.h"
 #include "app/qt/family_registry.h"
-#include "app/qt/frmGeometryProperties.h"
+#include "settings/qt/frmGeometryProperties.h"
 
 namespace qw {
 

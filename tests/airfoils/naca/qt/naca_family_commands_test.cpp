@@ -6,8 +6,8 @@
 #include "airfoils/naca/qt/naca_windows.h"
 #include "airfoils/store/qt/frmMyAirfoils.h"
 #include "app/qt/family_commands.h"
-#include "app/qt/frmGeometryProperties.h"
-#include "ui/test_support.h"
+#include "settings/qt/frmGeometryProperties.h"
+#include "support/test_app.h"
 
 using namespace qw;
 

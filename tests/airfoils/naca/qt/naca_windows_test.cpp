@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "airfoils/store/qt/frmMyAirfoils.h"
-#include "app/qt/frmGeometryProperties.h"
+#include "settings/qt/frmGeometryProperties.h"
 #include "common/numtext.h"
 #include "platform/launcher.h"
 #include "../../../geometry/qt/plot_test_context.h"

@@ -14,7 +14,7 @@
 
 #include "app/qt/fMainForm.h"
 #include "airfoils/naca/naca_generators.h"
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 #include "app/workspace.h"
 #include "common/numtext.h"
 #include "platform/qt/qt_platform.h"

@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 #include "app/workspace.h"
 #include "platform/scripted_dialogs.h"
 #include "ui/app.h"

@@ -10,7 +10,7 @@
 #include "airfoils/naca/qt/naca_windows.h"
 #include "airfoils/store/qt/frmMyAirfoils.h"
 #include "app/qt/fMainForm.h"
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 #include "app/workspace.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/scripted_dialogs.h"

@@ -8,7 +8,7 @@
 
 #include "airfoils/naca/naca_generators.h"
 #include "app/qt/fMainForm.h"
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 #include "app/workspace.h"
 #include "platform/launcher.h"
 #include "platform/qt/qt_platform.h"

@@ -26,7 +26,7 @@
 
 #include <string>
 
-#include "app/construction_params.h"
+#include "settings/construction_params.h"
 #include "ui/app.h"
 #include "ui/mdichild.h"
 #include "ui/window_registry.h"

@@ -1,8 +1,7 @@
-#include "app/qt/frmGeometryProperties.h"
+#include "settings/qt/frmGeometryProperties.h"
 
 #include <QPalette>
 
-#include "app/qt/fMainForm.h"
 #include "common/numtext.h"
 #include "platform/dialogs.h"
 #include "ui/controls.h"
@@ -150,9 +149,9 @@ void frmGeometryProperties::Form_Load() {
   if (c.camber) chkCAMBER->setChecked(true);
   txtNOP->setText(QString::fromStdString(c.nop));
 
-  if (fMainForm* main = TheApp().mainForm) {
+  if (QWidget* main = TheApp().mainForm) {
     SetTop(20);
-    SetLeft(main->Width() - Width() - 1000);
+    SetLeft(static_cast<int>(ui::PxToTwips(main->width())) - Width() - 1000);
   }
   g(gs::EventsEnabled) = SettingValue(1);
 }

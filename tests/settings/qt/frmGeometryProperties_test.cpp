@@ -1,4 +1,4 @@
-#include "app/qt/frmGeometryProperties.h"
+#include "settings/qt/frmGeometryProperties.h"
 
 #include <gtest/gtest.h>
 

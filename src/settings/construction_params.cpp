@@ -1,4 +1,4 @@
-#include "app/construction_params.h"
+#include "settings/construction_params.h"
 
 #include <cmath>
 

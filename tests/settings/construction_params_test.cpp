@@ -1,8 +1,8 @@
-#include "app/construction_params.h"
+#include "settings/construction_params.h"
 
 #include <gtest/gtest.h>
 
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 #include "common/numtext.h"
 
 using namespace qw;

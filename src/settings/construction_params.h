@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/keyed_entries.h"
-#include "app/settings.h"
+#include "settings/keyed_entries.h"
+#include "settings/settings.h"
 
 namespace qw {
 

@@ -16,8 +16,8 @@
 
 #include "app/qt/fMainForm.h"
 #include "app/qt/shell_windows.h"
-#include "app/settings_file.h"
 #include "common/numtext.h"
+#include "settings/settings_file.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/scripted_dialogs.h"
 #include "ui/app.h"
@@ -53,7 +53,7 @@ class TestApp {
   }
   ~TestApp() {
     if (auto* s = frmSplash::Current()) s->Unload();
-    if (auto* m = TheApp().mainForm) {
+    if (auto* m = static_cast<fMainForm*>(TheApp().mainForm)) {
       m->windows().UnloadAll();
       delete m;
     }
