@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "airfoils/store/store_files.h"
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 #include "common/numtext.h"
 #include "output/save_text.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "airfoils/current_airfoil.h"
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "common/outcome.h"
 
 namespace qw {
