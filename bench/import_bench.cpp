@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 #include "import/import_pipeline.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "airfoils/current_airfoil.h"
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "common/outcome.h"
 #include "geometry/plotview.h"
 #include "import/coordinate_file.h"

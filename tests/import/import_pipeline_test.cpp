@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 #include "common/numtext.h"
 #include "fixture_contours.h"
 #include "import_test_support.h"
