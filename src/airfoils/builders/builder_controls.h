@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "airfoils/builders/builders_state.h"
-#include "app/settings.h"
+#include "settings/settings.h"
 
 namespace qw::builders {
 

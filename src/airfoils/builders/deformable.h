@@ -11,7 +11,7 @@
 #include "airfoils/builders/builders_state.h"
 #include "airfoils/current_airfoil.h"
 #include "airfoils/naca/naca_pipeline.h"
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "common/array.h"
 #include "common/outcome.h"
 

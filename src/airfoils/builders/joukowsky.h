@@ -10,7 +10,7 @@
 
 #include "airfoils/builders/builders_state.h"
 #include "airfoils/current_airfoil.h"
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "common/array.h"
 #include "common/outcome.h"
 
