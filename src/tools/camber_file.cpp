@@ -7,7 +7,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 #include "common/numtext.h"
 #include "common/qwerror.h"
 #include "geometry/cubic.h"

@@ -11,7 +11,7 @@
 // except that the pending action and de-camber request are consumed.
 #include <string>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "common/outcome.h"
 
 namespace qw {
