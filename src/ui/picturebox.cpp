@@ -1,10 +1,13 @@
 #include "ui/picturebox.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -16,7 +19,7 @@ namespace {
 
 constexpr int kInvalidPropertyValue = 380;
 
-Qt::PenStyle PenStyleFor(int style) {
+Qt::PenStyle PenStyleFor(draw::LineStyle style) {
   switch (style) {
     case kDash: return Qt::DashLine;
     case kDot: return Qt::DotLine;
@@ -27,11 +30,11 @@ Qt::PenStyle PenStyleFor(int style) {
   }
 }
 
-void SetMode(QPainter& p, int mode) {
+void SetMode(QPainter& p, draw::DrawMode mode) {
   switch (mode) {
     case kXorPen: p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
     case kInvertMode: p.setCompositionMode(QPainter::RasterOp_NotDestination); break;
-    default: p.setCompositionMode(QPainter::CompositionMode_SourceOver); break;
+    case kCopyPen: p.setCompositionMode(QPainter::CompositionMode_SourceOver); break;
   }
 }
 
@@ -244,30 +247,27 @@ void PictureBox::Shape(DrawKind kind, double x1, double y1, double x2, double y2
   currentY_ = y2;
 }
 
-void PictureBox::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, QColor(fore_)); }
-void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& c) {
-  Shape(DrawKind::Line, x1, y1, x2, y2, c.rgb());
+void PictureBox::Line(double x1, double y1, double x2, double y2, draw::Rgb c) {
+  Shape(DrawKind::Line, x1, y1, x2, y2, ToQColor(c).rgb());
 }
-void PictureBox::LineTo(double x2, double y2) { Line(currentX_, currentY_, x2, y2); }
-void PictureBox::LineTo(double x2, double y2, const QColor& c) { Line(currentX_, currentY_, x2, y2, c); }
-void PictureBox::Box(double x1, double y1, double x2, double y2) { Box(x1, y1, x2, y2, QColor(fore_)); }
-void PictureBox::Box(double x1, double y1, double x2, double y2, const QColor& c) {
-  Shape(DrawKind::Box, x1, y1, x2, y2, c.rgb());
+void PictureBox::Box(double x1, double y1, double x2, double y2, draw::Rgb c) {
+  Shape(DrawKind::Box, x1, y1, x2, y2, ToQColor(c).rgb());
 }
-void PictureBox::FilledBox(double x1, double y1, double x2, double y2, const QColor& c) {
-  Shape(DrawKind::FilledBox, x1, y1, x2, y2, c.rgb());
+void PictureBox::FilledBox(double x1, double y1, double x2, double y2, draw::Rgb c) {
+  Shape(DrawKind::FilledBox, x1, y1, x2, y2, ToQColor(c).rgb());
 }
-void PictureBox::Circle(double x, double y, double radius) { Circle(x, y, radius, QColor(fore_)); }
-void PictureBox::Circle(double x, double y, double radius, const QColor& c) {
-  Shape(DrawKind::Circle, x, y, x, y, c.rgb(), radius);
+void PictureBox::Circle(double x, double y, double radius, draw::Rgb c) {
+  Shape(DrawKind::Circle, x, y, x, y, ToQColor(c).rgb(), radius);
 }
-void PictureBox::MarkCircle(double x, double y, double radius, const QColor& c) {
-  Shape(DrawKind::Circle, x, y, x, y, c.rgb(), radius, true);
+void PictureBox::MarkCircle(double x, double y, double radius, draw::Rgb c) {
+  Shape(DrawKind::Circle, x, y, x, y, ToQColor(c).rgb(), radius, true);
 }
-void PictureBox::PSet(double x, double y) { PSet(x, y, QColor(fore_)); }
-void PictureBox::PSet(double x, double y, const QColor& c) { Shape(DrawKind::Point, x, y, x, y, c.rgb()); }
+void PictureBox::PSet(double x, double y, draw::Rgb c) {
+  Shape(DrawKind::Point, x, y, x, y, ToQColor(c).rgb());
+}
 
-void PictureBox::Print(const QString& text) {
+void PictureBox::Print(const std::string& s) {
+  const QString text = QString::fromStdString(s);
   DrawOp op = NewOp(DrawKind::Text);
   op.x1 = op.x2 = currentX_;
   op.y1 = op.y2 = currentY_;
@@ -276,23 +276,30 @@ void PictureBox::Print(const QString& text) {
   op.style = kSolid;
   Append(std::move(op));
   // Next line: down the screen, whichever way the y axis runs.
-  const double h = TextHeight(text);
+  const double h = TextHeight(s);
   currentY_ += ScaleHeight() < 0 ? -h : h;
   currentX_ = scale_.left;
 }
 
-double PictureBox::TextWidth(const QString& text) const {
+double PictureBox::TextWidth(const std::string& text) const {
   QFontMetricsF fm(font_);
-  return fm.horizontalAdvance(text) * std::fabs(ScaleWidth()) / LogicalSize().width();
+  return fm.horizontalAdvance(QString::fromStdString(text)) * std::fabs(ScaleWidth()) / LogicalSize().width();
 }
 
-double PictureBox::TextHeight(const QString& text) const {
+double PictureBox::TextHeight(const std::string& text) const {
   QFontMetricsF fm(font_);
-  const int lines = std::max<qsizetype>(1, text.count(QLatin1Char('\n')) + 1);
+  const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
   return fm.height() * lines * std::fabs(ScaleHeight()) / LogicalSize().height();
 }
 
-void PictureBox::SetFontName(const QString& name) {
+bool PictureBox::DoEvents() {
+  QPointer<PictureBox> alive(this);
+  QCoreApplication::processEvents();
+  return !alive.isNull();
+}
+
+void PictureBox::SetFontName(const std::string& s) {
+  const QString name = QString::fromStdString(s);
   font_.setFamily(name);
   if (name.compare(QLatin1String("Courier"), Qt::CaseInsensitive) == 0 ||
       name.startsWith(QLatin1String("Courier"), Qt::CaseInsensitive))

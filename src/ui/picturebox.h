@@ -3,30 +3,38 @@
 // (left, top, right, bottom; either axis may run either way) and the classic drawing
 // primitives. Every primitive is recorded in a display list together with the scale, pen and
 // draw mode in force, so the picture survives repaints (paintEvent replays it), renders into an
-// image of any size for the clipboard and the printer, and can be read back by tests.
+// image of any size for the clipboard and the printer, and can be read back by tests. It is the
+// on-screen implementation of the common drawing interface, so every plot routine written
+// against draw::Canvas draws into it directly.
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QString>
 #include <QWidget>
 
+#include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "common/canvas.h"
 
 class QPainter;
 
 namespace qw::ui {
 
-// Draw modes (the classic numbers).
-constexpr int kInvertMode = 6;   // inverts the destination, the pen colour is ignored
-constexpr int kXorPen = 7;       // pen colour XOR destination: drawing twice restores
-constexpr int kCopyPen = 13;     // ordinary opaque drawing
+// The classic names of the draw modes, line styles and fill styles.
+constexpr draw::DrawMode kInvertMode = draw::DrawMode::Invert;
+constexpr draw::DrawMode kXorPen = draw::DrawMode::Xor;
+constexpr draw::DrawMode kCopyPen = draw::DrawMode::Copy;
+constexpr draw::LineStyle kSolid = draw::LineStyle::Solid, kDash = draw::LineStyle::Dash,
+                          kDot = draw::LineStyle::Dot, kDashDot = draw::LineStyle::DashDot,
+                          kDashDotDot = draw::LineStyle::DashDotDot,
+                          kTransparent = draw::LineStyle::Transparent;
+constexpr draw::FillStyle kFillSolid = draw::FillStyle::Solid,
+                          kFillTransparent = draw::FillStyle::Transparent;
 
-// Line styles (the classic numbers); styles other than solid apply to any pen width.
-constexpr int kSolid = 0, kDash = 1, kDot = 2, kDashDot = 3, kDashDotDot = 4, kTransparent = 5;
-
-// Fill styles for circles: 0 solid fill in the fill colour, 1 transparent (the default).
-constexpr int kFillSolid = 0, kFillTransparent = 1;
+inline QColor ToQColor(draw::Rgb c) { return QColor(c.r, c.g, c.b); }
+inline draw::Rgb ToRgb(const QColor& c) { return {c.red(), c.green(), c.blue()}; }
 
 // Mouse button codes: in press and release the button that changed; in move the set held.
 constexpr int kLeftButton = 1, kRightButton = 2, kMiddleButton = 4;
@@ -47,15 +55,15 @@ struct DrawOp {
   double radius = 0;                      // circle radius in x units
   QRgb color = 0xff000000;                // pen colour (text: the fore colour)
   int width = 1;                          // pen width in pixels
-  int style = kSolid;
-  int mode = kCopyPen;
+  draw::LineStyle style = kSolid;
+  draw::DrawMode mode = kCopyPen;
   bool filled = false;                    // circle filled with fillColor
   QRgb fillColor = 0xff000000;
   QString text;
   QFont font;
 };
 
-class PictureBox : public QWidget {
+class PictureBox : public QWidget, public draw::Canvas {
   Q_OBJECT
 
  public:
@@ -64,7 +72,7 @@ class PictureBox : public QWidget {
   // --- scale -------------------------------------------------------------------------------
   // Maps (left, top) to the upper-left and (right, bottom) to the lower-right corner. A scale
   // of zero width or height is refused with error 380 "Invalid property value".
-  void Scale(double left, double top, double right, double bottom);
+  void Scale(double left, double top, double right, double bottom) override;
   UserScale CurrentScale() const { return scale_; }
   double ScaleLeft() const { return scale_.left; }
   double ScaleTop() const { return scale_.top; }
@@ -75,54 +83,54 @@ class PictureBox : public QWidget {
   QPointF ToUser(QPointF pixel) const;
 
   // --- drawing ----------------------------------------------------------------------------
-  void Cls();  // erases the picture to the back colour; CurrentX/CurrentY := 0
+  void Cls() override;  // erases the picture to the back colour; CurrentX/CurrentY := 0
   void Refresh() { repaint(); }
-  void Line(double x1, double y1, double x2, double y2);                       // fore colour
-  void Line(double x1, double y1, double x2, double y2, const QColor& c);
-  void LineTo(double x2, double y2);                                           // from the current position
-  void LineTo(double x2, double y2, const QColor& c);
-  void Box(double x1, double y1, double x2, double y2);                        // outline
-  void Box(double x1, double y1, double x2, double y2, const QColor& c);
-  void FilledBox(double x1, double y1, double x2, double y2, const QColor& c);
+  using draw::Canvas::Box;
+  using draw::Canvas::Circle;
+  using draw::Canvas::Line;
+  using draw::Canvas::PSet;
+  void Line(double x1, double y1, double x2, double y2, draw::Rgb c) override;
+  void Box(double x1, double y1, double x2, double y2, draw::Rgb c) override;  // outline
+  void FilledBox(double x1, double y1, double x2, double y2, draw::Rgb c) override;
   // A true circle; the radius is measured in horizontal user units.
-  void Circle(double x, double y, double radius);
-  void Circle(double x, double y, double radius, const QColor& c);
+  void Circle(double x, double y, double radius, draw::Rgb c) override;
   // The same circle, replacing in the display list the last opaque solid circle of identical
   // place and size (any colour), which it hides completely: hover marks drawn again and again
   // over the same points keep the list from growing.
-  void MarkCircle(double x, double y, double radius, const QColor& c);
-  void PSet(double x, double y);
-  void PSet(double x, double y, const QColor& c);
+  void MarkCircle(double x, double y, double radius, draw::Rgb c);
+  void PSet(double x, double y, draw::Rgb c) override;
   // Prints at the current position (the text's upper-left corner), then moves the current
   // position to the start of the next line.
-  void Print(const QString& text);
-  double TextWidth(const QString& text) const;   // in user units, positive
-  double TextHeight(const QString& text) const;  // in user units, positive
+  void Print(const std::string& text) override;
+  double TextWidth(const std::string& text) const override;   // in user units, positive
+  double TextHeight(const std::string& text) const override;  // in user units, positive
 
   // Every drawing primitive leaves the current position at its end (circle: its centre).
-  void SetCurrentX(double x) { currentX_ = x; }
-  void SetCurrentY(double y) { currentY_ = y; }
-  double CurrentX() const { return currentX_; }
-  double CurrentY() const { return currentY_; }
+  void SetCurrentX(double x) override { currentX_ = x; }
+  void SetCurrentY(double y) override { currentY_ = y; }
+  double CurrentX() const override { return currentX_; }
+  double CurrentY() const override { return currentY_; }
+  // Lets pending events through; false when the box was destroyed meanwhile.
+  bool DoEvents() override;
 
   // --- pen, colours, font ------------------------------------------------------------------
-  void SetForeColor(const QColor& c) { fore_ = c.rgb(); }
-  QColor ForeColor() const { return QColor(fore_); }
+  void SetForeColor(draw::Rgb c) override { fore_ = ToQColor(c).rgb(); }
+  draw::Rgb ForeColor() const override { return ToRgb(QColor(fore_)); }
   void SetBackColor(const QColor& c);  // also erases the picture
   QColor BackColor() const { return QColor(back_); }
-  void SetDrawWidth(int w) { width_ = w < 1 ? 1 : w; }
+  void SetDrawWidth(int w) override { width_ = w < 1 ? 1 : w; }
   int DrawWidth() const { return width_; }
-  void SetDrawStyle(int s) { style_ = s; }
-  int DrawStyle() const { return style_; }
-  void SetDrawMode(int m) { mode_ = m; }
-  int DrawMode() const { return mode_; }
-  void SetFillStyle(int s) { fillStyle_ = s; }
-  int FillStyle() const { return fillStyle_; }
-  void SetFillColor(const QColor& c) { fillColor_ = c.rgb(); }
-  QColor FillColor() const { return QColor(fillColor_); }
-  void SetFontName(const QString& name);
-  void SetFontSize(double points);
-  void SetFontBold(bool bold);
+  void SetDrawStyle(draw::LineStyle s) override { style_ = s; }
+  draw::LineStyle DrawStyle() const { return style_; }
+  void SetDrawMode(draw::DrawMode m) override { mode_ = m; }
+  draw::DrawMode DrawMode() const { return mode_; }
+  void SetFillStyle(draw::FillStyle s) override { fillStyle_ = s; }
+  draw::FillStyle FillStyle() const { return fillStyle_; }
+  void SetFillColor(draw::Rgb c) override { fillColor_ = ToQColor(c).rgb(); }
+  draw::Rgb FillColor() const { return ToRgb(QColor(fillColor_)); }
+  void SetFontName(const std::string& name) override;
+  void SetFontSize(double points) override;
+  void SetFontBold(bool bold) override;
   QFont DrawFont() const { return font_; }
 
   // --- tooltip -----------------------------------------------------------------------------
@@ -171,7 +179,10 @@ class PictureBox : public QWidget {
 
   UserScale scale_;
   QRgb fore_ = 0xff000000, back_ = 0xffffffff, fillColor_ = 0xff000000;
-  int width_ = 1, style_ = kSolid, mode_ = kCopyPen, fillStyle_ = kFillTransparent;
+  int width_ = 1;
+  draw::LineStyle style_ = kSolid;
+  draw::DrawMode mode_ = kCopyPen;
+  draw::FillStyle fillStyle_ = kFillTransparent;
   QFont font_;
   double currentX_ = 0, currentY_ = 0;
 

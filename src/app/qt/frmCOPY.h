@@ -1,8 +1,8 @@
 #pragma once
 // The hidden window the clipboard commands draw the airfoil picture on. It has no code of its
 // own: the command loads it, draws into pictureCOPY, puts the picture on the clipboard and
-// unloads it again.
-#include "airfoils/current_airfoil.h"
+// unloads it again. The drawing is DrawAirfoilPicture (geometry/airfoil_drawing.h).
+#include "geometry/airfoil_drawing.h"
 #include "ui/mdichild.h"
 #include "ui/picturebox.h"
 
@@ -19,9 +19,5 @@ class frmCOPY : public ui::MdiChild {
 
   ui::PictureBox* pictureCOPY;
 };
-
-// Clears the box and draws the closed contour ActiveAirfoilX/Y (point count in element 0) with
-// a pen penWidth pixels wide, scaled so that one chord unit is as long in y as in x.
-void DrawAirfoilPicture(ui::PictureBox& box, const CurrentAirfoil& airfoil, int penWidth);
 
 }  // namespace qw

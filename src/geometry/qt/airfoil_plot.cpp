@@ -1,7 +1,5 @@
 #include "geometry/qt/airfoil_plot.h"
 
-#include <QCoreApplication>
-
 #include <stdexcept>
 
 #include "settings/qt/frmGeometryProperties.h"
@@ -10,12 +8,8 @@
 namespace qw {
 
 namespace {
-const QColor kFineGrid(240, 240, 240);
-const QColor kCoarseGrid(192, 192, 192);
-const QColor kPointMark(192, 192, 192);
-const QColor kMeanLine(192, 0, 0);
-const QColor kOutline(0, 0, 0);
-const QColor kHighlight(255, 0, 0);
+constexpr draw::Rgb kPointMark{192, 192, 192};
+constexpr draw::Rgb kHighlight{255, 0, 0};
 
 const PlotWindow* WindowOf(const char* window) {
   const PlotWindow* s = FindPlotWindow(window ? window : "");
@@ -23,44 +17,6 @@ const PlotWindow* WindowOf(const char* window) {
   return s;
 }
 }  // namespace
-
-void DrawAirfoilPlot(ui::PictureBox& box, Workspace& ws, int row, bool hasMeanLine, float xm, float ym) {
-  RegenerationGuard::Scope drawing(ws.view.Regeneration);
-  const ViewRect v = ws.view.Get(row);
-  box.Scale(v.left, v.top, v.right, v.bottom);
-  box.Cls();
-  for (const Segment& s : FineGridLines(v)) box.Line(s.x1, s.y1, s.x2, s.y2, kFineGrid);
-  for (const Segment& s : CoarseGridLines()) box.Line(s.x1, s.y1, s.x2, s.y2, kCoarseGrid);
-
-  // The plot may be repainted here showing the grid alone. The window may even be closed by
-  // an event: then there is nothing left to draw into.
-  QPointer<ui::PictureBox> alive(&box);
-  QCoreApplication::processEvents();
-  if (!alive) return;
-
-  const auto& af = ws.airfoil;
-  const auto& ap = ws.settings.AirfoilParams;
-  const float r = PointMarkRadius(v.left, v.right);
-  const int n = std::min(ContourCount(af.GeneratedX), af.GeneratedY.hi());
-  if (ap(ap::ShowSurfacePoints).Is(1.0))
-    for (int i = 1; i <= n; ++i) box.Circle(af.GeneratedX(i), af.GeneratedY(i), r, kPointMark);
-  if (ap(ap::ShowCamberLine).Is(1.0) && hasMeanLine) {
-    const int nc = std::min(ContourCount(af.CamberX), af.CamberY.hi());
-    for (int i = 2; i <= nc; ++i)
-      box.Line(af.CamberX(i - 1), af.CamberY(i - 1), af.CamberX(i), af.CamberY(i), kMeanLine);
-    box.Line(xm, ym + kCamberMarkerSize, xm, ym - kCamberMarkerSize, kMeanLine);
-    box.Circle(xm, ym, kCamberMarkerSize, kMeanLine);
-  }
-  // The outline stays open at the trailing edge, as the points run.
-  for (int i = 2; i <= n; ++i)
-    box.Line(af.GeneratedX(i - 1), af.GeneratedY(i - 1), af.GeneratedX(i), af.GeneratedY(i), kOutline);
-}
-
-void PrintZoomHint(ui::PictureBox& box) {
-  box.SetCurrentX(kZoomHintX);
-  box.SetCurrentY(kZoomHintY);
-  box.Print(QString::fromLatin1(kZoomHint));
-}
 
 AirfoilPlotView::AirfoilPlotView(ui::PictureBox* box, const char* window,
                                  std::function<void()> updateAirfoilName, QObject* parent,
@@ -87,7 +43,7 @@ void AirfoilPlotView::Picture1_MouseMove(int Button, int, float X, float Y) {
   ui::PictureBox* box = box_.data();
   const ZoomBox::Drag d = zoom_.Move(Button, X, Y);
   if (d.draw && box) {
-    box->SetForeColor(Qt::white);
+    box->SetForeColor(draw::color::kWhite);
     box->SetDrawMode(ui::kXorPen);
     box->SetDrawStyle(ui::kSolid);
     box->SetDrawWidth(1);
@@ -120,7 +76,7 @@ void AirfoilPlotView::Picture1_MouseUp(int Button, int, float, float) {
   const ZoomBox::Release r = zoom_.Up(Button);
   if (r == ZoomBox::Release::Ignored) return;
   if (ui::PictureBox* box = box_.data()) {
-    box->SetForeColor(Qt::black);
+    box->SetForeColor(draw::color::kBlack);
     box->SetDrawMode(ui::kCopyPen);
     box->SetDrawStyle(ui::kSolid);
   }

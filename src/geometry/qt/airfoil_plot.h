@@ -18,20 +18,17 @@
 #include <functional>
 
 #include "app/workspace.h"
+#include "geometry/airfoil_drawing.h"
 #include "geometry/plotview.h"
 #include "ui/picturebox.h"
 
 namespace qw {
 
-// Draws grid, surface points, mean line with its marker and outline of GeneratedX/GeneratedY
-// into the box, scaled to ViewWindow row `row`. Lets pending events through once, after the
-// grid; a regeneration requested meanwhile waits until the drawing is done. A row of zero
-// width or height raises error 380 before anything is erased (the generator's failure path
-// puts a default rectangle into the row and draws again).
-void DrawAirfoilPlot(ui::PictureBox& box, Workspace& ws, int row, bool hasMeanLine, float xm, float ym);
-
-// Prints "(Using Left mouse button, drag a box to zoom in)" with its upper-left corner at (0, 0.3).
-void PrintZoomHint(ui::PictureBox& box);
+// The plot of a window, from the workspace's view table, current airfoil and drawing options.
+inline void DrawAirfoilPlot(draw::Canvas& box, Workspace& ws, int row, bool hasMeanLine, float xm,
+                            float ym) {
+  DrawAirfoilPlot(box, ws.view, ws.airfoil, ws.settings.AirfoilParams, row, hasMeanLine, xm, ym);
+}
 
 class AirfoilPlotView : public QObject {
   Q_OBJECT

@@ -24,13 +24,13 @@ void Range(double a, double s, double b, F&& f) {
   for (int k = 0; k <= steps; ++k) f(a + k * s);
 }
 
-void Font(PlotCanvas& pic, double size, bool bold) {
+void Font(Canvas& pic, double size, bool bold) {
   pic.SetFontSize(size);
   pic.SetFontBold(bold);
 }
 
 // A bold "C" with its bold subscript letter.
-void Caption(PlotCanvas& pic, double x, double y, double xs, double ys, const std::string& sub) {
+void Caption(Canvas& pic, double x, double y, double xs, double ys, const std::string& sub) {
   pic.SetForeColor(color::kBlack);
   Font(pic, 8, true);
   pic.Text(x, y, "C");
@@ -82,7 +82,7 @@ std::string DrawDPErrorMessage(int location, const std::string& description) {
          ". Error Description: " + description + ".  Please send this to " + kTunnelSupportAddress;
 }
 
-DrawDPResult DrawDP(PlotCanvas& p1, PlotCanvas& p2, Workspace& ws, const std::string& dateText) {
+DrawDPResult DrawDP(Canvas& p1, Canvas& p2, Workspace& ws, const std::string& dateText) {
   DrawDPResult res;
   int& loc = res.location;
   PolarStore& store = ws.tunnel.polars;
@@ -92,7 +92,7 @@ DrawDPResult DrawDP(PlotCanvas& p1, PlotCanvas& p2, Workspace& ws, const std::st
 
     loc = 1;
     p1.SetForeColor(color::kBlack);
-    p1.SetDrawMode(PenMode::Copy);
+    p1.SetDrawMode(DrawMode::Copy);
     p1.SetDrawWidth(1);
     p1.SetDrawStyle(LineStyle::Solid);
     p1.SetFontName("Sans Serif");
@@ -203,7 +203,7 @@ DrawDPResult DrawDP(PlotCanvas& p1, PlotCanvas& p2, Workspace& ws, const std::st
     loc = 14;
     p2.Scale(-30, 36, 65, -25);
     p2.Cls();
-    p2.SetDrawMode(PenMode::Copy);
+    p2.SetDrawMode(DrawMode::Copy);
     p2.DoEvents();
     nacaGrid(15);
     loc = 16;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tunnel/plots/plot_canvas.h"
+#include "tunnel/plots/plot_palette.h"
 
 namespace qw {
 struct Workspace;
@@ -51,7 +51,7 @@ struct DrawDPResult {
 // Draws the polars 1..PolarCount of the store onto both pictures, appends each forced-
 // transition polar's note to its label once, and on completion sets BatchRun to 0.
 // `dateText` is today's date in the user's short form.
-DrawDPResult DrawDP(PlotCanvas& picture1, PlotCanvas& picture2, Workspace& ws,
+DrawDPResult DrawDP(Canvas& picture1, Canvas& picture2, Workspace& ws,
                     const std::string& dateText);
 
 // Failure message of DrawDP at a drawing stage (0 = before the first stage).

@@ -69,17 +69,17 @@ Frame BoundaryLayerFrame() {
           "BL Thickness (NON-Dimensionalized)"};
 }
 
-void SetDataWindow(PlotCanvas& pic, const Frame& f) { pic.Scale(-0.1, f.winTop, 1.05, f.winBottom); }
-void SetPageWindow(PlotCanvas& pic) { pic.Scale(0, 100, 100, 0); }
+void SetDataWindow(Canvas& pic, const Frame& f) { pic.Scale(-0.1, f.winTop, 1.05, f.winBottom); }
+void SetPageWindow(Canvas& pic) { pic.Scale(0, 100, 100, 0); }
 
 // Font and erase (frame step 3).
-void Erase(PlotCanvas& pic) {
+void Erase(Canvas& pic) {
   pic.SetFontName("Courier");
   pic.Cls();
 }
 
 // Frame steps 5 to 8: grid, axes and y tick labels in the data window.
-void DrawGridAndAxes(PlotCanvas& pic, const Frame& f) {
+void DrawGridAndAxes(Canvas& pic, const Frame& f) {
   pic.SetDrawStyle(LineStyle::Solid);
   for (int k = 0; k <= 10; ++k) pic.Line(0.1 * k, f.vgFrom, 0.1 * k, f.vgTo, color::kGridLight);
   for (double level : f.Levels(0.25)) pic.Line(0, level, 1, level, color::kGridLight);
@@ -93,7 +93,7 @@ void DrawGridAndAxes(PlotCanvas& pic, const Frame& f) {
 
 // A chord-wise panel curve: the segment ending at panel i (2..n) in blue, the upper surface
 // (i > n / 2) solid and the lower surface dotted.
-void DrawPanelCurve(PlotCanvas& pic, const Array<float>& x, const Array<float>& y, int n) {
+void DrawPanelCurve(Canvas& pic, const Array<float>& x, const Array<float>& y, int n) {
   pic.SetDrawStyle(LineStyle::Solid);
   pic.SetDrawWidth(1);
   for (int i = 2; i <= n; ++i) {
@@ -103,7 +103,7 @@ void DrawPanelCurve(PlotCanvas& pic, const Array<float>& x, const Array<float>& 
 }
 
 // A marker at (x, 0) of the outline window: two circles and a cross.
-void MarkerCross(PlotCanvas& pic, double x, Rgb c) {
+void MarkerCross(Canvas& pic, double x, Rgb c) {
   pic.Circle(x, 0, 0.01, c);
   pic.Circle(x, 0, 0.015, c);
   pic.Line(x, -0.01, x, 0.01, c);
@@ -111,7 +111,7 @@ void MarkerCross(PlotCanvas& pic, double x, Rgb c) {
 }
 
 // Frame steps 11 to 14: outline, stagnation mark, markers, information box and titles.
-void DrawFrameTail(PlotCanvas& pic, const Workspace& ws, const TunnelPlotOptions& opt, const Frame& f,
+void DrawFrameTail(Canvas& pic, const Workspace& ws, const TunnelPlotOptions& opt, const Frame& f,
                    int n) {
   const PanelState& p = ws.tunnel.panel;
   pic.Scale(kOutL, kOutT, kOutR, kOutB);
@@ -161,7 +161,7 @@ void DrawFrameTail(PlotCanvas& pic, const Workspace& ws, const TunnelPlotOptions
 
 // The orange critical line and, when reached, the sonic warning (closing step of the pressure
 // and velocity plots).
-void DrawCritical(PlotCanvas& pic, const Frame& f, double level, float minimumCp, float criticalCp) {
+void DrawCritical(Canvas& pic, const Frame& f, double level, float minimumCp, float criticalCp) {
   SetDataWindow(pic, f);
   pic.SetDrawStyle(LineStyle::Solid);
   pic.Line(-0.1, level, 1.1, level, color::kOrange);
@@ -212,7 +212,7 @@ float DisplayThickness(float chordFraction, double reynolds) {
   return ToSingle(static_cast<double>(chordFraction) * Sqrt(reynolds));
 }
 
-std::optional<std::string> DrawCP(PlotCanvas& pic, Workspace& ws, const TunnelPlotOptions& opt,
+std::optional<std::string> DrawCP(Canvas& pic, Workspace& ws, const TunnelPlotOptions& opt,
                                   CpSummary* summary) {
   return Trap("DrawCP", [&] {
     PanelState& p = ws.tunnel.panel;
@@ -243,7 +243,7 @@ std::optional<std::string> DrawCP(PlotCanvas& pic, Workspace& ws, const TunnelPl
   });
 }
 
-std::optional<std::string> DrawV(PlotCanvas& pic, Workspace& ws, const TunnelPlotOptions& opt) {
+std::optional<std::string> DrawV(Canvas& pic, Workspace& ws, const TunnelPlotOptions& opt) {
   return Trap("DrawV", [&] {
     PanelState& p = ws.tunnel.panel;
     const int n = PlotPanelCount(ws, opt.chosenAirfoil);
@@ -270,7 +270,7 @@ std::optional<std::string> DrawV(PlotCanvas& pic, Workspace& ws, const TunnelPlo
   });
 }
 
-std::optional<std::string> DrawBL(PlotCanvas& pic, const Workspace& ws, const TunnelPlotOptions& opt) {
+std::optional<std::string> DrawBL(Canvas& pic, const Workspace& ws, const TunnelPlotOptions& opt) {
   return Trap("DrawBL", [&] {
     const BLState& bl = ws.tunnel.bl;
     const int n = PlotPanelCount(ws, opt.chosenAirfoil);
@@ -307,17 +307,17 @@ std::optional<std::string> DrawBL(PlotCanvas& pic, const Workspace& ws, const Tu
   });
 }
 
-std::optional<std::string> DrawTransition(PlotCanvas& picCP, PlotCanvas& picV, PlotCanvas& picBL,
+std::optional<std::string> DrawTransition(Canvas& picCP, Canvas& picV, Canvas& picBL,
                                           const Workspace& ws) {
   return Trap("DrawTransition", [&] {
     const BLState& bl = ws.tunnel.bl;
-    PlotCanvas* boxes[3] = {&picCP, &picV, &picBL};
-    for (PlotCanvas* b : boxes) b->Scale(kOutL, kOutT, kOutR, kOutB);
+    Canvas* boxes[3] = {&picCP, &picV, &picBL};
+    for (Canvas* b : boxes) b->Scale(kOutL, kOutT, kOutR, kOutB);
     picCP.DoEvents();
     for (int s = 1; s <= 2; ++s) {
       const double rTrans = 0.006, rTurb = 0.008, rBubble = 0.008;
       const bool upper = s == 1;
-      for (PlotCanvas* b : boxes) {
+      for (Canvas* b : boxes) {
         if (bl.BLLaminarSeparationIndex(s) < bl.BLTransitionStartIndex(s)) {
           const int k = bl.BLLaminarSeparationIndex(s);
           const float x = bl.BLStationX(s, k), y = bl.BLStationY(s, k);

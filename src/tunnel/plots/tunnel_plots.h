@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "tunnel/plots/plot_canvas.h"
+#include "tunnel/plots/plot_palette.h"
 
 namespace qw {
 struct Workspace;
@@ -61,14 +61,14 @@ float DisplayThickness(float chordFraction, double reynolds);
 
 // Each returns the failure message, or nothing when the plot was drawn completely.
 // DrawCP also fills `summary` (written before any failure after the scan) and MinimumCp.
-std::optional<std::string> DrawCP(PlotCanvas& pic, Workspace& ws, const TunnelPlotOptions& opt,
+std::optional<std::string> DrawCP(Canvas& pic, Workspace& ws, const TunnelPlotOptions& opt,
                                   CpSummary* summary);
 // DrawV recomputes CriticalCp from the Mach text when compressibility is ticked.
-std::optional<std::string> DrawV(PlotCanvas& pic, Workspace& ws, const TunnelPlotOptions& opt);
+std::optional<std::string> DrawV(Canvas& pic, Workspace& ws, const TunnelPlotOptions& opt);
 // DrawBL scales the thicknesses for display only; drawing it again shows the same numbers.
-std::optional<std::string> DrawBL(PlotCanvas& pic, const Workspace& ws,
+std::optional<std::string> DrawBL(Canvas& pic, const Workspace& ws,
                                   const TunnelPlotOptions& opt);
-std::optional<std::string> DrawTransition(PlotCanvas& picCP, PlotCanvas& picV, PlotCanvas& picBL,
+std::optional<std::string> DrawTransition(Canvas& picCP, Canvas& picV, Canvas& picBL,
                                           const Workspace& ws);
 
 }  // namespace qw::plots

@@ -184,7 +184,7 @@ TEST_F(PlotView, DragDrawsOneRubberBandAndReleaseZooms) {
   EXPECT_NEAR(v.right, 0.362, 1e-6);
   EXPECT_NEAR(v.bottom, 0.0, 1e-6);
   EXPECT_EQ(box.DrawMode(), kCopyPen);
-  EXPECT_EQ(box.ForeColor(), QColor(Qt::black));
+  EXPECT_EQ(box.ForeColor(), draw::color::kBlack);
   EXPECT_EQ(XorBoxes(), 0);  // the redrawn plot replaced the band
   EXPECT_NEAR(box.ScaleLeft(), 0.2, 1e-6);
 }

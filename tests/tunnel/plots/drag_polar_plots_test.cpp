@@ -5,11 +5,13 @@
 #include <cmath>
 
 #include "app/workspace.h"
+#include "common/recording_canvas.h"
 #include "tunnel/plots/drag_polar_sheets.h"
 
 namespace qw::plots {
 namespace {
 
+using draw::RecordingCanvas;
 using Kind = RecordingCanvas::Kind;
 
 // A polar of `n` angles from -5 degrees: lift rising to a stall at 12 degrees, a parabolic

@@ -6,11 +6,13 @@
 #include <cmath>
 
 #include "app/workspace.h"
+#include "common/recording_canvas.h"
 #include "plot_fixture.h"
 
 namespace qw::plots {
 namespace {
 
+using draw::RecordingCanvas;
 using Kind = RecordingCanvas::Kind;
 
 bool InWindow(const RecordingCanvas::Item& it, double l, double t, double r, double b) {

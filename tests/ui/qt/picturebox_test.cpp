@@ -49,13 +49,13 @@ TEST(PictureBox, DisplayListRecordsPrimitivesWithScalePenAndPosition) {
   pb.Scale(0, 1, 2, 0);
   pb.SetDrawStyle(kDot);
   pb.SetDrawWidth(2);
-  pb.Line(0.1, 0.2, 0.3, 0.4, QColor(192, 0, 0));
+  pb.Line(0.1, 0.2, 0.3, 0.4, draw::Rgb{192, 0, 0});
   EXPECT_DOUBLE_EQ(pb.CurrentX(), 0.3);
   EXPECT_DOUBLE_EQ(pb.CurrentY(), 0.4);
   pb.SetDrawStyle(kSolid);
   pb.SetDrawWidth(1);
   pb.LineTo(0.5, 0.5);
-  pb.Circle(1, 0.5, 0.1, QColor(255, 0, 0));
+  pb.Circle(1, 0.5, 0.1, draw::Rgb{255, 0, 0});
   pb.PSet(1.5, 0.5);
   pb.SetCurrentX(0);
   pb.SetCurrentY(0.3);
@@ -105,10 +105,10 @@ TEST(PictureBox, XorRubberBandErasesItselfAndLeavesNoTrace) {
   PictureBox pb;
   pb.resize(100, 100);
   pb.Scale(0, 1, 1, 0);
-  pb.Line(0, 0.5, 1, 0.5, Qt::black);
+  pb.Line(0, 0.5, 1, 0.5, draw::color::kBlack);
   const int before = CountNonWhite(pb.Image());
   pb.SetDrawMode(kXorPen);
-  pb.SetForeColor(Qt::white);
+  pb.SetForeColor(draw::color::kWhite);
   pb.Box(0.2, 0.8, 0.6, 0.2);
   QImage img = pb.Image();
   EXPECT_EQ(img.pixel(20, 20), qRgb(0, 0, 0));        // white XOR white
@@ -131,13 +131,13 @@ TEST(PictureBox, RepeatedHoverMarksDoNotGrowTheList) {
   pb.Scale(0, 1, 1, 0);
   pb.Line(0, 0, 1, 1);
   for (int i = 0; i < 2000; ++i) {
-    pb.MarkCircle(0.3, 0.3, 0.01, QColor(192, 192, 192));
-    pb.MarkCircle(0.6, 0.6, 0.01, QColor(255, 0, 0));
+    pb.MarkCircle(0.3, 0.3, 0.01, draw::Rgb{192, 192, 192});
+    pb.MarkCircle(0.6, 0.6, 0.01, draw::Rgb{255, 0, 0});
   }
   EXPECT_EQ(pb.DisplayListSize(), 3);
   // Plain circles are all kept, even where they coincide.
-  pb.Circle(0.3, 0.3, 0.01, QColor(192, 192, 192));
-  pb.Circle(0.6, 0.6, 0.01, QColor(255, 0, 0));
+  pb.Circle(0.3, 0.3, 0.01, draw::Rgb{192, 192, 192});
+  pb.Circle(0.6, 0.6, 0.01, draw::Rgb{255, 0, 0});
   EXPECT_EQ(pb.DisplayListSize(), 5);
   auto ops = pb.DisplayList();
   EXPECT_EQ(ops.back().color, qRgb(255, 0, 0));

@@ -21,7 +21,6 @@
 #include "platform/qt/spreadsheet_desktop.h"
 #include "platform/spreadsheet.h"
 #include "tunnel/plots/drag_polar_sheets.h"
-#include "tunnel/plots/qt/picturebox_canvas.h"
 #include "ui/app.h"
 #include "ui/picturebox.h"
 #include "ui/twips.h"
@@ -171,8 +170,7 @@ void frmDragPolar::DrawDP() {
   do {
     redrawPending_ = false;
     LDBox->setText("");
-    plots::PictureBoxCanvas p1(*Picture1), p2(*Picture2);
-    r = plots::DrawDP(p1, p2, ws_, today ? today() : std::string());
+    r = plots::DrawDP(*Picture1, *Picture2, ws_, today ? today() : std::string());
     if (r.caption) setWindowTitle(QString::fromStdString(*r.caption));
     // The cleared picture holds no guide line, so none is left to remove.
     SetOld(0, 0);
@@ -249,15 +247,14 @@ void frmDragPolar::Picture1_MouseMove(int, int, float x, float y) {
     Picture1->SetDrawMode(ui::kXorPen);
     Picture1->SetDrawStyle(ui::kSolid);
     Picture1->SetDrawWidth(1);
-    const QColor green = plots::PictureBoxCanvas::ToQColor(plots::kGuideColor);
-    for (const auto& l : st.xorLines) Picture1->Line(l[0], l[1], l[2], l[3], green);
+    for (const auto& l : st.xorLines) Picture1->Line(l[0], l[1], l[2], l[3], plots::kGuideColor);
   }
   if (st.redrawAxes) {
     Picture1->SetDrawMode(ui::kCopyPen);
     Picture1->SetDrawStyle(ui::kSolid);
     Picture1->SetDrawWidth(1);
-    Picture1->Line(0, 0, 35, 0, Qt::black);
-    Picture1->Line(0, -5, 0, 20, Qt::black);
+    Picture1->Line(0, 0, 35, 0, draw::color::kBlack);
+    Picture1->Line(0, -5, 0, 20, draw::color::kBlack);
   }
   if (st.ldText) LDBox->setText(QString::fromStdString(*st.ldText));
   if (st.xold != xold_ || st.yold != yold_) SetOld(st.xold, st.yold);

@@ -1,7 +1,5 @@
 #include "tunnel/plots/qt/tunnel_plot_boxes.h"
 
-#include "tunnel/plots/qt/picturebox_canvas.h"
-
 namespace qw::plots {
 
 namespace {
@@ -13,25 +11,21 @@ bool Done(const std::optional<std::string>& failure, const ErrorReport& report) 
 
 bool DrawCP(ui::PictureBox& picCP, Workspace& ws, const TunnelPlotOptions& opt, CpSummary* summary,
             const ErrorReport& report) {
-  PictureBoxCanvas c(picCP);
-  return Done(DrawCP(c, ws, opt, summary), report);
+  return Done(DrawCP(static_cast<Canvas&>(picCP), ws, opt, summary), report);
 }
 
 bool DrawV(ui::PictureBox& picV, Workspace& ws, const TunnelPlotOptions& opt, const ErrorReport& report) {
-  PictureBoxCanvas c(picV);
-  return Done(DrawV(c, ws, opt), report);
+  return Done(DrawV(static_cast<Canvas&>(picV), ws, opt), report);
 }
 
 bool DrawBL(ui::PictureBox& picBL, const Workspace& ws, const TunnelPlotOptions& opt,
             const ErrorReport& report) {
-  PictureBoxCanvas c(picBL);
-  return Done(DrawBL(c, ws, opt), report);
+  return Done(DrawBL(static_cast<Canvas&>(picBL), ws, opt), report);
 }
 
 bool DrawTransition(ui::PictureBox& picCP, ui::PictureBox& picV, ui::PictureBox& picBL,
                     const Workspace& ws, const ErrorReport& report) {
-  PictureBoxCanvas a(picCP), b(picV), c(picBL);
-  return Done(DrawTransition(a, b, c, ws), report);
+  return Done(DrawTransition(static_cast<Canvas&>(picCP), picV, picBL, ws), report);
 }
 
 void DrawRunPlots(ui::PictureBox& picCP, ui::PictureBox& picV, ui::PictureBox& picBL, Workspace& ws,

@@ -311,7 +311,7 @@ void frmWindTunnel::Form_Load() {
 
   // The start hint on the pressure plot.
   picCP->Scale(0, 100, 100, 0);
-  const QColor green(0, 255, 0);
+  constexpr draw::Rgb green{0, 255, 0};
   picCP->Line(1, 94, 10, 99, green);
   picCP->Line(10, 99, 10, 96, green);
   picCP->Line(10, 96, 25, 96, green);
@@ -319,12 +319,12 @@ void frmWindTunnel::Form_Load() {
   picCP->Line(10, 89, 10, 92, green);
   picCP->Line(10, 92, 25, 92, green);
   picCP->Line(25, 96, 25, 92, green);
-  picCP->SetForeColor(Qt::red);
+  picCP->SetForeColor(draw::color::kRed);
   picCP->SetFontBold(true);
   picCP->SetCurrentX(27);
   picCP->SetCurrentY(95);
   picCP->Print("PUSH THE GREEN BUTTON TO RUN ANALYSIS");
-  picCP->SetForeColor(Qt::black);
+  picCP->SetForeColor(draw::color::kBlack);
   picCP->SetFontBold(false);
 }
 
@@ -554,7 +554,7 @@ void frmWindTunnel::btnVWTHELP_Click() { ShowHelpTopic("tools_vwt"); }
 void frmWindTunnel::ChangeWarning() {
   for (ui::PictureBox* pic : {picCP, picV, picBL}) {
     pic->Scale(0, 1, 1, 0);
-    pic->PSet(0.2, 1, Qt::black);
+    pic->PSet(0.2, 1, draw::color::kBlack);
     pic->Print(kCaution);
   }
 }
