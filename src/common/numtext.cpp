@@ -410,4 +410,13 @@ std::string GeneralSinglePoint(float v) {
   return s;
 }
 
+std::string Exact(double v) {
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  std::string s(buf, r.ptr);
+  for (char& c : s)
+    if (c == 'e') c = 'E';
+  return s;
+}
+
 }  // namespace qw::num

@@ -69,4 +69,9 @@ std::vector<std::string_view> NumberFields(std::string_view text);
 // Trims blanks (spaces and tabs) at both ends.
 std::string Trim(const std::string& s);
 
+// The shortest text that reads back as exactly v, with '.' whatever the locale and an "E"
+// exponent where that is shorter ("304.8", "-0.5", "1E-05"): numbers written into files that
+// other programs read as code (CAD macros).
+std::string Exact(double v);
+
 }  // namespace qw::num

@@ -33,6 +33,11 @@ constexpr int kInputPastEnd = 62;
 constexpr int kPathNotFound = 76;
 constexpr int kPermissionDenied = 70;
 constexpr int kDeviceIO = 57;
+// Automation (the CAD programs).
+constexpr int kObjectNotSet = 91;
+constexpr int kCannotCreateObject = 429;
+constexpr int kNotSupported = 438;
+constexpr int kAutomation = 440;
 }  // namespace err
 
 [[noreturn]] void Raise(int number);                       // with the classic description

@@ -4,12 +4,13 @@
 // half-computed arrays as a result.
 #include <string>
 
+#include "common/constants.h"
 #include "common/qwerror.h"
 
 namespace qw {
 
 // Support address named in the routines' error boxes.
-inline constexpr const char* kTunnelSupportAddress = "support@quillworth.org";
+inline constexpr const char* kTunnelSupportAddress = kSupportAddress;
 
 enum class RunStatus { Ok, Failed, Cancelled };
 
