@@ -1,0 +1,36 @@
+#include "output/cad_export.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "common/numtext.h"
+
+namespace qw {
+
+float CadUnitMillimetres(int index) {
+  static const float kFactors[kCadUnitCount] = {25.4f, 304.8f, 914.4f, 1.0f, 10.0f, 1000.0f, 1.0f};
+  return index >= 0 && index < kCadUnitCount ? kFactors[index] : 1.0f;
+}
+
+float CadUnitMetres(int index) {
+  static const float kFactors[kCadUnitCount] = {0.0254f, 0.3048f, 0.9144f, 0.001f, 0.01f, 1.0f, 1.0f};
+  return index >= 0 && index < kCadUnitCount ? kFactors[index] : 1.0f;
+}
+
+bool CadChord(const std::string& text, float& chord) {
+  double v = 0.0;
+  // A chord beyond single precision would overflow where the dialog stores it: refused with
+  // the same message instead.
+  if (!num::TryNumber(text, v) || !(v > 0.0) || v > static_cast<double>(FLT_MAX)) return false;
+  chord = static_cast<float>(v);
+  return chord > 0.0f;
+}
+
+int CadPointCount(const Array<float>& x) {
+  double n = x.InRange(0) ? std::nearbyint(static_cast<double>(x(0))) : 0.0;  // half to even
+  if (!std::isfinite(n)) return 0;
+  return static_cast<int>(std::clamp(n, 0.0, static_cast<double>(std::max(x.hi(), 0))));
+}
+
+}  // namespace qw
