@@ -15,15 +15,12 @@ constexpr int kTable = 2000;  // highest index of every working table
 
 ResampleStatus Failed(const QwError& e) {
   ResampleStatus st;
-  st.ok = false;
-  st.errorNumber = e.number();
-  st.message = e.description();
+  st.outcome = Outcome::Failure(e.description(), e.number());
   return st;
 }
 
 ResampleStatus Made(int nop) {
   ResampleStatus st;
-  st.ok = true;
   st.nop = nop;
   return st;
 }

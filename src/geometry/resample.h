@@ -9,14 +9,14 @@
 #include <string>
 
 #include "common/array.h"
+#include "common/outcome.h"
 
 namespace qw {
 
 struct ResampleStatus {
-  bool ok = false;
-  int errorNumber = 0;   // classic error number of the failure, 0 on success
-  std::string message;   // the failure's description, empty on success
-  int nop = 0;           // points written to xOut/yOut (also in xOut(0)); 0 on failure
+  Outcome outcome;  // a failure's message is the error's description
+  int nop = 0;      // points written to xOut/yOut (also in xOut(0)); 0 on failure
+  bool ok() const { return outcome.ok(); }
 };
 
 // Input points 1..n (4..2000) of x/y, element 0 not read; nop output points, odd, 3..2000;

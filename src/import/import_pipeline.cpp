@@ -173,9 +173,9 @@ ImportedContour ResampleImportedContour(const PointSet& p, const ImportOptions& 
             ? ResampleRSpline(p.Count, p.X, p.Y, nop, o.pointDistribution, c.GX, c.GY)
             : ResampleAltSpline(p.Count, p.X, p.Y, o.pointCountText, o.pointDistribution,
                                 o.altNose, c.GX, c.GY);
-    if (!st.ok)
-      throw ImportFailure{"the resampling failed (Error #" + std::to_string(st.errorNumber) + ": " +
-                          st.message + ")"};
+    if (!st.ok())
+      throw ImportFailure{"the resampling failed (Error #" + std::to_string(st.outcome.errorNumber) +
+                          ": " + st.outcome.message + ")"};
     c.N = st.nop;
     // Both surfaces share the leading edge, the middle point of the odd count.
     c.H = c.L = (c.N + 1) / 2;

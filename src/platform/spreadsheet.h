@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "common/outcome.h"
+
 namespace qw {
 
 // Empty, a number or a text.
@@ -77,9 +79,9 @@ class Workbook {
 
 // What became of a workbook handed to the spreadsheet program.
 struct SpreadsheetResult {
-  bool ok = false;
-  std::string path;     // the file written ("" when none)
-  std::string message;  // why it failed ("" on success)
+  Outcome outcome;   // a failure's message says why
+  std::string path;  // the file written ("" when none)
+  bool ok() const { return outcome.ok(); }
 };
 
 class Spreadsheet {
@@ -97,8 +99,8 @@ class XlsxSpreadsheet : public Spreadsheet {
   XlsxSpreadsheet(std::string folder, Opener opener);
   SpreadsheetResult Show(const Workbook& book) override;
 
-  // Writes one workbook to `path`; returns "" on success, else the reason.
-  static std::string WriteXlsx(const Workbook& book, const std::string& path);
+  // Writes one workbook to `path`; a failure's message gives the reason.
+  static Outcome WriteXlsx(const Workbook& book, const std::string& path);
   // A file name in `folder` from the title that names no existing file.
   static std::string FreePath(const std::string& folder, const std::string& title);
 
@@ -115,7 +117,7 @@ class RecordingSpreadsheet : public Spreadsheet {
     return answer;
   }
   std::vector<Workbook> shown;
-  SpreadsheetResult answer{true, "recorded.xlsx", ""};
+  SpreadsheetResult answer{Outcome::Ok(), "recorded.xlsx"};
 };
 
 // "A1"-style name of a cell (column 1 = A).

@@ -140,9 +140,9 @@ std::string XlsxSpreadsheet::FreePath(const std::string& folder, const std::stri
   return p.string();
 }
 
-std::string XlsxSpreadsheet::WriteXlsx(const Workbook& book, const std::string& path) {
+Outcome XlsxSpreadsheet::WriteXlsx(const Workbook& book, const std::string& path) {
   lxw_workbook* wb = workbook_new(path.c_str());
-  if (!wb) return "The workbook " + path + " could not be created.";
+  if (!wb) return Outcome::Failure("The workbook " + path + " could not be created.");
   std::string problem;
   std::map<std::string, lxw_format*> formats;
   auto formatFor = [&](const std::string& code) -> lxw_format* {
@@ -202,7 +202,7 @@ std::string XlsxSpreadsheet::WriteXlsx(const Workbook& book, const std::string& 
     std::error_code ec;
     std::filesystem::remove(path, ec);  // leave no half-written file behind
   }
-  return problem;
+  return problem.empty() ? Outcome::Ok() : Outcome::Failure(problem);
 }
 
 SpreadsheetResult XlsxSpreadsheet::Show(const Workbook& book) {
@@ -210,19 +210,18 @@ SpreadsheetResult XlsxSpreadsheet::Show(const Workbook& book) {
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
   if (ec) {
-    result.message = "The folder " + folder_ + " could not be created: " + ec.message();
+    result.outcome =
+        Outcome::Failure("The folder " + folder_ + " could not be created: " + ec.message());
     return result;
   }
   std::string path = FreePath(folder_, book.Title());
-  result.message = WriteXlsx(book, path);
-  if (!result.message.empty()) return result;
+  result.outcome = WriteXlsx(book, path);
+  if (!result.ok()) return result;
   result.path = path;
   std::string opened = opener_ ? opener_(path) : std::string("No spreadsheet program is set up.");
-  if (!opened.empty()) {
-    result.message = "The workbook was written to " + path + " but could not be opened: " + opened;
-    return result;
-  }
-  result.ok = true;
+  if (!opened.empty())
+    result.outcome = Outcome::Failure("The workbook was written to " + path +
+                                      " but could not be opened: " + opened);
   return result;
 }
 

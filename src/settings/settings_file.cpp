@@ -177,14 +177,15 @@ SettingsReadResult ReadSettingsFile(SettingsStore& s) {
   SettingsReadResult r;
   std::error_code ec;
   if (!fs::exists(s.SettingsFilePath, ec)) {
-    r.status = SettingsReadResult::Missing;
+    r.missing = true;
     return r;
   }
   SettingsArray* arrays[4] = {&s.GeneralSettings, &s.AirfoilParams, &s.TunnelParams, &s.WingParams};
+  std::string error;
   {
     std::ifstream in(s.SettingsFilePath, std::ios::binary);
     if (!in) {
-      r.error = "The file cannot be opened.";
+      error = "The file cannot be opened.";
     } else {
       std::string line;
       while (r.linesRead < kSettingsFileLines && std::getline(in, line)) {
@@ -192,49 +193,43 @@ SettingsReadResult ReadSettingsFile(SettingsStore& s) {
         (*arrays[r.linesRead / 50])[r.linesRead % 50 + 1] = line;
         ++r.linesRead;
       }
-      if (in.bad()) r.error = "The file cannot be read.";
+      if (in.bad()) error = "The file cannot be read.";
     }
   }
-  if (r.linesRead == kSettingsFileLines && r.error.empty()) return r;
-  if (r.error.empty())
-    r.error = "The file ends after line " + std::to_string(r.linesRead) + " of " +
-              std::to_string(kSettingsFileLines) + ".";
-  r.status = SettingsReadResult::Unreadable;
+  if (r.linesRead == kSettingsFileLines && error.empty()) return r;
+  if (error.empty())
+    error = "The file ends after line " + std::to_string(r.linesRead) + " of " +
+            std::to_string(kSettingsFileLines) + ".";
+  r.outcome = Outcome::Failure(error, 0, "ReadSettingsFile");
   r.keptAs = KeepAside(s.SettingsFilePath);
   return r;
 }
 
-bool WriteTextFileReplacing(const std::string& path, const std::vector<std::string>& lines,
-                            std::string* error) {
+Outcome WriteTextFileReplacing(const std::string& path, const std::vector<std::string>& lines) {
   std::string tmp = path + ".tmp";
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      if (error) *error = "Cannot create " + tmp;
-      return false;
-    }
+    if (!out) return Outcome::Failure("Cannot create " + tmp);
     for (const auto& l : lines) out << l << "\r\n";
     out.flush();
     if (!out) {
       out.close();
       std::error_code ec;
       fs::remove(tmp, ec);
-      if (error) *error = "Cannot write " + tmp;
-      return false;
+      return Outcome::Failure("Cannot write " + tmp);
     }
   }
   std::error_code ec;
   fs::rename(tmp, path, ec);
   if (ec) {
     fs::remove(tmp, ec);
-    if (error) *error = "Cannot replace " + path;
-    return false;
+    return Outcome::Failure("Cannot replace " + path);
   }
-  return true;
+  return Outcome::Ok();
 }
 
-bool WriteSettingsFile(const SettingsStore& s, std::string* error) {
-  return WriteTextFileReplacing(s.SettingsFilePath, SettingsFileLines(s), error);
+Outcome WriteSettingsFile(const SettingsStore& s) {
+  return WriteTextFileReplacing(s.SettingsFilePath, SettingsFileLines(s));
 }
 
 std::vector<std::string> SampleXListLines() {
@@ -245,8 +240,8 @@ std::vector<std::string> SampleXListLines() {
   return lines;
 }
 
-bool WriteSampleXList(const std::string& dataFolder, std::string* error) {
-  return WriteTextFileReplacing(Join(dataFolder, kSampleXListName), SampleXListLines(), error);
+Outcome WriteSampleXList(const std::string& dataFolder) {
+  return WriteTextFileReplacing(Join(dataFolder, kSampleXListName), SampleXListLines());
 }
 
 }  // namespace qw

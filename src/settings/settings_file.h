@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/outcome.h"
 #include "settings/settings.h"
 
 namespace qw {
@@ -32,26 +33,25 @@ void ResetPreferences(SettingsStore& s);
 std::vector<std::string> SettingsFileLines(const SettingsStore& s);
 
 struct SettingsReadResult {
-  enum Status { Ok, Missing, Unreadable } status = Ok;
+  Outcome outcome;       // failed: the file is unreadable; the message says why
+  bool missing = false;  // there is no file (the outcome is ok)
   int linesRead = 0;
-  std::string keptAs;  // where an unreadable file was put aside ("" if it could not be moved)
-  std::string error;
+  std::string keptAs;    // where an unreadable file was put aside ("" if it could not be moved)
 };
 // Reads the first 200 lines of SettingsFilePath into the slots as texts. A file that cannot
 // be read to its 200th line is renamed aside (qw6parms.bin.unreadable, .unreadable.1, ...)
-// and reported as Unreadable; the slots then hold what was read.
+// and reported as a failure; the slots then hold what was read.
 SettingsReadResult ReadSettingsFile(SettingsStore& s);
 
 // Writes the 200 lines to a temporary file beside SettingsFilePath and renames it over the
-// old file, so a failure loses nothing. False with the reason in *error when it failed.
-bool WriteSettingsFile(const SettingsStore& s, std::string* error = nullptr);
+// old file, so a failure loses nothing; a failure's message gives the reason.
+Outcome WriteSettingsFile(const SettingsStore& s);
 
-// The 13-line sample chord-station list; false with the reason when it could not be written.
+// The 13-line sample chord-station list, and its writer.
 std::vector<std::string> SampleXListLines();
-bool WriteSampleXList(const std::string& dataFolder, std::string* error = nullptr);
+Outcome WriteSampleXList(const std::string& dataFolder);
 
 // Writes lines with CR LF through a temporary file renamed over the target.
-bool WriteTextFileReplacing(const std::string& path, const std::vector<std::string>& lines,
-                            std::string* error = nullptr);
+Outcome WriteTextFileReplacing(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace qw

@@ -85,9 +85,8 @@ Outcome WriteCamberFile(const std::string& path, const std::string& title, const
   } catch (const QwError& e) {
     return Outcome::FromError(e, "WriteCamberFile");
   }
-  std::string error;
-  if (!WriteTextFileReplacing(path, lines, &error))
-    return Outcome::Failure("The camber file " + path + " could not be written: " + error + ".");
+  if (const Outcome w = WriteTextFileReplacing(path, lines); !w)
+    return Outcome::Failure("The camber file " + path + " could not be written: " + w.message + ".");
   return Outcome::Ok();
 }
 

@@ -68,7 +68,7 @@ void Prepare(Work& w, int pointDistribution) {
   }
   const ResampleStatus rs =
       ResampleRSpline(N, a.RawX, a.RawY, w.P, pointDistribution, a.GeneratedX, a.GeneratedY);
-  if (!rs.ok) throw QwError(rs.errorNumber, rs.message);
+  if (!rs.ok()) throw QwError(rs.outcome.errorNumber, rs.outcome.message);
 
   const float P = static_cast<float>(w.P);
   for (auto* arr : {&a.GeneratedX, &a.GeneratedY, &a.RawX, &a.RawY, &a.ActiveAirfoilX, &a.ActiveAirfoilY})

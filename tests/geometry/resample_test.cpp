@@ -81,7 +81,7 @@ TEST(ResampleRSpline, ThreePointsGiveOneZeroOne) {
   for (int code = 0; code <= 3; ++code) {
     Out o;
     ResampleStatus st = ResampleRSpline(c.n, c.x, c.y, 3, code, o.x, o.y);
-    ASSERT_TRUE(st.ok) << st.message;
+    ASSERT_TRUE(st.ok()) << st.outcome.message;
     EXPECT_EQ(st.nop, 3);
     EXPECT_EQ(o.x[0], 3.0f);
     EXPECT_EQ(o.x[1], 1.0f);
@@ -100,7 +100,7 @@ TEST(ResampleRSpline, AnalyticContoursStayOnTheCurve) {
     for (int code = 0; code <= 3; ++code) {
       Out o;
       ResampleStatus st = ResampleRSpline(c.n, c.x, c.y, 71, code, o.x, o.y);
-      ASSERT_TRUE(st.ok) << st.message;
+      ASSERT_TRUE(st.ok()) << st.outcome.message;
       ExpectStationLayout(o, 71, code);
       EXPECT_LT(WorstDeviation(circle, o, 71), 1e-4) << (circle ? "circle" : "0012") << " code " << code;
       EXPECT_GT(o.y[2], 0.0f);  // the first half stays on the surface the input starts with
@@ -114,8 +114,8 @@ TEST(ResampleRSpline, DoubleInputGivesTheSameContour) {
   Array<double> xd(0, 1010), yd(0, 1010);
   for (int j = 1; j <= c.n; ++j) { xd[j] = c.x[j]; yd[j] = c.y[j]; }
   Out a, b;
-  ASSERT_TRUE(ResampleRSpline(c.n, c.x, c.y, 51, 1, a.x, a.y).ok);
-  ASSERT_TRUE(ResampleRSpline(c.n, xd, yd, 51, 1, b.x, b.y).ok);
+  ASSERT_TRUE(ResampleRSpline(c.n, c.x, c.y, 51, 1, a.x, a.y).ok());
+  ASSERT_TRUE(ResampleRSpline(c.n, xd, yd, 51, 1, b.x, b.y).ok());
   for (int k = 0; k <= 51; ++k) {
     EXPECT_EQ(a.x[k], b.x[k]);
     EXPECT_EQ(a.y[k], b.y[k]);
@@ -126,7 +126,7 @@ TEST(ResampleRSpline, PointsAlreadyAtTheStationsAreKept) {
   // A 71-point 0012 on the dense-endpoints stations, resampled to the same stations.
   Contour c = Naca(35);
   Out o;
-  ASSERT_TRUE(ResampleRSpline(c.n, c.x, c.y, 71, 0, o.x, o.y).ok);
+  ASSERT_TRUE(ResampleRSpline(c.n, c.x, c.y, 71, 0, o.x, o.y).ok());
   for (int k = 1; k <= 71; ++k) EXPECT_EQ(o.y[k], c.y[k]) << k;
 }
 
@@ -135,8 +135,8 @@ TEST(ResampleRSpline, ReversedInputGivesTheMirroredOrder) {
   r.n = c.n;
   for (int j = 1; j <= c.n; ++j) { r.x[j] = c.x[c.n + 1 - j]; r.y[j] = c.y[c.n + 1 - j]; }
   Out a, b;
-  ASSERT_TRUE(ResampleRSpline(c.n, c.x, c.y, 41, 0, a.x, a.y).ok);
-  ASSERT_TRUE(ResampleRSpline(r.n, r.x, r.y, 41, 0, b.x, b.y).ok);
+  ASSERT_TRUE(ResampleRSpline(c.n, c.x, c.y, 41, 0, a.x, a.y).ok());
+  ASSERT_TRUE(ResampleRSpline(r.n, r.x, r.y, 41, 0, b.x, b.y).ok());
   for (int k = 1; k <= 41; ++k) EXPECT_NEAR(b.y[k], a.y[42 - k], 1e-6) << k;
 }
 
@@ -161,9 +161,9 @@ TEST(ResampleRSpline, FailuresLeaveTheOutputsAlone) {
   for (auto k : cases) {
     Out o;
     ResampleStatus st = ResampleRSpline(k.n, k.c->x, k.c->y, k.nop, 0, o.x, o.y);
-    EXPECT_FALSE(st.ok) << k.nop;
-    EXPECT_EQ(st.errorNumber, k.number) << k.nop;
-    EXPECT_FALSE(st.message.empty());
+    EXPECT_FALSE(st.ok()) << k.nop;
+    EXPECT_EQ(st.outcome.errorNumber, k.number) << k.nop;
+    EXPECT_FALSE(st.outcome.message.empty());
     EXPECT_TRUE(o.Untouched()) << k.nop;
   }
 }
@@ -173,8 +173,8 @@ TEST(ResampleRSpline, OutputArrayTooSmallIsAFailure) {
   Array<float> xo(0, 50), yo(0, 50);
   xo.Fill(-7.0f);
   ResampleStatus st = ResampleRSpline(c.n, c.x, c.y, 71, 0, xo, yo);
-  EXPECT_FALSE(st.ok);
-  EXPECT_EQ(st.errorNumber, 9);
+  EXPECT_FALSE(st.ok());
+  EXPECT_EQ(st.outcome.errorNumber, 9);
   EXPECT_EQ(xo[0], -7.0f);
 }
 
@@ -185,7 +185,7 @@ TEST(ResampleAltSpline, CountFromTheBoxRoundsToAnOddNumber) {
   for (auto k : cases) {
     Out o;
     ResampleStatus st = ResampleAltSpline(c.n, c.x, c.y, k.box, 0, false, o.x, o.y);
-    ASSERT_TRUE(st.ok) << k.box << ": " << st.message;
+    ASSERT_TRUE(st.ok()) << k.box << ": " << st.outcome.message;
     EXPECT_EQ(st.nop, k.nop) << k.box;
     EXPECT_EQ(o.x[0], static_cast<float>(k.nop)) << k.box;
     EXPECT_EQ(o.y[0], -7.0f);
@@ -206,7 +206,7 @@ TEST(ResampleAltSpline, LeadingEdgeAtOriginAndTrailingEdgeCopied) {
   c.y[c.n] = -0.003f;
   Out o;
   ResampleStatus st = ResampleAltSpline(c.n, c.x, c.y, "71", 0, false, o.x, o.y);
-  ASSERT_TRUE(st.ok) << st.message;
+  ASSERT_TRUE(st.ok()) << st.outcome.message;
   EXPECT_EQ(o.x[36], 0.0f);
   EXPECT_EQ(o.y[36], 0.0f);
   EXPECT_EQ(o.x[1], 1.002f);
@@ -222,7 +222,7 @@ TEST(ResampleAltSpline, AnalyticContoursStayOnTheCurve) {
       for (bool altNose : {false, true}) {
         Out o;
         ResampleStatus st = ResampleAltSpline(c.n, c.x, c.y, "71", code, altNose, o.x, o.y);
-        ASSERT_TRUE(st.ok) << st.message;
+        ASSERT_TRUE(st.ok()) << st.outcome.message;
         // Interpolated stations: the first and last output points are the input's own.
         Array<float> s(0, 2000);
         ComputeChordStationsD(code, 35, 35, s);
@@ -241,8 +241,8 @@ TEST(ResampleAltSpline, AltNoseChangesOnlyTheTwoNoseIntervals) {
   Contour c = Naca(20);  // coarse, so several stations fall next to the nose
   const float x2 = c.x[19];  // end of the second interval from the leading edge
   Out a, b;
-  ASSERT_TRUE(ResampleAltSpline(c.n, c.x, c.y, "71", 1, false, a.x, a.y).ok);
-  ASSERT_TRUE(ResampleAltSpline(c.n, c.x, c.y, "71", 1, true, b.x, b.y).ok);
+  ASSERT_TRUE(ResampleAltSpline(c.n, c.x, c.y, "71", 1, false, a.x, a.y).ok());
+  ASSERT_TRUE(ResampleAltSpline(c.n, c.x, c.y, "71", 1, true, b.x, b.y).ok());
   int differing = 0;
   for (int k = 1; k <= 71; ++k) {
     if (a.x[k] > x2) EXPECT_EQ(a.y[k], b.y[k]) << k;
@@ -274,9 +274,9 @@ TEST(ResampleAltSpline, FailuresLeaveTheOutputsAlone) {
   for (auto k : cases) {
     Out o;
     ResampleStatus st = ResampleAltSpline(k.c->n, k.c->x, k.c->y, k.box, k.code, false, o.x, o.y);
-    EXPECT_FALSE(st.ok) << k.box;
-    EXPECT_EQ(st.errorNumber, k.number) << k.box;
-    EXPECT_EQ(st.message, k.text) << k.box;
+    EXPECT_FALSE(st.ok()) << k.box;
+    EXPECT_EQ(st.outcome.errorNumber, k.number) << k.box;
+    EXPECT_EQ(st.outcome.message, k.text) << k.box;
     EXPECT_EQ(st.nop, 0);
     EXPECT_TRUE(o.Untouched()) << k.box;
   }
@@ -289,7 +289,7 @@ TEST(ResampleRSpline, StationsBeyondTheContourEndAtTheLastPoint) {
   Contour c = Naca(10);
   for (int j = 1; j <= c.n; ++j) { c.x[j] *= 0.9f; c.y[j] *= 0.9f; }
   Out o;
-  ASSERT_TRUE(ResampleRSpline(c.n, c.x, c.y, 71, 3, o.x, o.y).ok);
+  ASSERT_TRUE(ResampleRSpline(c.n, c.x, c.y, 71, 3, o.x, o.y).ok());
   for (int i = 32; i <= 35; ++i) {
     EXPECT_EQ(o.y[36 - i], c.y[1]) << i;    // first half: the first input point
     EXPECT_EQ(o.y[36 + i], c.y[c.n]) << i;  // second half: the last one
@@ -313,7 +313,7 @@ TEST(ResampleAltSpline, RulesOnAFewPointSurface) {
   for (bool altNose : {false, true}) {
     Out o;
     ResampleStatus st = ResampleAltSpline(c.n, c.x, c.y, "11", 3, altNose, o.x, o.y);
-    ASSERT_TRUE(st.ok) << st.message;
+    ASSERT_TRUE(st.ok()) << st.outcome.message;
     ASSERT_EQ(st.nop, 11);
     struct { int k; float x; double y, tol; } cases[] = {
         {1, 1.0f, 0.0, 1e-9},             // input point 1 as it is
@@ -365,7 +365,7 @@ TEST(ResampleAltSpline, NoseRules) {
     }
     Out o;
     ResampleStatus st = ResampleAltSpline(c.n, c.x, c.y, "11", 3, k.altNose, o.x, o.y);
-    ASSERT_TRUE(st.ok) << st.message;
+    ASSERT_TRUE(st.ok()) << st.outcome.message;
     EXPECT_NEAR(o.y[5], k.y, k.tol) << k.x1 << " " << k.y2 << " " << k.altNose;
     EXPECT_NEAR(o.y[7], -k.y, k.tol) << k.x1 << " " << k.y2 << " " << k.altNose;
   }
@@ -381,7 +381,7 @@ TEST(ResampleAltSpline, EarlierOfTwoSmallestXIsTheLeadingEdge) {
   b.y[22] = -0.002f;
   for (int j = 22; j <= a.n; ++j) { b.x[j + 1] = a.x[j]; b.y[j + 1] = a.y[j]; }
   Out oa, ob;
-  ASSERT_TRUE(ResampleAltSpline(a.n, a.x, a.y, "41", 0, false, oa.x, oa.y).ok);
-  ASSERT_TRUE(ResampleAltSpline(b.n, b.x, b.y, "41", 0, false, ob.x, ob.y).ok);
+  ASSERT_TRUE(ResampleAltSpline(a.n, a.x, a.y, "41", 0, false, oa.x, oa.y).ok());
+  ASSERT_TRUE(ResampleAltSpline(b.n, b.x, b.y, "41", 0, false, ob.x, ob.y).ok());
   for (int k = 1; k <= 21; ++k) EXPECT_EQ(oa.y[k], ob.y[k]) << k;
 }

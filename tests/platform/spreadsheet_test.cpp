@@ -72,7 +72,7 @@ TEST(XlsxSpreadsheet, WritesCellsFormatsWidthsAndSheetsThenOpens) {
   book.Sheet(2).SetNumber(1, 1, -5);
 
   SpreadsheetResult r = sheet.Show(book);
-  ASSERT_TRUE(r.ok) << r.message;
+  ASSERT_TRUE(r.ok()) << r.outcome.message;
   EXPECT_EQ(opened, r.path);
   EXPECT_EQ(fs::path(r.path).parent_path(), folder);
   EXPECT_EQ(fs::path(r.path).filename(), "Tunnel Pressure.xlsx");
@@ -95,7 +95,7 @@ TEST(XlsxSpreadsheet, WritesCellsFormatsWidthsAndSheetsThenOpens) {
 
   // A second workbook of the same title does not overwrite the first.
   SpreadsheetResult r2 = sheet.Show(book);
-  ASSERT_TRUE(r2.ok);
+  ASSERT_TRUE(r2.ok());
   EXPECT_EQ(fs::path(r2.path).filename(), "Tunnel Pressure (2).xlsx");
   fs::remove_all(folder);
 }
@@ -107,22 +107,22 @@ TEST(XlsxSpreadsheet, FailuresSaySo) {
   std::ofstream(base / "blocker") << "x";
   XlsxSpreadsheet blocked((base / "blocker" / "sub").string(), [](const std::string&) { return std::string(); });
   SpreadsheetResult r = blocked.Show(Workbook("X"));
-  EXPECT_FALSE(r.ok);
-  EXPECT_FALSE(r.message.empty());
+  EXPECT_FALSE(r.ok());
+  EXPECT_FALSE(r.outcome.message.empty());
 
   // The program cannot be started: the file is written, the failure reported.
   XlsxSpreadsheet noProgram(base.string(), [](const std::string&) { return std::string("no program"); });
   r = noProgram.Show(Workbook("Y"));
-  EXPECT_FALSE(r.ok);
+  EXPECT_FALSE(r.ok());
   EXPECT_TRUE(fs::exists(r.path));
-  EXPECT_NE(r.message.find("no program"), std::string::npos);
+  EXPECT_NE(r.outcome.message.find("no program"), std::string::npos);
 
   // A sheet name the program would refuse.
   Workbook bad("Z");
   bad.Sheet(1).SetName("a/b");
   r = noProgram.Show(bad);
-  EXPECT_FALSE(r.ok);
-  EXPECT_NE(r.message.find("a/b"), std::string::npos);
+  EXPECT_FALSE(r.ok());
+  EXPECT_NE(r.outcome.message.find("a/b"), std::string::npos);
   EXPECT_FALSE(fs::exists(base / "Z.xlsx"));
   fs::remove_all(base);
 }
@@ -131,7 +131,7 @@ TEST(RecordingSpreadsheet, KeepsWhatWasShown) {
   RecordingSpreadsheet rec;
   Workbook b("R");
   b.Sheet(1).SetNumber(1, 1, 3);
-  EXPECT_TRUE(rec.Show(b).ok);
+  EXPECT_TRUE(rec.Show(b).ok());
   ASSERT_EQ(rec.shown.size(), 1u);
   EXPECT_DOUBLE_EQ(rec.shown[0].Sheet(1).Number(1, 1), 3);
 }

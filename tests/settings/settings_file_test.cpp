@@ -14,6 +14,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The file was there and read to its last line.
+bool ReadsWhole(SettingsStore& s) {
+  const SettingsReadResult res = ReadSettingsFile(s);
+  return res.outcome.ok() && !res.missing;
+}
+
 struct SeparatorGuard {
   explicit SeparatorGuard(char c) : old(num::DecimalSeparator()) { num::SetDecimalSeparator(c); }
   ~SeparatorGuard() { num::SetDecimalSeparator(old); }
@@ -101,7 +107,7 @@ TEST_F(SettingsFileTest, RoundTripKeepsTextsAndNumbers) {
   SettingsStore r;
   r.SettingsFilePath = s.SettingsFilePath;
   auto res = ReadSettingsFile(r);
-  ASSERT_EQ(res.status, SettingsReadResult::Ok);
+  ASSERT_TRUE(res.outcome.ok() && !res.missing);
   EXPECT_EQ(r.AirfoilParams[ap::AirfoilName].Str(), "  blanks around  ");
   EXPECT_EQ(r.GeneralSettings[3].Str(), "a, b; c");
   EXPECT_TRUE(r.AirfoilParams[ap::ShowSurfacePoints].Is(" 1 "));
@@ -115,7 +121,7 @@ TEST_F(SettingsFileTest, RoundTripKeepsTextsAndNumbers) {
   // Written back unchanged, however often.
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(WriteSettingsFile(r));
-    ASSERT_EQ(ReadSettingsFile(r).status, SettingsReadResult::Ok);
+    ASSERT_TRUE(ReadsWhole(r));
   }
   EXPECT_EQ(Bytes(s.SettingsFilePath), first);
 }
@@ -129,7 +135,7 @@ TEST_F(SettingsFileTest, RoundTripInDecimalCommaLocale) {
   ASSERT_TRUE(WriteSettingsFile(s));
   SettingsStore r;
   r.SettingsFilePath = s.SettingsFilePath;
-  ASSERT_EQ(ReadSettingsFile(r).status, SettingsReadResult::Ok);
+  ASSERT_TRUE(ReadsWhole(r));
   EXPECT_EQ(r.AirfoilParams[ap::NoseRadiusPercent].Str(), " 1,5 ");
   EXPECT_DOUBLE_EQ(r.AirfoilParams[ap::NoseRadiusPercent].Num(), 1.5);
   EXPECT_DOUBLE_EQ(r.TunnelParams[tp::TurbulenceParameter].Num(), -0.06);
@@ -139,7 +145,7 @@ TEST_F(SettingsFileTest, ShortFileIsKeptAsideNotDeleted) {
   WriteLines(199);
   std::string original = Bytes(s.SettingsFilePath);
   auto res = ReadSettingsFile(s);
-  EXPECT_EQ(res.status, SettingsReadResult::Unreadable);
+  EXPECT_TRUE(res.outcome.failed());
   EXPECT_EQ(res.linesRead, 199);
   EXPECT_FALSE(fs::exists(s.SettingsFilePath));
   ASSERT_EQ(res.keptAs, s.SettingsFilePath + ".unreadable");
@@ -156,7 +162,7 @@ TEST_F(SettingsFileTest, ShortFileIsKeptAsideNotDeleted) {
 TEST_F(SettingsFileTest, LongFileReadsFirst200Lines) {
   WriteLines(250);
   auto res = ReadSettingsFile(s);
-  ASSERT_EQ(res.status, SettingsReadResult::Ok);
+  ASSERT_TRUE(res.outcome.ok() && !res.missing);
   EXPECT_EQ(s.GeneralSettings[1].Str(), "line1");
   EXPECT_EQ(s.WingParams[50].Str(), "line200");
   ASSERT_TRUE(WriteSettingsFile(s));
@@ -166,7 +172,7 @@ TEST_F(SettingsFileTest, LongFileReadsFirst200Lines) {
 }
 
 TEST_F(SettingsFileTest, MissingFile) {
-  EXPECT_EQ(ReadSettingsFile(s).status, SettingsReadResult::Missing);
+  EXPECT_TRUE(ReadSettingsFile(s).missing);
 }
 
 TEST_F(SettingsFileTest, FailedWriteKeepsTheOldFile) {
@@ -176,9 +182,9 @@ TEST_F(SettingsFileTest, FailedWriteKeepsTheOldFile) {
   // A folder where the temporary file would go makes the write fail.
   fs::create_directories(s.SettingsFilePath + ".tmp");
   s.AirfoilParams[ap::PointCount] = 101;
-  std::string error;
-  EXPECT_FALSE(WriteSettingsFile(s, &error));
-  EXPECT_FALSE(error.empty());
+  const Outcome w = WriteSettingsFile(s);
+  EXPECT_FALSE(w);
+  EXPECT_FALSE(w.message.empty());
   EXPECT_EQ(Bytes(s.SettingsFilePath), before);
 }
 

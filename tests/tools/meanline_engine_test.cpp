@@ -32,7 +32,7 @@ void MakeNaca4(Workspace& ws, double camber, double location, const char* nop = 
   o.CamberHeight = camber;
   o.CamberLocation = location;
   o.Thickness = 12;
-  ASSERT_TRUE(naca::GenerateNACA4Airfoil(ws, o).ok);
+  ASSERT_TRUE(naca::GenerateNACA4Airfoil(ws, o).ok());
 }
 
 class MeanlineTest : public ::testing::Test {

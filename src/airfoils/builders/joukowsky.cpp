@@ -142,7 +142,7 @@ JoukowskySection BuildJoukowsky(double T, double C, const JoukowskyInputs& texts
   if (s.Spline) {
     const ResampleStatus r = ResampleRSpline(nop, s.RawX, s.RawY, counts.spline,
                                              pointDistribution, s.X, s.Y);
-    if (!r.ok) Raise(r.errorNumber ? r.errorNumber : err::kInvalidCall, r.message);
+    if (!r.ok()) Raise(r.outcome.errorNumber ? r.outcome.errorNumber : err::kInvalidCall, r.outcome.message);
     s.Count = r.nop;
   } else {
     s.Count = nop;

@@ -190,15 +190,14 @@ GenerationResult RunGeneration(Workspace& ws, const ConstructionParams& params,
   try {
     Section s = BuildSection(params, makeFamily());
     PublishSection(s, ws);
-    r.ok = true;
+    r.outcome = Outcome::Ok();
     r.N = s.N;
     r.MeanLineShown = s.MeanLineShown;
     r.MarkerShown = s.MarkerShown;
     r.MarkerX = s.MarkerX;
     r.MarkerY = s.MarkerY;
   } catch (const QwError& e) {
-    r.ErrorNumber = e.number();
-    r.ErrorText = ErrorText(e);
+    r.outcome = Outcome::FromError(e, "RunGeneration");
     ws.view.Set(viewRow, kStandardDefaultView);
   }
   return r;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/array.h"
+#include "common/outcome.h"
 #include "common/qwerror.h"
 #include "geometry/plotview.h"
 
@@ -106,9 +107,9 @@ void PublishSection(const Section& section, Workspace& ws);
 // What a window needs after a generation: success, or the error that stopped it, and what
 // the plot draws besides the shared arrays.
 struct GenerationResult {
-  bool ok = false;
-  int ErrorNumber = 0;
-  std::string ErrorText;  // "Error #11:Division by zero"
+  // Not ok until a generation ran; a failure's message is "Error #11:Division by zero".
+  Outcome outcome = Outcome::Failure("");
+  bool ok() const { return outcome.ok(); }
   int N = 0;              // points per surface of the published section
   bool MeanLineShown = false;
   bool MarkerShown = true;

@@ -12,7 +12,7 @@ namespace {
 naca::GenerationResult Publish(Workspace& ws, const naca::ConstructionParams& c,
                                const std::function<naca::FamilyLaw()>& family, int viewRow) {
   naca::GenerationResult r = naca::RunGeneration(ws, c, family, viewRow);
-  if (r.ok) ws.AirfoilParams()[ap::PointCount] = 2 * r.N - 1;
+  if (r.ok()) ws.AirfoilParams()[ap::PointCount] = 2 * r.N - 1;
   return r;
 }
 }  // namespace

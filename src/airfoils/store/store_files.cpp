@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "settings/settings_file.h"
-#include "app/workspace.h"
 #include "common/numtext.h"
 
 namespace qw {
@@ -44,8 +43,7 @@ std::vector<std::string> QwStoreLines(const std::string& title, const std::strin
   return lines;
 }
 
-bool WriteDefaultStoreFiles(Workspace& ws, std::string* error) {
-  auto& a = ws.airfoil;
+Outcome WriteDefaultStoreFiles(CurrentAirfoil& a, const std::string& dataFolder) {
   a.ActiveAirfoilX[0] = static_cast<float>(kDefaultStorePoints);
   a.ActiveAirfoilY[0] = static_cast<float>(kDefaultStorePoints);
   for (int i = 1; i <= kDefaultStorePoints; ++i) {
@@ -54,15 +52,12 @@ bool WriteDefaultStoreFiles(Workspace& ws, std::string* error) {
   }
   auto lines = QwStoreLines(kDefaultStoreTitle, num::FileNumber(static_cast<long long>(kDefaultStorePoints)),
                             kDefaultStoreX, kDefaultStoreY, kDefaultStorePoints);
-  bool ok = true;
+  Outcome first;
   for (int k = 0; k < kStoreFilesWritten; ++k) {
-    std::string e;
-    if (!WriteTextFileReplacing(StoreFilePath(ws.settings.DataFolder, k), lines, &e)) {
-      if (ok && error) *error = e;
-      ok = false;
-    }
+    Outcome w = WriteTextFileReplacing(StoreFilePath(dataFolder, k), lines);
+    if (first.ok() && !w.ok()) first = std::move(w);
   }
-  return ok;
+  return first;
 }
 
 std::vector<std::string> DefaultCamberLines() {
@@ -84,9 +79,9 @@ std::vector<std::string> DefaultCamberLines() {
   return lines;
 }
 
-bool WriteDefaultCamberFile(const std::string& dataFolder, std::string* error) {
+Outcome WriteDefaultCamberFile(const std::string& dataFolder) {
   return WriteTextFileReplacing((fs::path(dataFolder) / kCamberFileName).string(),
-                                DefaultCamberLines(), error);
+                                DefaultCamberLines());
 }
 
 namespace {
@@ -103,10 +98,9 @@ bool TwoNumbers(const std::string& line, double& a, double& b) {
 
 }  // namespace
 
-bool ReadStoreFile(const std::string& path, StoredAirfoils& st, int k, std::string* error) {
+Outcome ReadStoreFile(const std::string& path, StoredAirfoils& st, int k) {
   auto fail = [&](const std::string& why) {
-    if (error) *error = path + ": " + why;
-    return false;
+    return Outcome::Failure(path + ": " + why, 0, "ReadStoreFile");
   };
   std::ifstream in(path, std::ios::binary);
   if (!in) return fail("the file cannot be opened");
@@ -142,30 +136,28 @@ bool ReadStoreFile(const std::string& path, StoredAirfoils& st, int k, std::stri
     st.MyAirfoilX(k, j) = static_cast<float>(a / scale);
     st.MyAirfoilY(k, j) = static_cast<float>(b / scale);
   }
-  return true;
+  return Outcome::Ok();
 }
 
-static bool ReadAllSlots(Workspace& ws, std::string* error) {
+static Outcome ReadAllSlots(StoredAirfoils& stored, const std::string& dataFolder) {
   for (int k = 0; k < kStoredSlots; ++k)
-    if (!ReadStoreFile(StoreFilePath(ws.settings.DataFolder, k), ws.stored, k, error)) return false;
-  return true;
+    if (Outcome r = ReadStoreFile(StoreFilePath(dataFolder, k), stored, k); !r) return r;
+  return Outcome::Ok();
 }
 
-StoreLoadResult LoadStoredAirfoils(Workspace& ws) {
+StoreLoadResult LoadStoredAirfoils(StoredAirfoils& stored, CurrentAirfoil& airfoil,
+                                   const std::string& dataFolder) {
   StoreLoadResult r;
-  std::string e;
-  if (ReadAllSlots(ws, &e)) return r;
+  if (ReadAllSlots(stored, dataFolder)) return r;
   r.defaultsWritten = true;
-  if (!WriteDefaultStoreFiles(ws, &e) || !WriteDefaultCamberFile(ws.settings.DataFolder, &e)) {
-    r.ok = false;
+  Outcome w = WriteDefaultStoreFiles(airfoil, dataFolder);
+  if (w) w = WriteDefaultCamberFile(dataFolder);
+  if (!w) {
+    r.outcome = std::move(w);
     r.writeFailed = true;
-    r.error = e;
     return r;
   }
-  if (!ReadAllSlots(ws, &e)) {
-    r.ok = false;
-    r.error = e;
-  }
+  r.outcome = ReadAllSlots(stored, dataFolder);
   return r;
 }
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "airfoils/current_airfoil.h"
 #include "airfoils/store/stored_airfoils.h"
+#include "common/outcome.h"
 
 namespace qw {
-
-struct Workspace;
 
 inline constexpr int kStoredSlots = 5;      // slots 0..4 are read
 inline constexpr int kStoreFilesWritten = 6;  // the default writer also writes MyAirfoil5
@@ -35,28 +35,30 @@ std::vector<std::string> QwStoreLines(const std::string& title, const std::strin
                                       const float* x, const float* y, int n,
                                       int shift = kStoreShift);
 
-// Writes the six default store files and puts the default contour into the active pair
-// (ActiveAirfoilX/Y 1..21, 21 in element 0). False with the reason when a file failed.
-bool WriteDefaultStoreFiles(Workspace& ws, std::string* error = nullptr);
+// Writes the six default store files into the data folder and puts the default contour into
+// the active pair (ActiveAirfoilX/Y 1..21, 21 in element 0). A failure names the first file
+// that could not be written.
+Outcome WriteDefaultStoreFiles(CurrentAirfoil& airfoil, const std::string& dataFolder);
 
 // The default camber file's 38 lines, and its writer.
 std::vector<std::string> DefaultCamberLines();
-bool WriteDefaultCamberFile(const std::string& dataFolder, std::string* error = nullptr);
+Outcome WriteDefaultCamberFile(const std::string& dataFolder);
 
-// Reads one store file into slot k of the stored-airfoil arrays. False with the reason at the
-// first fault (missing file, missing line, a count or coordinate that is no number, a count
-// outside 0..1005); what was read before the fault stays in the arrays.
-bool ReadStoreFile(const std::string& path, StoredAirfoils& st, int k, std::string* error = nullptr);
+// Reads one store file into slot k of the stored-airfoil arrays. A failure names the first
+// fault (missing file, missing line, a count or coordinate that is no number, a count outside
+// 0..1005); what was read before the fault stays in the arrays.
+Outcome ReadStoreFile(const std::string& path, StoredAirfoils& st, int k);
 
 struct StoreLoadResult {
-  bool ok = true;
+  Outcome outcome;               // failed: why the second reading or the default writer failed
   bool defaultsWritten = false;  // the default writer ran
-  bool writeFailed = false;      // when !ok: the default writer itself failed
-  std::string error;             // when !ok: why the second reading failed too
+  bool writeFailed = false;      // when failed: the default writer itself failed
 };
 // Reads slots 0..4. At the first fault the default store (six files and the camber file) is
 // written and the slots are read again, once; a second fault is reported in the result.
 // A failure of the default writer itself is reported too.
-StoreLoadResult LoadStoredAirfoils(Workspace& ws);
+// The defaults go through the active pair of the current airfoil, as WriteDefaultStoreFiles says.
+StoreLoadResult LoadStoredAirfoils(StoredAirfoils& stored, CurrentAirfoil& airfoil,
+                                   const std::string& dataFolder);
 
 }  // namespace qw

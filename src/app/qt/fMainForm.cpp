@@ -298,10 +298,9 @@ bool fMainForm::PrepareToClose() {
   ws.TunnelParams()[tp::TunnelOpen] = 0;
   ws.AirfoilParams()[ap::CamberToolOpen] = 0;
   ws.WingParams()[wp::WingToolOpen] = 0;
-  std::string error;
-  if (!WriteSettingsFile(ws.settings, &error)) {
+  if (const Outcome w = WriteSettingsFile(ws.settings); !w) {
     app.dialogs->MsgBox("The settings could not be saved; the previous settings file is kept.\n" +
-                            error,
+                            w.message,
                         Buttons::OK, platform::kMessageTitle, platform::Icon::Exclamation);
     return false;
   }
@@ -369,9 +368,8 @@ void fMainForm::frmReset2_Click() {
       Buttons::OKCancel);
   if (a == Answer::Cancel) return;
   ResetPreferences(app.ws->settings);
-  std::string error;
-  if (!WriteDefaultStoreFiles(*app.ws, &error)) {
-    app.dialogs->MsgBox("The stored airfoils could not be reset.\n" + error, Buttons::OK,
+  if (const Outcome w = WriteDefaultStoreFiles(app.ws->airfoil, app.ws->settings.DataFolder); !w) {
+    app.dialogs->MsgBox("The stored airfoils could not be reset.\n" + w.message, Buttons::OK,
                         platform::kMessageTitle, platform::Icon::Exclamation);
   }
   // Rereads the files just written (loading the window runs its load once by itself).

@@ -79,23 +79,23 @@ fMainForm* Main(const std::string& dataBase, const std::string& home) {
     }
 
     SettingsReadResult read = ReadSettingsFile(st);
-    if (read.status != SettingsReadResult::Ok) {
-      if (read.status == SettingsReadResult::Unreadable) {
+    if (!read.outcome.ok() || read.missing) {
+      if (read.outcome.failed()) {
         std::string where = read.keptAs.empty()
                                 ? "It could not be moved aside either."
                                 : "It has been kept as\n" + read.keptAs;
-        app.dialogs->MsgBox("The settings file could not be read (" + read.error +
+        app.dialogs->MsgBox("The settings file could not be read (" + read.outcome.message +
                                 ")  The default settings are used.  " + where,
                             Buttons::OK, platform::kMessageTitle, Icon::Exclamation);
       }
       SetDefaultSettings(st);
-      std::string error;
-      if (!WriteSettingsFile(st, &error))
-        app.dialogs->MsgBox("The settings file could not be written:\n" + error, Buttons::OK,
+      if (const Outcome w = WriteSettingsFile(st); !w)
+        app.dialogs->MsgBox("The settings file could not be written:\n" + w.message, Buttons::OK,
                             platform::kMessageTitle, Icon::Exclamation);
-      if (read.status == SettingsReadResult::Missing && !WriteSampleXList(st.DataFolder, &error))
-        app.dialogs->MsgBox("The sample chord-station list could not be written:\n" + error,
-                            Buttons::OK, platform::kMessageTitle, Icon::Exclamation);
+      if (read.missing)
+        if (const Outcome w = WriteSampleXList(st.DataFolder); !w)
+          app.dialogs->MsgBox("The sample chord-station list could not be written:\n" + w.message,
+                              Buttons::OK, platform::kMessageTitle, Icon::Exclamation);
     }
 
     ws.GeneralSettings()[gs::ProgramVersion] = kProgramVersion;

@@ -6,9 +6,9 @@
 namespace qw {
 
 bool ReportResample(const ResampleStatus& st) {
-  if (st.ok) return true;
+  if (st.ok()) return true;
   if (TheApp().dialogs)
-    Dlg().MsgBox(st.message, platform::Buttons::OK, kApplicationTitle, platform::Icon::None);
+    Dlg().MsgBox(st.outcome.message, platform::Buttons::OK, kApplicationTitle, platform::Icon::None);
   return false;
 }
 

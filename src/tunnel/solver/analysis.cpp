@@ -8,24 +8,6 @@ namespace qw {
 
 namespace {
 
-SolverReport FromBoundaryLayer(const BoundaryLayerResult& r, bool legacy) {
-  SolverReport s;
-  const char* routine = legacy ? "CalcBoundaryLayerOld" : "CalcBoundaryLayer";
-  if (r.status == BLStatus::Cancelled) {
-    s.status = RunStatus::Cancelled;
-    s.routine = routine;
-  } else if (r.status == BLStatus::Failed) {
-    s.status = RunStatus::Failed;
-    s.routine = routine;
-    if (r.error) {
-      s.errorNumber = r.error->number();
-      s.description = r.error->description();
-    }
-    s.message = r.message;
-  }
-  return s;
-}
-
 bool Compressible(const SettingsArray& t) { return t(tp::CompressibilityOn).Is(1.0); }
 
 enum class Coefficients { Tunnel, Wing };
@@ -61,8 +43,8 @@ AnalysisResult Solve(Workspace& ws, const TunnelControls& c, Progress& progress,
   try {
     bi = BoundaryLayerInputsFromSettings(ws.settings, c.Insects, c.Criterion);
   } catch (const QwError& e) {
-    res.report = FromBoundaryLayer({BLStatus::Failed, e, BoundaryLayerFailureMessage(e, c.OldBoundaryLayer)},
-                                   c.OldBoundaryLayer);
+    res.report = Outcome::FromError(e, c.OldBoundaryLayer ? "CalcBoundaryLayerOld" : "CalcBoundaryLayer");
+    res.report.message = BoundaryLayerFailureMessage(e, c.OldBoundaryLayer);
     return res;
   }
   bi.ProgressValue = pr.ProgressValue;
@@ -71,7 +53,7 @@ AnalysisResult Solve(Workspace& ws, const TunnelControls& c, Progress& progress,
       legacy ? CalcBoundaryLayerOld(t, bi, progress) : CalcBoundaryLayer(t, bi, progress);
   res.transitionForced = br.transitionForced;
   if (!br.ok()) {
-    res.report = FromBoundaryLayer(br, legacy);
+    res.report = br.outcome;
     return res;
   }
 

@@ -28,7 +28,7 @@ struct TunnelControls {
 
 // What the windows apply afterwards.
 struct AnalysisResult {
-  SolverReport report;
+  Outcome report;
   std::string AngleBoxText;         // non-empty: the angle box's new text (ellipse at 0)
   CoefficientTexts texts;           // result boxes, when not a batch run
   std::string txtLoverD;            // L/D of the texts shown, when the drag text is a number

@@ -22,7 +22,7 @@ void CopyReversed(PanelState& p, int n, GetX x, GetY y) {
 
 }  // namespace
 
-SolverReport PrepareBodyCoordinates(PanelState& p, const CurrentAirfoil& current,
+Outcome PrepareBodyCoordinates(PanelState& p, const CurrentAirfoil& current,
                                     const StoredAirfoils& stored, int chosen) {
   try {
     if (chosen == kChooserCurrentAirfoil) {
@@ -42,7 +42,7 @@ SolverReport PrepareBodyCoordinates(PanelState& p, const CurrentAirfoil& current
   return {};
 }
 
-SolverReport PrepareBodyCoordinatesWing(PanelState& p, const Array2<float>& WingSectionX,
+Outcome PrepareBodyCoordinatesWing(PanelState& p, const Array2<float>& WingSectionX,
                                         const Array2<float>& WingSectionY, int j) {
   try {
     if (j < 0 || j > 5) Raise(err::kSubscript);

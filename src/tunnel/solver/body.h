@@ -13,11 +13,11 @@ constexpr int kChooserCurrentAirfoil = 5;  // chooser entries 0..4 are the store
 
 // chosen: the selected index of the tunnel's airfoil chooser (-1 when none is selected).
 // On failure whatever was copied before it stays, as the arrays are shared.
-SolverReport PrepareBodyCoordinates(PanelState& p, const CurrentAirfoil& current,
+Outcome PrepareBodyCoordinates(PanelState& p, const CurrentAirfoil& current,
                                     const StoredAirfoils& stored, int chosen);
 
 // Wing station j (0..5) of the wing sections (station, point 0..299, count in point 0).
-SolverReport PrepareBodyCoordinatesWing(PanelState& p, const Array2<float>& WingSectionX,
+Outcome PrepareBodyCoordinatesWing(PanelState& p, const Array2<float>& WingSectionX,
                                         const Array2<float>& WingSectionY, int j);
 
 }  // namespace qw

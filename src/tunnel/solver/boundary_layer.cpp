@@ -28,13 +28,12 @@ class Solver {
     try {
       Solve();
     } catch (const CancelRequest&) {
-      res.status = BLStatus::Cancelled;
+      res.outcome = Outcome::Cancel(Routine());
     } catch (const QwError& e) {
-      res.status = BLStatus::Failed;
-      res.error = e;
-      res.message = BoundaryLayerFailureMessage(e, legacy_);
+      res.outcome = Outcome::FromError(e, Routine());
+      res.outcome.message = BoundaryLayerFailureMessage(e, legacy_);
     }
-    if (res.status != BLStatus::Ok) {
+    if (!res.ok()) {
       // Whatever was marched goes back to chord units, so the shared arrays never hold two
       // kinds of thickness.
       if (laidOut_) ScaleThicknesses();
@@ -47,6 +46,8 @@ class Solver {
   }
 
  private:
+  const char* Routine() const { return legacy_ ? "CalcBoundaryLayerOld" : "CalcBoundaryLayer"; }
+
   void Solve() {
     bl_.SkinFrictionDrag = 0.0f;
     np_ = num::CInt(static_cast<double>(ps_.BodyX(0)) - 1.0);

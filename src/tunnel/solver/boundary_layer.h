@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include "common/outcome.h"
 #include "common/progress.h"
 #include "common/qwerror.h"
 #include "tunnel/solver/tunnel_state.h"
@@ -52,15 +53,11 @@ struct BoundaryLayerInputs {
 BoundaryLayerInputs BoundaryLayerInputsFromSettings(const SettingsStore& settings, bool insects,
                                                     TransitionCriterion criterion);
 
-enum class BLStatus { Ok, Failed, Cancelled };
-
 struct BoundaryLayerResult {
-  BLStatus status = BLStatus::Ok;
-  std::optional<QwError> error;  // when Failed
-  std::string message;           // when Failed: the message box text
-  bool transitionForced = false; // the tunnel window's caption becomes kTransitionForcedCaption
-  int progressValue = 0;         // the bar's value at the end
-  bool ok() const { return status == BLStatus::Ok; }
+  Outcome outcome;                // a failure's message is the message box text
+  bool transitionForced = false;  // the tunnel window's caption becomes kTransitionForcedCaption
+  int progressValue = 0;          // the bar's value at the end
+  bool ok() const { return outcome.ok(); }
 };
 
 inline constexpr const char* kBLProgressCaption = "Solving boundary layer equations....";

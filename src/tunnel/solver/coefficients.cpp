@@ -51,7 +51,7 @@ void SectionForces(PanelState& p, const CoefficientOptions& o) {
 
 }  // namespace
 
-SolverReport CalcCoefficients(PanelState& p, const CoefficientOptions& o, bool clMaxDisabled,
+Outcome CalcCoefficients(PanelState& p, const CoefficientOptions& o, bool clMaxDisabled,
                               const MaxLiftInputs& maxLift, RandomSource& random,
                               CoefficientTexts* texts) {
   try {
@@ -60,7 +60,7 @@ SolverReport CalcCoefficients(PanelState& p, const CoefficientOptions& o, bool c
     return RoutineFailure("CalcCoefficients", e);
   }
   if (!clMaxDisabled) {
-    SolverReport r = AltCL(p.SectionCL, o.AngleOfAttack, maxLift, random);
+    Outcome r = AltCL(p.SectionCL, o.AngleOfAttack, maxLift, random);
     if (!r.ok()) return r;
   }
   if (!o.BatchRun && texts) {
@@ -73,7 +73,7 @@ SolverReport CalcCoefficients(PanelState& p, const CoefficientOptions& o, bool c
   return {};
 }
 
-SolverReport CalcCoefficientsWing(PanelState& p, const CoefficientOptions& o) {
+Outcome CalcCoefficientsWing(PanelState& p, const CoefficientOptions& o) {
   try {
     SectionForces(p, o);
   } catch (const QwError& e) {
@@ -82,7 +82,7 @@ SolverReport CalcCoefficientsWing(PanelState& p, const CoefficientOptions& o) {
   return {};
 }
 
-SolverReport AltCL(double& SectionCL, double AngleOfAttack, const MaxLiftInputs& in,
+Outcome AltCL(double& SectionCL, double AngleOfAttack, const MaxLiftInputs& in,
                    RandomSource& random) {
   try {
     if (in.CLMaxOption == 0) return {};

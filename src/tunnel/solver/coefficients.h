@@ -53,15 +53,15 @@ struct CoefficientTexts {
 };
 
 // The tunnel's coefficient step. clMaxDisabled: the hidden "CL_Max disabled" box is ticked.
-SolverReport CalcCoefficients(PanelState& p, const CoefficientOptions& o, bool clMaxDisabled,
+Outcome CalcCoefficients(PanelState& p, const CoefficientOptions& o, bool clMaxDisabled,
                               const MaxLiftInputs& maxLift, RandomSource& random,
                               CoefficientTexts* texts);
 
 // The wing tool's twin: no maximum-lift estimate, no texts.
-SolverReport CalcCoefficientsWing(PanelState& p, const CoefficientOptions& o);
+Outcome CalcCoefficientsWing(PanelState& p, const CoefficientOptions& o);
 
 // Bends SectionCL (linear lift at AngleOfAttack degrees) as the estimate says.
-SolverReport AltCL(double& SectionCL, double AngleOfAttack, const MaxLiftInputs& in,
+Outcome AltCL(double& SectionCL, double AngleOfAttack, const MaxLiftInputs& in,
                    RandomSource& random);
 
 }  // namespace qw

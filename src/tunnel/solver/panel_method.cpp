@@ -272,7 +272,7 @@ void SolveFactored(const std::vector<float>& a, int N, const std::vector<int>& p
 
 bool MachUsable(double machNumber) { return machNumber > 0.0 && machNumber < 1.0; }
 
-SolverReport MachRefusal() {
+Outcome MachRefusal() {
   return Refusal("CalcPanelMethod",
                  "Compressibility effects need a Mach number above 0 and below 1. "
                  "Enter a Mach number or turn compressibility effects off.");
@@ -510,8 +510,8 @@ PanelRun CalcPanelMethod(PanelState& p, const PanelOptions& o, Progress& progres
     run.ProgressValue = bar;
   } catch (const QwError& e) {
     if (cache) cache->Invalidate();
-    SolverReport& r = run.report;
-    r.status = RunStatus::Failed;
+    Outcome& r = run.report;
+    r.status = OutcomeStatus::Failed;
     r.routine = "CalcPanelMethod";
     r.errorNumber = e.number();
     r.description = e.description();

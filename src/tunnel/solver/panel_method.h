@@ -21,7 +21,7 @@ struct PanelOptions {
 };
 
 struct PanelRun {
-  SolverReport report;
+  Outcome report;
   // Set when an ellipse at exactly 0 degrees was analysed at 0.05 degrees: the text the
   // tunnel window's angle box takes (the angle setting itself keeps 0).
   std::string AngleBoxText;
@@ -31,7 +31,7 @@ struct PanelRun {
 // A compressible run needs a Mach number the correction has a meaning at: above 0, below 1.
 // Otherwise it is refused with MachRefusal, before anything is touched.
 bool MachUsable(double machNumber);
-SolverReport MachRefusal();
+Outcome MachRefusal();
 
 // Uses and refreshes `cache` when given; without one every call builds its system afresh.
 PanelRun CalcPanelMethod(PanelState& p, const PanelOptions& o, Progress& progress,

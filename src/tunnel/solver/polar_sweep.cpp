@@ -80,16 +80,16 @@ PolarSweepResult CalcDP(Workspace& ws, const PolarSweepInputs& in, Progress& pro
   // Everything the sweep needs is checked before it changes anything.
   double reynolds = 0;
   if (!ValidReynoldsText(in.ReynoldsText, reynolds)) {
-    result.status = SweepStatus::Refused;
-    result.message = kReynoldsRangeMessage;
+    result.outcome = Outcome::Failure(kReynoldsRangeMessage, 0, "CalcDP");
+    result.refused = true;
     return result;
   }
   double lo = -20, hi = 20;
   std::vector<float> angles;
   if (!tp(tp::PolarFullRange).Is(1.0)) {
     if (!tp(tp::PolarLowAngle).IsNumeric() || !tp(tp::PolarHighAngle).IsNumeric()) {
-      result.status = SweepStatus::Refused;
-      result.message = kPolarRangeMessage;
+      result.outcome = Outcome::Failure(kPolarRangeMessage, 0, "CalcDP");
+      result.refused = true;
       return result;
     }
     lo = tp(tp::PolarLowAngle).Num();
@@ -98,8 +98,8 @@ PolarSweepResult CalcDP(Workspace& ws, const PolarSweepInputs& in, Progress& pro
   const bool half = tp(tp::PolarHalfSteps).IsNumeric() && tp(tp::PolarHalfSteps).Is(1.0);
   angles = PolarSweepAngles(lo, hi, half);
   if (angles.empty()) {
-    result.status = SweepStatus::Refused;
-    result.message = kPolarRangeMessage;
+    result.outcome = Outcome::Failure(kPolarRangeMessage, 0, "CalcDP");
+    result.refused = true;
     return result;
   }
   const int n = static_cast<int>(angles.size());
@@ -119,10 +119,9 @@ PolarSweepResult CalcDP(Workspace& ws, const PolarSweepInputs& in, Progress& pro
   std::string firstFailure;
   bool cancelled = false;
   try {
-    SolverReport body = hooks.PrepareBody(ws);
+    Outcome body = hooks.PrepareBody(ws);
     if (!body.ok()) {
-      result.status = SweepStatus::Failed;
-      result.message = body.message;
+      result.outcome = Outcome::Failure(body.message, 0, "CalcDP");
       return result;
     }
     const double mrc = tp(tp::MomentReference).Num();
@@ -137,7 +136,7 @@ PolarSweepResult CalcDP(Workspace& ws, const PolarSweepInputs& in, Progress& pro
         cancelled = true;
         break;
       }
-      SolverReport r = hooks.AnalyseAngle(ws, progress);
+      Outcome r = hooks.AnalyseAngle(ws, progress);
       if (r.cancelled() || progress.Cancelled()) {
         // The angle was cut short: its numbers are not a result.
         cancelled = true;
@@ -158,12 +157,10 @@ PolarSweepResult CalcDP(Workspace& ws, const PolarSweepInputs& in, Progress& pro
       progress.SetValue(j);
     }
   } catch (const QwError& e) {
-    result.status = SweepStatus::Failed;
-    result.message = RoutineErrorText("CalcDP", e.description());
+    result.outcome = RoutineFailure("CalcDP", e);
     return result;
   } catch (const std::exception& e) {
-    result.status = SweepStatus::Failed;
-    result.message = RoutineErrorText("CalcDP", e.what());
+    result.outcome = Outcome::Failure(RoutineErrorText("CalcDP", e.what()), 0, "CalcDP");
     return result;
   }
 
@@ -196,22 +193,22 @@ PolarSweepResult CalcDP(Workspace& ws, const PolarSweepInputs& in, Progress& pro
   }
 
   if (cancelled) {
-    result.status = SweepStatus::Cancelled;
+    result.outcome = Outcome::Cancel("CalcDP");
   } else if (points.empty()) {
-    result.status = SweepStatus::Failed;
-    result.message = "The analysis failed at every angle of the drag polar; no polar was stored.";
-    if (!firstFailure.empty()) result.message += "\n\n" + firstFailure;
+    result.outcome = Outcome::Failure(
+        "The analysis failed at every angle of the drag polar; no polar was stored.", 0, "CalcDP");
+    if (!firstFailure.empty()) result.outcome.message += "\n\n" + firstFailure;
   } else {
-    result.status = SweepStatus::Completed;
+    result.outcome = Outcome::Ok();
     result.drawPolars = true;
   }
   if (!result.skippedAngles.empty() && !points.empty()) {
     std::string list;
     for (float a : result.skippedAngles) list += (list.empty() ? "" : ", ") + AngleText(a);
-    result.message = "The analysis failed at " + std::to_string(result.skippedAngles.size()) +
+    result.outcome.message = "The analysis failed at " + std::to_string(result.skippedAngles.size()) +
                      " of the " + std::to_string(n) + " angles (AOA=" + list +
                      "); the polar holds the other " + std::to_string(points.size()) + " points.";
-    if (!firstFailure.empty()) result.message += "\n\n" + firstFailure;
+    if (!firstFailure.empty()) result.outcome.message += "\n\n" + firstFailure;
   }
   return result;
 }

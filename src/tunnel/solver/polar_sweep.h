@@ -49,24 +49,22 @@ PolarSweepInputs SweepInputs(const Workspace& ws, const std::string& reynoldsTex
 
 struct PolarSweepHooks {
   // Copies the airfoil chosen in the tunnel window into the body; once per sweep.
-  std::function<SolverReport(Workspace&)> PrepareBody;
+  std::function<Outcome(Workspace&)> PrepareBody;
   // Panel method, boundary layer and coefficients at TunnelParams' AngleOfAttack (BatchRun is 1).
-  std::function<SolverReport(Workspace&, Progress&)> AnalyseAngle;
+  std::function<Outcome(Workspace&, Progress&)> AnalyseAngle;
 };
 
-enum class SweepStatus {
-  Completed,  // every angle was tried; the polar holds the complete ones
-  Refused,    // invalid Reynolds number or angle range; nothing changed
-  Cancelled,  // stopped by Cancel; the angles before it were kept
-  Failed      // the body could not be prepared, no angle succeeded, or the sweep itself failed
-};
-
+// The outcome is ok when every angle was tried (the polar holds the complete ones; the message
+// then names the angles left out, if any), cancelled when Cancel stopped it (the angles before
+// it were kept), and failed when the inputs were refused (`refused`: an invalid Reynolds
+// number or angle range, nothing changed), the body could not be prepared, no angle
+// succeeded, or the sweep itself failed.
 struct PolarSweepResult {
-  SweepStatus status = SweepStatus::Completed;
+  Outcome outcome;
+  bool refused = false;
   int slot = 0;                      // the slot filled, 0 when the store is unchanged
   int points = 0;                    // points stored in it
   std::vector<float> skippedAngles;  // angles left out because their analysis failed
-  std::string message;               // what to tell the user ("" for nothing)
   bool drawPolars = false;           // a completed sweep: DrawDP shows the polars
 };
 

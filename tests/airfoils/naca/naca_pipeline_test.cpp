@@ -35,7 +35,7 @@ TEST(NacaPipeline, Naca2412With71PointsNormalised) {
   EXPECT_NEAR(s.Chord, 1.0000838, 2e-7);
 
   GenerationResult r = GenerateNACA4Airfoil(ws, o);
-  ASSERT_TRUE(r.ok) << r.ErrorText;
+  ASSERT_TRUE(r.ok()) << r.outcome.message;
   const CurrentAirfoil& a = ws.airfoil;
   EXPECT_EQ(a.UpperX[0], 36.0f);
   EXPECT_EQ(a.LowerY[0], 36.0f);
@@ -72,7 +72,7 @@ TEST(NacaPipeline, Naca2412With71PointsNormalised) {
 
 TEST(NacaPipeline, Naca0012FivePointsVerticalNotNormalised) {
   Workspace ws;
-  ASSERT_TRUE(GenerateNACA4Airfoil(ws, Naca4(0, 0, 12, Params("5", 3, false, false))).ok);
+  ASSERT_TRUE(GenerateNACA4Airfoil(ws, Naca4(0, 0, 12, Params("5", 3, false, false))).ok());
   const CurrentAirfoil& a = ws.airfoil;
   const double yt = 0.0529403, te = 0.00126;
   const float upX[] = {3, 0, 0.5f, 1};
@@ -171,7 +171,7 @@ TEST(NacaPipeline, SymmetricSectionHasNoMeanLineToShow) {
 
 TEST(NacaPipeline, AFailedGenerationPublishesNothing) {
   Workspace ws;
-  ASSERT_TRUE(GenerateNACA4Airfoil(ws, Naca4(2, 40, 12, Params("71", 0, true, true))).ok);
+  ASSERT_TRUE(GenerateNACA4Airfoil(ws, Naca4(2, 40, 12, Params("71", 0, true, true))).ok());
   const CurrentAirfoil before = ws.airfoil;
   const std::string name = ws.AirfoilParams()[ap::AirfoilName].Str();
   const double nose = ws.AirfoilParams()[ap::NoseRadiusPercent].Num();
@@ -184,14 +184,14 @@ TEST(NacaPipeline, AFailedGenerationPublishesNothing) {
       Naca4Options o = Naca4(4, 30, 9, Params(nop, 0, true, normalize));
       o.AirfoilName = "NACA 4309";
       GenerationResult r = GenerateNACA4Airfoil(ws, o);
-      EXPECT_FALSE(r.ok) << nop;
-      EXPECT_NE(r.ErrorNumber, 0);
-      EXPECT_FALSE(r.ErrorText.empty());
+      EXPECT_FALSE(r.ok()) << nop;
+      EXPECT_NE(r.outcome.errorNumber, 0);
+      EXPECT_FALSE(r.outcome.message.empty());
     }
   }
   for (int code : {-1, 4, 7}) {  // no stations for an unknown distribution
     Naca4Options o = Naca4(4, 30, 9, Params("71", code, true, false));
-    EXPECT_FALSE(GenerateNACA4Airfoil(ws, o).ok) << code;
+    EXPECT_FALSE(GenerateNACA4Airfoil(ws, o).ok()) << code;
   }
   for (int i = 0; i <= kMaxAirfoilPoints; ++i) {
     ASSERT_EQ(ws.airfoil.UpperX[i], before.UpperX[i]);
@@ -227,7 +227,7 @@ TEST(NacaPipeline, ConstructionParamsFromTheSettingsSlots) {
   Workspace ws;
   Naca4Options o;
   o.Construction = p;
-  EXPECT_FALSE(GenerateNACA4Airfoil(ws, o).ok);
+  EXPECT_FALSE(GenerateNACA4Airfoil(ws, o).ok());
 }
 
 // The stored airfoil that a reset writes is this generator's NACA 2412: 21 points, dense

@@ -56,7 +56,7 @@ TEST(QwStoreLayout, PointFields) {
 }
 
 TEST_F(StoreFilesTest, DefaultStoreFiles) {
-  ASSERT_TRUE(WriteDefaultStoreFiles(ws));
+  ASSERT_TRUE(WriteDefaultStoreFiles(ws.airfoil, ws.settings.DataFolder));
   for (int k = 0; k <= 5; ++k) {
     auto lines = Lines(Path(k));
     ASSERT_EQ(lines.size(), 29u) << k;
@@ -77,8 +77,8 @@ TEST_F(StoreFilesTest, DefaultStoreFiles) {
 }
 
 TEST_F(StoreFilesTest, FirstLoadWritesTheDefaultStore) {
-  StoreLoadResult r = LoadStoredAirfoils(ws);
-  EXPECT_TRUE(r.ok);
+  StoreLoadResult r = LoadStoredAirfoils(ws.stored, ws.airfoil, ws.settings.DataFolder);
+  EXPECT_TRUE(r.outcome.ok());
   EXPECT_TRUE(r.defaultsWritten);
   for (int k = 0; k < 5; ++k) {
     EXPECT_EQ(ws.stored.MyAirfoilNames[k], "NACA 2412");
@@ -98,19 +98,19 @@ TEST_F(StoreFilesTest, FirstLoadWritesTheDefaultStore) {
   EXPECT_EQ(ws.airfoil.ActiveAirfoilX[0], 21.0f);
 
   // A second load finds the files and writes nothing.
-  StoreLoadResult r2 = LoadStoredAirfoils(ws);
-  EXPECT_TRUE(r2.ok);
+  StoreLoadResult r2 = LoadStoredAirfoils(ws.stored, ws.airfoil, ws.settings.DataFolder);
+  EXPECT_TRUE(r2.outcome.ok());
   EXPECT_FALSE(r2.defaultsWritten);
 }
 
 TEST_F(StoreFilesTest, ReadsShiftTitleWithCommasAndEmptySlot) {
-  ASSERT_TRUE(WriteDefaultStoreFiles(ws));
+  ASSERT_TRUE(WriteDefaultStoreFiles(ws.airfoil, ws.settings.DataFolder));
   Write(1, {"qw_format", "//TITLE", "My wing, root, v2", "//NUMBER OF COORDINATE SETS", " 2 ",
             "//NUMBER OF DECIMAL PLACE SHIFTS", " 3 ", "//LIST OF X AND Y COORDINATES",
             "1000    0012", "0500,-0030"});
   Write(2, {"qw_format", "//TITLE", "Nothing", "//NUMBER OF COORDINATE SETS", "0",
             "//NUMBER OF DECIMAL PLACE SHIFTS", " 6 ", "//LIST OF X AND Y COORDINATES"});
-  StoreLoadResult r = LoadStoredAirfoils(ws);
+  StoreLoadResult r = LoadStoredAirfoils(ws.stored, ws.airfoil, ws.settings.DataFolder);
   EXPECT_FALSE(r.defaultsWritten);
   EXPECT_EQ(ws.stored.MyAirfoilNames[1], "My wing, root, v2");
   EXPECT_EQ(ws.stored.MyAirfoilCounts[1], 2);
@@ -123,7 +123,7 @@ TEST_F(StoreFilesTest, ReadsShiftTitleWithCommasAndEmptySlot) {
 }
 
 TEST_F(StoreFilesTest, OneDamagedFileResetsTheWholeStore) {
-  ASSERT_TRUE(WriteDefaultStoreFiles(ws));
+  ASSERT_TRUE(WriteDefaultStoreFiles(ws.airfoil, ws.settings.DataFolder));
   Write(1, {"qw_format", "//TITLE", "Keep me?", "//NUMBER OF COORDINATE SETS", " 1 ",
             "//NUMBER OF DECIMAL PLACE SHIFTS", " 6 ", "//LIST OF X AND Y COORDINATES",
             "0500000    0010000"});
@@ -131,8 +131,8 @@ TEST_F(StoreFilesTest, OneDamagedFileResetsTheWholeStore) {
   for (auto& l : damaged) l.pop_back();  // drop the CR
   damaged[12] = "0290000    00x8000";
   Write(3, damaged);
-  StoreLoadResult r = LoadStoredAirfoils(ws);
-  EXPECT_TRUE(r.ok);
+  StoreLoadResult r = LoadStoredAirfoils(ws.stored, ws.airfoil, ws.settings.DataFolder);
+  EXPECT_TRUE(r.outcome.ok());
   EXPECT_TRUE(r.defaultsWritten);
   for (int k = 0; k < 5; ++k) EXPECT_EQ(ws.stored.MyAirfoilNames[k], "NACA 2412") << k;
   EXPECT_EQ(ws.stored.MyAirfoilCounts[1], 21);
@@ -156,9 +156,9 @@ TEST_F(StoreFilesTest, ReadFaults) {
     if (c.drop) lines.resize(c.line);
     else lines[c.line] = c.text;
     Write(0, lines);
-    std::string e;
-    EXPECT_FALSE(ReadStoreFile(Path(0), ws.stored, 0, &e)) << c.line << " " << c.text;
-    EXPECT_FALSE(e.empty());
+    const Outcome r = ReadStoreFile(Path(0), ws.stored, 0);
+    EXPECT_FALSE(r) << c.line << " " << c.text;
+    EXPECT_FALSE(r.message.empty());
   }
   Write(0, good);
   EXPECT_TRUE(ReadStoreFile(Path(0), ws.stored, 0));
@@ -173,9 +173,9 @@ TEST_F(StoreFilesTest, ReadFaults) {
 
 TEST_F(StoreFilesTest, DefaultWriterFailureIsReportedAsSuch) {
   fs::remove_all(ws.settings.DataFolder);  // nothing to read, nowhere to write
-  StoreLoadResult r = LoadStoredAirfoils(ws);
-  EXPECT_FALSE(r.ok);
+  StoreLoadResult r = LoadStoredAirfoils(ws.stored, ws.airfoil, ws.settings.DataFolder);
+  EXPECT_FALSE(r.outcome.ok());
   EXPECT_TRUE(r.defaultsWritten);
   EXPECT_TRUE(r.writeFailed);
-  EXPECT_FALSE(r.error.empty());
+  EXPECT_FALSE(r.outcome.message.empty());
 }

@@ -148,8 +148,8 @@ TEST(BLMarch, CancelIsReportedAndLeavesConsistentArrays) {
     RecordingProgress p;
     p.cancelAfterEvents = 100;  // during the upper surface
     BoundaryLayerResult r = CalcBoundaryLayer(t, in, p);
-    EXPECT_EQ(r.status, BLStatus::Cancelled);
-    EXPECT_FALSE(r.error.has_value());
+    EXPECT_EQ(r.outcome.status, OutcomeStatus::Cancelled);
+    EXPECT_EQ(r.outcome.errorNumber, 0);
     EXPECT_EQ(p.cancel, batch);  // a sweep keeps the flag so that it stops too
     EXPECT_EQ(p.events, 100);    // nothing more is searched after the cancel
     EXPECT_EQ(t.bl.SkinFrictionDrag, 0.0f);
@@ -238,8 +238,8 @@ TEST(BLMarch, TransitionAtTheTrailingEdgeIsAFailure) {
   TunnelState t;
   SetPanelsOnStagnationPanel(t, s, s);
   BoundaryLayerResult r = Solve(t, Inputs(3e6));
-  ASSERT_EQ(r.status, BLStatus::Failed);
-  EXPECT_EQ(r.error->number(), 11);
+  ASSERT_EQ(r.outcome.status, OutcomeStatus::Failed);
+  EXPECT_EQ(r.outcome.errorNumber, 11);
   EXPECT_EQ(t.bl.SkinFrictionDrag, 0.0f);
   for (int j = 0; j <= 40; ++j) {
     EXPECT_TRUE(std::isfinite(t.bl.BLMomentumThickness(1, j)));
@@ -337,8 +337,8 @@ TEST(BLMarch, LinearizationPositionNeverReachedIsAFailure) {
   BoundaryLayerInputs in = Inputs(1e5);
   in.BLLinearizationPercent = 80.0;
   BoundaryLayerResult r = Solve(t, in);
-  ASSERT_EQ(r.status, BLStatus::Failed);
-  EXPECT_EQ(r.error->number(), 9);
+  ASSERT_EQ(r.outcome.status, OutcomeStatus::Failed);
+  EXPECT_EQ(r.outcome.errorNumber, 9);
   EXPECT_EQ(t.bl.SkinFrictionDrag, 0.0f);
 }
 

@@ -83,9 +83,9 @@ TEST(BLStations, LayoutsThatDoNotFitAreReportedAndWriteNothing) {
     t.bl.BLStationCount(1) = 7;
     RecordingProgress p;
     BoundaryLayerResult r = CalcBoundaryLayer(t, Inputs(1e5), p);
-    EXPECT_EQ(r.status, BLStatus::Failed) << c.what;
-    ASSERT_TRUE(r.error.has_value()) << c.what;
-    EXPECT_EQ(r.error->number(), 9) << c.what;
+    EXPECT_EQ(r.outcome.status, OutcomeStatus::Failed) << c.what;
+    ASSERT_TRUE(r.outcome.failed()) << c.what;
+    EXPECT_EQ(r.outcome.errorNumber, 9) << c.what;
     EXPECT_EQ(t.bl.BLStationCount(1), 7) << c.what;
     EXPECT_EQ(t.bl.SkinFrictionDrag, 0.0f) << c.what;
     EXPECT_EQ(p.events, 0) << c.what;
@@ -105,8 +105,8 @@ TEST(BLStations, StagnationGradientMustBePositive) {
     SetPanelsOnStagnationPanel(t, s, Plate(20));
     NullProgress p;
     BoundaryLayerResult r = CalcBoundaryLayer(t, Inputs(1e5), p);
-    ASSERT_EQ(r.status, BLStatus::Failed);
-    EXPECT_EQ(r.error->number(), c.error);
+    ASSERT_EQ(r.outcome.status, OutcomeStatus::Failed);
+    EXPECT_EQ(r.outcome.errorNumber, c.error);
     for (int j = 0; j <= 20; ++j) EXPECT_TRUE(std::isfinite(t.bl.BLMomentumThickness(1, j)));
   }
 }
@@ -118,8 +118,8 @@ TEST(BLStations, ZeroEdgeVelocityInTheLaminarMarchIsADivisionByZero) {
   SetPanelsOnStagnationPanel(t, s, Plate(20));
   NullProgress p;
   BoundaryLayerResult r = CalcBoundaryLayer(t, Inputs(1e5), p);
-  ASSERT_EQ(r.status, BLStatus::Failed);
-  EXPECT_EQ(r.error->number(), 11);
+  ASSERT_EQ(r.outcome.status, OutcomeStatus::Failed);
+  EXPECT_EQ(r.outcome.errorNumber, 11);
 }
 
 TEST(BLStations, FailureMessagesOfBothSolvers) {
@@ -142,7 +142,8 @@ TEST(BLStations, FailureMessagesOfBothSolvers) {
   t.panel.StagnationPanel = 2;
   NullProgress p;
   BoundaryLayerResult r = CalcBoundaryLayerOld(t, Inputs(1e5), p);
-  EXPECT_EQ(r.message, BoundaryLayerFailureMessage(*r.error, true));
+  EXPECT_EQ(r.outcome.message,
+            BoundaryLayerFailureMessage(QwError(r.outcome.errorNumber, r.outcome.description), true));
 }
 
 }  // namespace qw

@@ -140,7 +140,7 @@ TEST(BLTransition, MichelsCriterionNeverFiresAtOrAheadOfTheLeadingEdge) {
   in.Criterion = TransitionCriterion::Michel;
   NullProgress p;
   BoundaryLayerResult r = CalcBoundaryLayer(t, in, p);
-  ASSERT_TRUE(r.ok()) << r.message;
+  ASSERT_TRUE(r.ok()) << r.outcome.message;
   for (int k = 1; k <= 2; ++k) {
     const int tr = t.bl.BLTurbulentStartIndex(k);
     EXPECT_GT(t.bl.BLStationX(k, tr), 0.0f);
@@ -167,7 +167,7 @@ TEST(BLTransition, TransitionAtTheLastStationLeavesNoTurbulentStation) {
   TunnelState t;
   SetPlate(t, m, 0.9f);
   BoundaryLayerResult res = CalcBoundaryLayer(t, Inputs(sqrtRe * sqrtRe), p);
-  ASSERT_TRUE(res.ok()) << res.message;
+  ASSERT_TRUE(res.ok()) << res.outcome.message;
   for (int k = 1; k <= 2; ++k) {
     EXPECT_EQ(t.bl.BLTurbulentStartIndex(k), m);
     EXPECT_EQ(t.bl.BLLastTurbulentIndex(k), m);

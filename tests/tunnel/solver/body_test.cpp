@@ -59,7 +59,7 @@ TEST(PrepareBody, NoSelectedEntryIsAReportedFailureAndKeepsTheBody) {
   SetCurrent(a, 5);
   ASSERT_TRUE(PrepareBodyCoordinates(p, a, s, kChooserCurrentAirfoil).ok());
   for (int chosen : {-1, 6}) {
-    SolverReport r = PrepareBodyCoordinates(p, a, s, chosen);
+    Outcome r = PrepareBodyCoordinates(p, a, s, chosen);
     ASSERT_TRUE(r.failed());
     EXPECT_EQ(r.errorNumber, 9);
     EXPECT_EQ(r.message.rfind("An error has occured during the subroutine PrepareBodyCoordinates."
@@ -75,7 +75,7 @@ TEST(PrepareBody, MoreContourPointsThanTheBodyHoldsIsAReportedFailure) {
   CurrentAirfoil a;
   StoredAirfoils s;
   a.ActiveAirfoilX(0) = 1006;
-  SolverReport r = PrepareBodyCoordinates(p, a, s, kChooserCurrentAirfoil);
+  Outcome r = PrepareBodyCoordinates(p, a, s, kChooserCurrentAirfoil);
   ASSERT_TRUE(r.failed());
   EXPECT_EQ(r.errorNumber, 9);
 }
@@ -96,7 +96,7 @@ TEST(PrepareBody, WingStationAndItsLimits) {
   EXPECT_TRUE(PrepareBodyCoordinatesWing(p, wx, wy, 6).failed());
   EXPECT_TRUE(PrepareBodyCoordinatesWing(p, wx, wy, -1).failed());
   wx(1, 0) = 300;  // more points than a section holds
-  SolverReport r = PrepareBodyCoordinatesWing(p, wx, wy, 1);
+  Outcome r = PrepareBodyCoordinatesWing(p, wx, wy, 1);
   ASSERT_TRUE(r.failed());
   EXPECT_NE(r.message.find("subroutine PrepareBodyCoordinates."), std::string::npos);
 }

@@ -125,7 +125,7 @@ TEST(Coefficients, ZeroLiftLeavesTheCentreOfPressureUndefinedAndBlank) {
   ml.CLMaxOption = 0;
   RandomSource rnd = Fixed{0.0};
   CoefficientTexts texts;
-  SolverReport r = CalcCoefficients(p, o, false, ml, rnd, &texts);
+  Outcome r = CalcCoefficients(p, o, false, ml, rnd, &texts);
   ASSERT_TRUE(r.ok()) << r.message;
   EXPECT_EQ(p.SectionCL, 0.0);
   EXPECT_FALSE(p.CenterOfPressureDefined);
@@ -158,7 +158,7 @@ TEST(Coefficients, TextsAreWrittenOnlyOutsideABatchRun) {
 TEST(Coefficients, EmptyBodyIsAReportedFailure) {
   PanelState p;  // N = 0
   CoefficientOptions o;
-  SolverReport r = CalcCoefficientsWing(p, o);
+  Outcome r = CalcCoefficientsWing(p, o);
   ASSERT_TRUE(r.failed());
   EXPECT_EQ(r.message.rfind("An error has occured during the subroutine CalcCoefficients.", 0), 0u);
 }
@@ -299,7 +299,7 @@ TEST(MaxLift, OptionZeroLeavesTheLiftLinearAndStallAtTheBendStartFails) {
   const double alpha = 20, linear = 2.07;
   in.ForcedStallAngle = (0.6 * 1.5 - (linear - 0.117 * alpha)) / 0.117;  // the bend start
   double v = linear;
-  SolverReport r = AltCL(v, alpha, in, rnd);
+  Outcome r = AltCL(v, alpha, in, rnd);
   ASSERT_TRUE(r.failed());
   EXPECT_EQ(r.routine, "AltCL");
   EXPECT_EQ(r.message.rfind("An error has occured during the subroutine AltCL.  Error "

@@ -38,7 +38,7 @@ struct FakeSolver {
     PolarSweepHooks h;
     h.PrepareBody = [this](Workspace&) {
       ++bodies;
-      return bodyFails ? Refusal("PrepareBodyCoordinates", "no body") : SolverReport{};
+      return bodyFails ? Refusal("PrepareBodyCoordinates", "no body") : Outcome{};
     };
     h.AnalyseAngle = [this](Workspace& ws, Progress& progress) {
       double a = ws.TunnelParams()(tp::AngleOfAttack).Num();
@@ -52,11 +52,11 @@ struct FakeSolver {
       p.SectionCM = -0.05f;
       if (a == cancelAt) {
         static_cast<RecordingProgress&>(progress).cancel = true;
-        SolverReport r;
-        r.status = RunStatus::Cancelled;
+        Outcome r;
+        r.status = OutcomeStatus::Cancelled;
         return r;
       }
-      return SolverReport{};
+      return Outcome{};
     };
     return h;
   }
@@ -121,9 +121,9 @@ TEST(ValidReynoldsText, AdmitsTheTunnelRange) {
 
 TEST_F(SweepFixture, DefaultSweepFillsSlotOneWithTheAngleListAndLabel) {
   PolarSweepResult r = Run();
-  ASSERT_EQ(r.status, SweepStatus::Completed);
+  ASSERT_EQ(r.outcome.status, OutcomeStatus::Ok);
   EXPECT_TRUE(r.drawPolars);
-  EXPECT_TRUE(r.message.empty());
+  EXPECT_TRUE(r.outcome.message.empty());
   EXPECT_EQ(r.slot, 1);
   EXPECT_EQ(r.points, 22);
   const auto& st = ws.tunnel.polars;
@@ -157,7 +157,7 @@ TEST_F(SweepFixture, HalfStepsAndTextSlotsFromTheSettingsFile) {
   tp(tp::PolarLowAngle) = "-5";
   tp(tp::PolarHighAngle) = "16";
   PolarSweepResult r = Run();
-  ASSERT_EQ(r.status, SweepStatus::Completed);
+  ASSERT_EQ(r.outcome.status, OutcomeStatus::Ok);
   EXPECT_EQ(r.points, 43);
   EXPECT_EQ(ws.tunnel.polars.PolarAlpha(1, 2), -4.5f);
   EXPECT_EQ(ws.tunnel.polars.PolarAlpha(1, 43), 16.0f);
@@ -186,8 +186,8 @@ TEST_F(SweepFixture, InvalidInputsAreRefusedBeforeASlotIsTaken) {
     ws.TunnelParams()(tp::PolarHighAngle) = c.hi;
     ws.TunnelParams()(tp::PolarHalfSteps) = c.half;
     PolarSweepResult r = Run();
-    EXPECT_EQ(r.status, SweepStatus::Refused) << c.re << " " << c.hi;
-    EXPECT_EQ(r.message, c.msg);
+    EXPECT_TRUE(r.outcome.failed() && r.refused) << c.re << " " << c.hi;
+    EXPECT_EQ(r.outcome.message, c.msg);
     EXPECT_EQ(r.slot, 0);
     EXPECT_EQ(ws.TunnelParams()(tp::PolarCount).Num(), 0.0);
     EXPECT_EQ(ws.TunnelParams()(tp::ReynoldsNumber).Num(), 3000000.0);
@@ -212,13 +212,13 @@ TEST_F(SweepFixture, SeventhSweepStartsOverAtSlotOne) {
 TEST_F(SweepFixture, FailedAngleIsLeftOutNotStoredWithThePreviousValues) {
   solver.failAt = 3;
   PolarSweepResult r = Run();
-  ASSERT_EQ(r.status, SweepStatus::Completed);
+  ASSERT_EQ(r.outcome.status, OutcomeStatus::Ok);
   EXPECT_TRUE(r.drawPolars);
   EXPECT_EQ(r.points, 21);
   ASSERT_EQ(r.skippedAngles.size(), 1u);
   EXPECT_EQ(r.skippedAngles[0], 3.0f);
-  EXPECT_NE(r.message.find("AOA=3.0"), std::string::npos);
-  EXPECT_NE(r.message.find("singular"), std::string::npos);
+  EXPECT_NE(r.outcome.message.find("AOA=3.0"), std::string::npos);
+  EXPECT_NE(r.outcome.message.find("singular"), std::string::npos);
   const auto& st = ws.tunnel.polars;
   EXPECT_EQ(st.PolarPointCount(1), 21);
   for (int j = 1; j <= 21; ++j) {
@@ -231,7 +231,7 @@ TEST_F(SweepFixture, FailedAngleIsLeftOutNotStoredWithThePreviousValues) {
 TEST_F(SweepFixture, CancelKeepsTheCompleteAnglesWithTheirLabel) {
   solver.cancelAt = -3;  // the third angle is cut short
   PolarSweepResult r = Run();
-  EXPECT_EQ(r.status, SweepStatus::Cancelled);
+  EXPECT_EQ(r.outcome.status, OutcomeStatus::Cancelled);
   EXPECT_FALSE(r.drawPolars);
   EXPECT_EQ(r.slot, 1);
   EXPECT_EQ(r.points, 2);
@@ -249,7 +249,7 @@ TEST_F(SweepFixture, CancelBeforeAnyPointLeavesTheStoreAlone) {
   in.ReynoldsText = "500000";
   solver.cancelAt = -5;
   PolarSweepResult r = Run();
-  EXPECT_EQ(r.status, SweepStatus::Cancelled);
+  EXPECT_EQ(r.outcome.status, OutcomeStatus::Cancelled);
   EXPECT_EQ(r.slot, 0);
   EXPECT_EQ(ws.TunnelParams()(tp::PolarCount).Num(), 6.0);
   EXPECT_EQ(ws.tunnel.polars.PolarLabel(1), old);
@@ -263,7 +263,7 @@ TEST_F(SweepFixture, CancelBeforeAnyPointLeavesTheStoreAlone) {
     void DoEvents() override { cancel = true; }
   } p3;
   r = CalcDP(ws, in, p3, h);
-  EXPECT_EQ(r.status, SweepStatus::Cancelled);
+  EXPECT_EQ(r.outcome.status, OutcomeStatus::Cancelled);
   EXPECT_TRUE(solver.seenAngles.empty());
   EXPECT_FALSE(p3.cancel);
 }
@@ -271,16 +271,16 @@ TEST_F(SweepFixture, CancelBeforeAnyPointLeavesTheStoreAlone) {
 TEST_F(SweepFixture, NothingStoredWhenNoAngleOrNoBodySucceeds) {
   solver.failAll = true;
   PolarSweepResult r = Run();
-  EXPECT_EQ(r.status, SweepStatus::Failed);
+  EXPECT_TRUE(r.outcome.failed() && !r.refused);
   EXPECT_EQ(r.slot, 0);
-  EXPECT_FALSE(r.message.empty());
+  EXPECT_FALSE(r.outcome.message.empty());
   EXPECT_EQ(ws.TunnelParams()(tp::PolarCount).Num(), 0.0);
   ExpectRestored();
   solver.failAll = false;
   solver.bodyFails = true;
   r = Run();
-  EXPECT_EQ(r.status, SweepStatus::Failed);
-  EXPECT_EQ(r.message, "no body");
+  EXPECT_TRUE(r.outcome.failed() && !r.refused);
+  EXPECT_EQ(r.outcome.message, "no body");
   EXPECT_TRUE(solver.seenAngles.size() == 22u);  // only the first sweep's angles
   ExpectRestored();
 }
@@ -289,7 +289,7 @@ TEST_F(SweepFixture, ZeroLiftLeavesTheCentreOfPressureUndefined) {
   solver.zeroLift = true;
   ws.TunnelParams()(tp::PolarHighAngle) = -5;
   PolarSweepResult r = Run();
-  ASSERT_EQ(r.status, SweepStatus::Completed);
+  ASSERT_EQ(r.outcome.status, OutcomeStatus::Ok);
   EXPECT_EQ(ws.tunnel.polars.PolarCOPDefined(1, 1), 0);
 }
 

@@ -38,7 +38,7 @@ std::vector<test::XlsxSheet> WriteAndRead(const Workbook& book) {
   fs::path folder = fs::temp_directory_path() / ("qw_tunnel_export_" + std::to_string(::getpid()));
   XlsxSpreadsheet xl(folder.string(), [](const std::string&) { return std::string(); });
   SpreadsheetResult r = xl.Show(book);
-  EXPECT_TRUE(r.ok) << r.message;
+  EXPECT_TRUE(r.ok()) << r.outcome.message;
   auto sheets = test::ReadXlsx(r.path);
   fs::remove_all(folder);
   return sheets;

@@ -187,7 +187,7 @@ naca::ConstructionParams NacaWindow::Construction() const {
 
 void NacaWindow::DrawGeneration(const naca::GenerationResult& r) {
   last_ = r;
-  if (!r.ok) return;
+  if (!r.ok()) return;
   const int row = plotView->row();
   const auto draw = [&] {
     DrawAirfoilPlot(*Picture1, WS(), row, r.MeanLineShown, static_cast<float>(r.MarkerX),

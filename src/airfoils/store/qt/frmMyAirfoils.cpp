@@ -38,16 +38,16 @@ frmMyAirfoils::frmMyAirfoils() : MdiChild(kName) {
 void frmMyAirfoils::Form_Load() {
   SetWidth(5310);
   Workspace& ws = WS();
-  StoreLoadResult r = LoadStoredAirfoils(ws);
+  StoreLoadResult r = LoadStoredAirfoils(ws.stored, ws.airfoil, ws.settings.DataFolder);
   for (int k = 0; k < kStoredSlots; ++k)
     txtMA_Name[k]->setText(QString::fromStdString(ws.stored.MyAirfoilNames[k]));
-  if (!r.ok) {
+  if (!r.outcome) {
     std::string what = r.writeFailed
                            ? "The stored airfoils (MyAirfoils) could not be read, and the default "
                              "set could not be put in their place.\n"
                            : "The stored airfoils (MyAirfoils) could not be read, not even after "
                              "the default set was put in their place.\n";
-    Dlg().MsgBox(what + r.error, platform::Buttons::OK, platform::kMessageTitle,
+    Dlg().MsgBox(what + r.outcome.message, platform::Buttons::OK, platform::kMessageTitle,
                  platform::Icon::Exclamation);
   }
   emit StoreReloaded();

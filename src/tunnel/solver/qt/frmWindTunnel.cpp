@@ -683,7 +683,7 @@ void frmWindTunnel::cmdDragPolar_Click() {
   progress_->ShowWindow();
   busy_ = true;
   PolarSweepResult r = CalcDP(ws, in, *progress_, sweep);
-  if (r.status != SweepStatus::Refused) thicknessReynolds_ = SlotNum(ws.settings.TunnelParams(tp::ReynoldsNumber), 0);
+  if (!r.refused) thicknessReynolds_ = SlotNum(ws.settings.TunnelParams(tp::ReynoldsNumber), 0);
   if (r.drawPolars) {
     progress_->hide();
     if (h.DrawDP) h.DrawDP(*this);
@@ -691,7 +691,7 @@ void frmWindTunnel::cmdDragPolar_Click() {
   progress_->CloseWindow();
   ws.TunnelParams()(tp::BatchRun) = 0;
   wait.reset();
-  if (!r.message.empty()) Dlg().MsgBox(r.message);
+  if (!r.outcome.message.empty()) Dlg().MsgBox(r.outcome.message);
   if (h.EnablePolarDelete) h.EnablePolarDelete(*this);
   EndBusy();
 }
@@ -734,7 +734,7 @@ void frmWindTunnel::SendToSpreadsheet(TunnelTable table) {
     Workbook book =
         ExcelTunnelSheet(WS(), table, chkMACH->isChecked(), thicknessReynolds_);
     SpreadsheetResult r = Sheet().Show(book);
-    if (!r.ok) Dlg().MsgBox(r.message);
+    if (!r.ok()) Dlg().MsgBox(r.outcome.message);
   } catch (const QwError& e) {
     Dlg().MsgBox("The spreadsheet table could not be made: " + ErrorText(e));
   }

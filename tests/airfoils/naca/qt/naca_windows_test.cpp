@@ -41,7 +41,7 @@ TEST_F(NacaWindowTest, Naca4LoadGeneratesAndDraws) {
   EXPECT_EQ(Name(), "NACA 2412");
   EXPECT_EQ(Airfoil().UpperX[0], 36.0f);
   EXPECT_EQ(Airfoil().GeneratedX[0], 71.0f);
-  EXPECT_TRUE(w->LastGeneration().ok);
+  EXPECT_TRUE(w->LastGeneration().ok());
   EXPECT_GT(w->Picture1->DisplayListSize(), 50);
   EXPECT_TRUE(HasText(w->Picture1, "(Using Left mouse button, drag a box to zoom in)"));
   EXPECT_TRUE(w->txtThickness->isReadOnly());
@@ -116,7 +116,7 @@ TEST_F(NacaWindowTest, AFailedGenerationKeepsThePreviousAirfoil) {
   const float y = Airfoil().UpperY[20];
   Props()->txtNOP->setText("1");
   w->btnCamberUP->click();
-  EXPECT_FALSE(w->LastGeneration().ok);
+  EXPECT_FALSE(w->LastGeneration().ok());
   EXPECT_EQ(Name(), "NACA 2412");
   EXPECT_EQ(Airfoil().UpperY[20], y);
   EXPECT_EQ(Airfoil().GeneratedX[0], 71.0f);
@@ -171,7 +171,7 @@ TEST_F(NacaWindowTest, Naca5DesignationReflexAndBounds) {
   for (int i = 0; i < 10; ++i) w->btnCamberLocUP->click();
   EXPECT_EQ(Text(w->txtCamberLOCATION), QString("40"));
   EXPECT_EQ(Name(), "NACA 28012");
-  EXPECT_TRUE(w->LastGeneration().ok);
+  EXPECT_TRUE(w->LastGeneration().ok());
   for (int i = 0; i < 10; ++i) w->btnCamberDOWN->click();
   EXPECT_EQ(Text(w->txtCamberHEIGHT), QString("1"));
   // The mark stands at the design position.
@@ -192,7 +192,7 @@ TEST_F(NacaWindowTest, Naca4MDesignationAndModificationSteppers) {
   for (int i = 0; i < 10; ++i) w->cmdMOD2UP->click();
   EXPECT_EQ(Text(w->txtMOD2), QString("90"));
   EXPECT_EQ(Name(), "NACA 2412-99");
-  EXPECT_TRUE(w->LastGeneration().ok);
+  EXPECT_TRUE(w->LastGeneration().ok());
   w->btnCamberDOWN->click();
   w->btnCamberDOWN->click();
   EXPECT_EQ(Name(), "NACA 0012-99");
@@ -214,7 +214,7 @@ TEST_F(NacaWindowTest, Naca16DesignationAndSteppers) {
   // A box text that is no number reads as 0.
   w->txtCL->setText("abc");
   w->Update_AirfoilName();
-  EXPECT_TRUE(w->LastGeneration().ok);
+  EXPECT_TRUE(w->LastGeneration().ok());
   EXPECT_EQ(Name(), "NACA 16-012");
   w->txtThickness->setText("x");
   w->Update_AirfoilName();

@@ -202,7 +202,7 @@ TEST(frmDragPolar, ClipboardAndSpreadsheet) {
   ASSERT_EQ(book.SheetCount(), 2);
   EXPECT_EQ(book.Sheet(1).Name(), "DragPolar_1");
   EXPECT_EQ(book.Sheet(2).LastRow(), 26);
-  f.sheet.answer = {false, "", "no spreadsheet program"};
+  f.sheet.answer = {Outcome::Failure("no spreadsheet program"), ""};
   f.win.btnSendPolarsToExcel_Click();  // a failing export says nothing
   EXPECT_TRUE(f.dialogs.asked.empty());
 }
@@ -211,10 +211,10 @@ TEST(frmDragPolar, Naca2412SweepScreenshots) {
   Fixture f;
   testing::MakeNaca2412(f.ws);
   auto r1 = testing::SweepNaca2412(f.ws, false);
-  ASSERT_EQ(r1.status, SweepStatus::Completed) << r1.message;
+  ASSERT_EQ(r1.outcome.status, OutcomeStatus::Ok) << r1.outcome.message;
   f.ws.settings.TunnelParams(tp::ReynoldsNumber) = 1000000;
   auto r2 = testing::SweepNaca2412(f.ws, true);
-  ASSERT_EQ(r2.status, SweepStatus::Completed) << r2.message;
+  ASSERT_EQ(r2.outcome.status, OutcomeStatus::Ok) << r2.outcome.message;
   f.win.DrawDP();
   EXPECT_TRUE(f.win.isVisible() || f.batchEnds == 1);
   // Each polar's legend tells how it was computed.

@@ -126,8 +126,8 @@ inline PolarSweepResult SweepNaca2412(Workspace& ws, bool forced = false) {
     return PrepareBodyCoordinates(w.tunnel.panel, w.airfoil, w.stored, kChooserCurrentAirfoil);
   };
   hooks.AnalyseAngle = [](Workspace& w, Progress& p) {
-    SolverReport r;
-    if (!AnalyseAngle(w, p)) r.status = RunStatus::Failed;
+    Outcome r;
+    if (!AnalyseAngle(w, p)) r.status = OutcomeStatus::Failed;
     return r;
   };
   auto res = CalcDP(ws, in, progress, hooks);

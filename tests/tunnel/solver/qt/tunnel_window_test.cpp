@@ -154,7 +154,7 @@ TEST_F(TunnelWindowTest, RunShowsTheSolversCoefficients) {
   EXPECT_EQ(s.Text(6, 6), "Pressure_Coefficient");
   EXPECT_EQ(s.LastRow(), 6 + 71);
   EXPECT_FLOAT_EQ(s.Number(7 + 35, 6), ws.tunnel.panel.PanelCp(36));
-  sheet.answer = SpreadsheetResult{false, "", "no spreadsheet program"};
+  sheet.answer = SpreadsheetResult{Outcome::Failure("no spreadsheet program"), ""};
   w->cmdExcelBL->click();
   EXPECT_TRUE(dlg.WasAsked("no spreadsheet program"));
   w->cmdClipboardBL->click();
