@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 
 namespace qw {
 
@@ -40,10 +40,10 @@ Outcome SaveCadMacro(const platform::CadMacro& macro, platform::Dialogs& dialogs
 
   fs::path path(*chosen);
   if (path.extension().empty()) path += "." + file.extension;
-  std::string error;
-  if (!WriteTextFileReplacing(path.string(), macro.Lines(), &error)) {
+  Outcome written = WriteTextFileReplacing(path.string(), macro.Lines());
+  if (!written) {
     std::string message = "The " + file.program + " macro could not be written to " +
-                          path.string() + ": " + error + ".";
+                          path.string() + ": " + written.message + ".";
     dialogs.MsgBox(message, platform::Buttons::OK, platform::kMessageTitle,
                    platform::Icon::Critical);
     return Outcome::Failure(message, 0, "SaveCadMacro");
