@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cctype>
 #include <cmath>
 
 #include "common/numtext.h"
@@ -25,6 +26,14 @@ bool CadChord(const std::string& text, float& chord) {
   if (!num::TryNumber(text, v) || !(v > 0.0) || v > static_cast<double>(FLT_MAX)) return false;
   chord = static_cast<float>(v);
   return chord > 0.0f;
+}
+
+CadTarget CadExportTarget(const std::string& caption) {
+  std::string upper = caption;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (upper.find("SOLIDWORKS") != std::string::npos) return CadTarget::SolidWorks;
+  if (caption.find("Rhino") != std::string::npos) return CadTarget::Rhinoceros;
+  return CadTarget::None;
 }
 
 int CadPointCount(const Array<float>& x) {

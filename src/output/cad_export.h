@@ -27,6 +27,12 @@ inline constexpr const char* kCadChordMessage = "The Chordlength must be a posit
 // than zero that a single-precision value holds.
 bool CadChord(const std::string& text, float& chord);
 
+// Which export the CAD dialog's "SEND!" runs, by the dialog's caption: SolidWorks when the
+// caption in capitals holds "SOLIDWORKS", else Rhinoceros when it holds "Rhino" (this letter
+// case), else none.
+enum class CadTarget { None, SolidWorks, Rhinoceros };
+CadTarget CadExportTarget(const std::string& caption);
+
 // What an export needs of the program around it.
 struct CadHost {
   platform::Dialogs& dialogs;

@@ -59,6 +59,14 @@ TEST(CadUnits, ChordMustBeAPositiveNumber) {
   }
 }
 
+TEST(CadUnits, TheCaptionChoosesTheExport) {
+  EXPECT_EQ(CadExportTarget("Sending AIRFOIL Directly To SolidWorks"), CadTarget::SolidWorks);
+  EXPECT_EQ(CadExportTarget("solidworks, rhino"), CadTarget::SolidWorks);
+  EXPECT_EQ(CadExportTarget("Sending AIRFOIL Directly To Rhinoceros"), CadTarget::Rhinoceros);
+  EXPECT_EQ(CadExportTarget("SENDING TO RHINOCEROS"), CadTarget::None);
+  EXPECT_EQ(CadExportTarget("Send AIRFOIL To SOME CAD PACKAGE...."), CadTarget::None);
+}
+
 TEST(CatiaExport, FrontViewTwelveInchesIsScale304_8Millimetres) {
   TestHost t;
   CatiaRecorder catia;
