@@ -20,8 +20,7 @@ void DrawAirfoilPlot(draw::Canvas& box, PlotViewTable& view, const CurrentAirfoi
   const ViewRect v = view.Get(row);
   box.Scale(v.left, v.top, v.right, v.bottom);
   box.Cls();
-  for (const Segment& s : FineGridLines(v)) box.Line(s.x1, s.y1, s.x2, s.y2, kFineGrid);
-  for (const Segment& s : CoarseGridLines()) box.Line(s.x1, s.y1, s.x2, s.y2, kCoarseGrid);
+  DrawAirfoilGrid(box, v);
 
   // The plot may be repainted here showing the grid alone. The window may even be closed by
   // an event: then there is nothing left to draw into.
@@ -41,6 +40,11 @@ void DrawAirfoilPlot(draw::Canvas& box, PlotViewTable& view, const CurrentAirfoi
   // The outline stays open at the trailing edge, as the points run.
   for (int i = 2; i <= n; ++i)
     box.Line(af.GeneratedX(i - 1), af.GeneratedY(i - 1), af.GeneratedX(i), af.GeneratedY(i), kOutline);
+}
+
+void DrawAirfoilGrid(draw::Canvas& box, const ViewRect& v) {
+  for (const Segment& s : FineGridLines(v)) box.Line(s.x1, s.y1, s.x2, s.y2, kFineGrid);
+  for (const Segment& s : CoarseGridLines()) box.Line(s.x1, s.y1, s.x2, s.y2, kCoarseGrid);
 }
 
 void PrintZoomHint(draw::Canvas& box) { box.Text(kZoomHintX, kZoomHintY, kZoomHint); }

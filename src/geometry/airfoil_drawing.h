@@ -18,6 +18,10 @@ void DrawAirfoilPlot(draw::Canvas& box, PlotViewTable& view, const CurrentAirfoi
                      const SettingsArray& airfoilParams, int row, bool hasMeanLine, float xm,
                      float ym);
 
+// The grid under every airfoil plot: the fine lines across the view v, the coarse lines over
+// the chord.
+void DrawAirfoilGrid(draw::Canvas& box, const ViewRect& v);
+
 // Prints "(Using Left mouse button, drag a box to zoom in)" with its upper-left corner at (0, 0.3).
 void PrintZoomHint(draw::Canvas& box);
 
