@@ -7,14 +7,15 @@
 
 namespace {
 
-template <class Options, qw::naca::GenerationResult (*Generate)(qw::Workspace&, const Options&)>
+template <class Options,
+          qw::naca::GenerationResult (*Generate)(const qw::naca::GenerationTarget&, const Options&)>
 void Regenerate(benchmark::State& state, const char* points) {
   qw::Workspace ws;
   Options o;
   o.Construction.PointCountText = points;
   o.Construction.NormalizeChord = true;
   for (auto _ : state) {
-    auto r = Generate(ws, o);
+    auto r = Generate(qw::naca::TargetOf(ws), o);
     benchmark::DoNotOptimize(r);
   }
 }

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "app/workspace.h"
 #include "../tests/tunnel/solver/fixtures.h"
 #include "tunnel/solver/analysis.h"
 #include "tunnel/solver/panel_method.h"
@@ -46,7 +47,7 @@ void BM_FullAnalysis(benchmark::State& state) {
   Rig rig(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     rig.ws.tunnel.factors.Invalidate();
-    AnalysisResult r = RunTunnelAnalysis(rig.ws, {}, rig.progress, rig.random);
+    AnalysisResult r = RunTunnelAnalysis(rig.ws.tunnel, rig.ws.settings, rig.ws.airfoil, rig.ws.stored, {}, rig.progress, rig.random);
     if (!r.ok()) state.SkipWithError(r.report.message.c_str());
     benchmark::DoNotOptimize(rig.ws.tunnel.panel.SectionCD);
   }
@@ -57,14 +58,14 @@ BENCHMARK(BM_FullAnalysis)->Arg(71)->Arg(201)->Arg(1005)->Unit(benchmark::kMilli
 // right-hand side, the velocities, the boundary layer and the coefficients are computed.
 void BM_SweepAngle(benchmark::State& state) {
   Rig rig(static_cast<int>(state.range(0)));
-  RunTunnelAnalysis(rig.ws, {}, rig.progress, rig.random);
+  RunTunnelAnalysis(rig.ws.tunnel, rig.ws.settings, rig.ws.airfoil, rig.ws.stored, {}, rig.progress, rig.random);
   SettingsArray& t = rig.ws.settings.TunnelParams;
   t(tp::BatchRun) = 1;
   double a = 0.0;
   for (auto _ : state) {
     t(tp::AngleOfAttack) = a;
     a = a < 10.0 ? a + 1.0 : 0.0;
-    AnalysisResult r = AnalyseTunnelBody(rig.ws, {}, rig.progress, rig.random);
+    AnalysisResult r = AnalyseTunnelBody(rig.ws.tunnel, rig.ws.settings, rig.ws.airfoil, {}, rig.progress, rig.random);
     if (!r.ok()) state.SkipWithError(r.report.message.c_str());
     benchmark::DoNotOptimize(rig.ws.tunnel.panel.SectionCD);
   }

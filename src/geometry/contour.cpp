@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/workspace.h"
 #include "common/qwerror.h"
 
 namespace qw {
@@ -84,8 +83,8 @@ NoseCircle NoseCircleThroughLeadingEdge(const Array<float>& x, const Array<float
   return r;
 }
 
-bool EstimateNoseRadius(Workspace& ws) {
-  const NoseCircle c = NoseCircleThroughLeadingEdge(ws.airfoil.GeneratedX, ws.airfoil.GeneratedY);
+bool EstimateNoseRadius(CurrentAirfoil& airfoil, SettingsArray& airfoilParams) {
+  const NoseCircle c = NoseCircleThroughLeadingEdge(airfoil.GeneratedX, airfoil.GeneratedY);
   float d = 0.0f;
   bool ok = c.ok;
   if (ok) {
@@ -95,9 +94,9 @@ bool EstimateNoseRadius(Workspace& ws) {
       ok = false;
     }
   }
-  ws.airfoil.NoseRadius = d;
+  airfoil.NoseRadius = d;
   // The slot holds the product of the single-precision diameter as a real, unrounded.
-  ws.AirfoilParams()[ap::NoseRadiusPercent] = static_cast<double>(d) * 0.5 * 100.0;
+  airfoilParams[ap::NoseRadiusPercent] = static_cast<double>(d) * 0.5 * 100.0;
   return ok;
 }
 

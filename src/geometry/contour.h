@@ -1,11 +1,12 @@
 #pragma once
 // Small contour utilities: levelling the chord line, extents of a raw point set, the nose
 // radius of the current contour and the full-turn arc tangent.
+#include "airfoils/current_airfoil.h"
 #include "common/array.h"
+#include "settings/settings.h"
 
 namespace qw {
 
-struct Workspace;
 
 // Turns points 1..n about the origin so that the chord from the leading edge (the first point
 // of smallest x) to the trailing edge (the mean of the two points of largest x, the last of
@@ -36,7 +37,7 @@ NoseCircle NoseCircleThroughLeadingEdge(const Array<float>& x, const Array<float
 // this one; the result then is false. No message is shown either way. A generator that has a
 // radius of its own for this airfoil (from its formulas) writes it again after a false result,
 // or asks NoseCircleThroughLeadingEdge first.
-bool EstimateNoseRadius(Workspace& ws);
+bool EstimateNoseRadius(CurrentAirfoil& airfoil, SettingsArray& airfoilParams);
 
 // Direction angle of the vector (x, y) over a full turn, in (-pi/2, 3pi/2]; (0, 0) gives 0.
 // Note the argument order: y first.

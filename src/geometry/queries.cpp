@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/workspace.h"
 #include "common/numtext.h"
 
 namespace qw {
@@ -34,10 +33,12 @@ int Count(const Array<float>& x) {
   return n < 0 ? 0 : n > x.hi() ? x.hi() : n;
 }
 
-bool NoAirfoil(Workspace& ws) { return ws.AirfoilParams()[ap::TypeCode].Str() == "0"; }
+bool NoAirfoil(const SettingsArray& airfoilParams) {
+  return airfoilParams[ap::TypeCode].Str() == "0";
+}
 
-QueryMessage Refusal(Workspace& ws, const std::string& text) {
-  ws.AirfoilParams()[ap::CamberToolOpen] = 0;
+QueryMessage Refusal(SettingsArray& airfoilParams, const std::string& text) {
+  airfoilParams[ap::CamberToolOpen] = 0;
   QueryMessage m;
   m.text = text;
   m.icon = MessageIcon::Critical;
@@ -106,21 +107,22 @@ std::string SectionPropertiesText(const SectionProperties& p) {
   return t;
 }
 
-QueryMessage QueryAreaCgArcLength(Workspace& ws) {
-  if (NoAirfoil(ws))
-    return Refusal(ws, "You have to create an airfoil before you can calculate such information.");
-  const auto& af = ws.airfoil;
+QueryMessage QueryAreaCgArcLength(const CurrentAirfoil& af, SettingsArray& airfoilParams) {
+  if (NoAirfoil(airfoilParams))
+    return Refusal(airfoilParams,
+                   "You have to create an airfoil before you can calculate such information.");
   QueryMessage m;
   m.text = SectionPropertiesText(ComputeSectionProperties(af.UpperX, af.UpperY, af.LowerX, af.LowerY));
   return m;
 }
 
-QueryMessage QueryNoseRadius(Workspace& ws) {
-  if (NoAirfoil(ws))
-    return Refusal(ws, "You have to create an airfoil before you can estimate the nose radius.");
+QueryMessage QueryNoseRadius(SettingsArray& airfoilParams) {
+  if (NoAirfoil(airfoilParams))
+    return Refusal(airfoilParams,
+                   "You have to create an airfoil before you can estimate the nose radius.");
   QueryMessage m;
   m.text = "Estimated nose radius = " +
-           num::Format(ws.AirfoilParams()[ap::NoseRadiusPercent].Num(), "##0.00") + "% X/C";
+           num::Format(airfoilParams[ap::NoseRadiusPercent].Num(), "##0.00") + "% X/C";
   return m;
 }
 

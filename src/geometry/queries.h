@@ -4,11 +4,12 @@
 // message the window layer shows; neither changes the airfoil.
 #include <string>
 
+#include "airfoils/current_airfoil.h"
 #include "common/array.h"
+#include "settings/settings.h"
 
 namespace qw {
 
-struct Workspace;
 
 enum class MessageIcon { None, Critical };
 
@@ -37,9 +38,9 @@ std::string SectionPropertiesText(const SectionProperties& p);
 
 // "Query Airfoil Area, CG, Arc-Length". With no airfoil (type code "0") the refusal, and
 // CamberToolOpen is cleared.
-QueryMessage QueryAreaCgArcLength(Workspace& ws);
+QueryMessage QueryAreaCgArcLength(const CurrentAirfoil& airfoil, SettingsArray& airfoilParams);
 
 // "Query Nose Radius": the stored NoseRadiusPercent, or the refusal as above.
-QueryMessage QueryNoseRadius(Workspace& ws);
+QueryMessage QueryNoseRadius(SettingsArray& airfoilParams);
 
 }  // namespace qw

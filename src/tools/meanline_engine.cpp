@@ -6,7 +6,6 @@
 #include "airfoils/current_airfoil.h"
 #include "airfoils/naca/naca_laws.h"
 #include "airfoils/naca6/naca6_meanline.h"
-#include "app/workspace.h"
 #include "common/constants.h"
 #include "common/numtext.h"
 #include "common/qwerror.h"
@@ -303,11 +302,6 @@ Outcome ModifyMeanline(CurrentAirfoil& airfoil, MeanlineState& state, SettingsAr
   airfoilParams(ap::PointCount) = SettingValue(w.P);
   if (action.line != Line::None) airfoilParams(ap::AirfoilName) = SettingValue(controls.ModName);
   return Outcome::Ok();
-}
-
-Outcome ModifyMeanline(Workspace& ws, MeanlineControls& controls, const MeanlineParams& params,
-                       const std::string& pointCountText) {
-  return ModifyMeanline(ws.airfoil, ws.meanline, ws.AirfoilParams(), controls, params, pointCountText);
 }
 
 }  // namespace qw

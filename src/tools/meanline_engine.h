@@ -18,7 +18,6 @@ namespace qw {
 
 struct CurrentAirfoil;
 struct MeanlineState;
-struct Workspace;
 
 // The tool window's state fields, read and written by the engine.
 struct MeanlineControls {
@@ -48,9 +47,6 @@ struct MeanlineParams {
 // receives PointCount and, after an action, AirfoilName.
 Outcome ModifyMeanline(CurrentAirfoil& airfoil, MeanlineState& state, SettingsArray& airfoilParams,
                        MeanlineControls& controls, const MeanlineParams& params,
-                       const std::string& pointCountText);
-// The same on the workspace's parts.
-Outcome ModifyMeanline(Workspace& ws, MeanlineControls& controls, const MeanlineParams& params,
                        const std::string& pointCountText);
 
 // The family's part of an action's name, behind " +" or " -": "N4(24XX)", "N5(230XX)",

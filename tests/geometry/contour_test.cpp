@@ -48,7 +48,7 @@ TEST(EstimateNoseRadius, PointsOnACircleGiveItsRadius) {
   for (auto c : cases) {
     Workspace ws = NoseOnCircle(c.r, c.a, c.b, c.cx, c.cy);
     ws.AirfoilParams()[ap::NoseRadiusPercent] = 99.0;
-    EXPECT_TRUE(EstimateNoseRadius(ws));
+    EXPECT_TRUE(EstimateNoseRadius(ws.airfoil, ws.settings.AirfoilParams));
     EXPECT_NEAR(ws.airfoil.NoseRadius, 2 * c.r, 2e-4 * c.r) << c.r;
     EXPECT_NEAR(ws.AirfoilParams()[ap::NoseRadiusPercent].Num(), 100 * c.r, 1e-2 * c.r) << c.r;
     // The percentage is the product of the single diameter, not rounded to single again.
@@ -69,7 +69,7 @@ TEST(EstimateNoseRadius, NoCircleClearsThePreviousRadius) {
   for (Workspace* ws : {&first, &last, &level}) {
     ws->airfoil.NoseRadius = 0.03;
     ws->AirfoilParams()[ap::NoseRadiusPercent] = 1.5;
-    EXPECT_FALSE(EstimateNoseRadius(*ws));
+    EXPECT_FALSE(EstimateNoseRadius(ws->airfoil, ws->settings.AirfoilParams));
     EXPECT_EQ(ws->airfoil.NoseRadius, 0.0);
     EXPECT_EQ(ws->AirfoilParams()[ap::NoseRadiusPercent].Num(), 0.0);
   }
@@ -80,7 +80,7 @@ TEST(EstimateNoseRadius, Naca0012NoseCircle) {
   Workspace ws;
   const int n = MakeNaca0012(400, ws.airfoil.GeneratedX, ws.airfoil.GeneratedY);
   ws.airfoil.GeneratedX[0] = static_cast<float>(n);
-  ASSERT_TRUE(EstimateNoseRadius(ws));
+  ASSERT_TRUE(EstimateNoseRadius(ws.airfoil, ws.settings.AirfoilParams));
   EXPECT_NEAR(ws.AirfoilParams()[ap::NoseRadiusPercent].Num(), 110.19 * 0.12 * 0.12, 0.03);
 }
 

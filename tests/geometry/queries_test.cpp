@@ -64,7 +64,7 @@ TEST(QueryAreaCgArcLength, WorkedSections) {
   };
   for (auto& c : cases) {
     Workspace ws = WithSurfaces(c.upper, c.lower);
-    QueryMessage m = QueryAreaCgArcLength(ws);
+    QueryMessage m = QueryAreaCgArcLength(ws.airfoil, ws.settings.AirfoilParams);
     EXPECT_EQ(m.text, c.text);
     EXPECT_EQ(m.icon, MessageIcon::None);
     EXPECT_EQ(m.title, "Message From Quillworth");
@@ -103,7 +103,7 @@ TEST(QueryAreaCgArcLength, ZeroAreaHasNoCentroid) {
                                                  ws.airfoil.LowerX, ws.airfoil.LowerY);
   EXPECT_FALSE(p.hasCentroid);
   EXPECT_NEAR(p.area, 0.0, 1e-12);
-  QueryMessage m = QueryAreaCgArcLength(ws);
+  QueryMessage m = QueryAreaCgArcLength(ws.airfoil, ws.settings.AirfoilParams);
   EXPECT_NE(m.text.find("Estimated two-dimensional area = 0.000\r"), std::string::npos);
   EXPECT_NE(m.text.find("Estimated Xcg = undefined (zero area)\r"), std::string::npos);
   EXPECT_NE(m.text.find("Estimated Ycg = undefined (zero area)\r"), std::string::npos);
@@ -113,15 +113,17 @@ TEST(QueryAreaCgArcLength, ZeroAreaHasNoCentroid) {
 TEST(QueryAreaCgArcLength, DecimalCommaOfTheLocale) {
   num::SetDecimalSeparator(',');
   Workspace ws = WithSurfaces({{0, 0}, {0.5f, 0.1f}, {1, 0}}, {{0, 0}, {0.5f, -0.1f}, {1, 0}});
-  std::string text = QueryAreaCgArcLength(ws).text;
+  std::string text = QueryAreaCgArcLength(ws.airfoil, ws.settings.AirfoilParams).text;
   num::SetDecimalSeparator('.');
   EXPECT_EQ(text, Report("0,100", "50,00", "0,00", "101,98", "101,98", "203,96"));
 }
 
 TEST(GeometryQueries, RefusedWithoutAnAirfoil) {
   struct { QueryMessage (*query)(Workspace&); const char* text; } cases[] = {
-      {QueryAreaCgArcLength, "You have to create an airfoil before you can calculate such information."},
-      {QueryNoseRadius, "You have to create an airfoil before you can estimate the nose radius."}};
+      {[](Workspace& ws) { return QueryAreaCgArcLength(ws.airfoil, ws.settings.AirfoilParams); },
+       "You have to create an airfoil before you can calculate such information."},
+      {[](Workspace& ws) { return QueryNoseRadius(ws.settings.AirfoilParams); },
+       "You have to create an airfoil before you can estimate the nose radius."}};
   for (auto c : cases) {
     Workspace ws;
     ws.AirfoilParams()[ap::TypeCode] = "0";
@@ -145,7 +147,7 @@ TEST(QueryNoseRadius, ShowsTheStoredValue) {
     Workspace ws;
     ws.AirfoilParams()[ap::TypeCode] = "N4";
     ws.AirfoilParams()[ap::NoseRadiusPercent] = c.stored;
-    QueryMessage m = QueryNoseRadius(ws);
+    QueryMessage m = QueryNoseRadius(ws.settings.AirfoilParams);
     EXPECT_EQ(m.text, c.text);
     EXPECT_EQ(m.icon, MessageIcon::None);
     EXPECT_FALSE(m.refused);

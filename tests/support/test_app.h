@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "app/workspace.h"
 #include "app/qt/fMainForm.h"
 #include "app/qt/shell_windows.h"
 #include "common/numtext.h"

@@ -32,7 +32,7 @@ void MakeNaca4(Workspace& ws, double camber, double location, const char* nop = 
   o.CamberHeight = camber;
   o.CamberLocation = location;
   o.Thickness = 12;
-  ASSERT_TRUE(naca::GenerateNACA4Airfoil(ws, o).ok());
+  ASSERT_TRUE(naca::GenerateNACA4Airfoil(naca::TargetOf(ws), o).ok());
 }
 
 class MeanlineTest : public ::testing::Test {
@@ -57,7 +57,8 @@ class MeanlineTest : public ::testing::Test {
   }
   Outcome Run(const std::string& code = "", const char* count = nullptr) {
     c.MeanlineActionCode = code;
-    return ModifyMeanline(ws, c, p, count ? std::string(count) : nop);
+    return ModifyMeanline(ws.airfoil, ws.meanline, ws.settings.AirfoilParams, c, p,
+                          count ? std::string(count) : nop);
   }
   // An ADD press: Replace mode removes the present camber first.
   Outcome Add(const std::string& code) {

@@ -132,20 +132,20 @@ FamilyLaw Naca16Family(const Naca16Options& o) {
   return f;
 }
 
-GenerationResult GenerateNACA4Airfoil(Workspace& ws, const Naca4Options& o) {
-  return RunGeneration(ws, o.Construction, [&] { return Naca4Family(o); });
+GenerationResult GenerateNACA4Airfoil(const GenerationTarget& target, const Naca4Options& o) {
+  return RunGeneration(target, o.Construction, [&] { return Naca4Family(o); });
 }
-GenerationResult GenerateNACA5Airfoil(Workspace& ws, const Naca5Options& o) {
-  return RunGeneration(ws, o.Construction, [&] { return Naca5Family(o); });
+GenerationResult GenerateNACA5Airfoil(const GenerationTarget& target, const Naca5Options& o) {
+  return RunGeneration(target, o.Construction, [&] { return Naca5Family(o); });
 }
-GenerationResult GenerateNACA4MAirfoil(Workspace& ws, const Naca4MOptions& o) {
-  return RunGeneration(ws, o.Construction, [&] { return Naca4MFamily(o); });
+GenerationResult GenerateNACA4MAirfoil(const GenerationTarget& target, const Naca4MOptions& o) {
+  return RunGeneration(target, o.Construction, [&] { return Naca4MFamily(o); });
 }
-GenerationResult GenerateNACA16Airfoil(Workspace& ws, const Naca16Options& o) {
-  return RunGeneration(ws, o.Construction, [&] { return Naca16Family(o); });
+GenerationResult GenerateNACA16Airfoil(const GenerationTarget& target, const Naca16Options& o) {
+  return RunGeneration(target, o.Construction, [&] { return Naca16Family(o); });
 }
-GenerationResult GenerateNACA5MAirfoil(Workspace& ws, const Naca5MOptions& o) {
-  return RunGeneration(ws, o.Construction, [&] { return Naca5MFamily(o); });
+GenerationResult GenerateNACA5MAirfoil(const GenerationTarget& target, const Naca5MOptions& o) {
+  return RunGeneration(target, o.Construction, [&] { return Naca5MFamily(o); });
 }
 
 }  // namespace qw::naca

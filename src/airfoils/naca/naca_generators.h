@@ -68,10 +68,10 @@ FamilyLaw Naca16Family(const Naca16Options& o);
 FamilyLaw Naca5MFamily(const Naca5MOptions& o);
 
 // Build and publish; on failure nothing is published (see RunGeneration).
-GenerationResult GenerateNACA4Airfoil(Workspace& ws, const Naca4Options& o);
-GenerationResult GenerateNACA5Airfoil(Workspace& ws, const Naca5Options& o);
-GenerationResult GenerateNACA4MAirfoil(Workspace& ws, const Naca4MOptions& o);
-GenerationResult GenerateNACA16Airfoil(Workspace& ws, const Naca16Options& o);
-GenerationResult GenerateNACA5MAirfoil(Workspace& ws, const Naca5MOptions& o);
+GenerationResult GenerateNACA4Airfoil(const GenerationTarget& target, const Naca4Options& o);
+GenerationResult GenerateNACA5Airfoil(const GenerationTarget& target, const Naca5Options& o);
+GenerationResult GenerateNACA4MAirfoil(const GenerationTarget& target, const Naca4MOptions& o);
+GenerationResult GenerateNACA16Airfoil(const GenerationTarget& target, const Naca16Options& o);
+GenerationResult GenerateNACA5MAirfoil(const GenerationTarget& target, const Naca5MOptions& o);
 
 }  // namespace qw::naca

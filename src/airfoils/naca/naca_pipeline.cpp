@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/workspace.h"
 #include "common/numtext.h"
 #include "geometry/contour.h"
 #include "geometry/plotview.h"
@@ -164,8 +163,7 @@ Section BuildSection(const ConstructionParams& params, const FamilyLaw& family) 
   return s;
 }
 
-void PublishSection(const Section& s, Workspace& ws) {
-  CurrentAirfoil& a = ws.airfoil;
+void PublishSection(const Section& s, CurrentAirfoil& a, SettingsArray& p) {
   const int n = s.N, m = 2 * n - 1;
   for (int i = 0; i <= n; ++i) {
     a.UpperX[i] = s.UpperX[i]; a.UpperY[i] = s.UpperY[i];
@@ -177,19 +175,18 @@ void PublishSection(const Section& s, Workspace& ws) {
     a.ActiveAirfoilY[i] = a.GeneratedY[i] = s.ContourY[i];
   }
   if (s.RecordsNoseRadius) a.NoseRadius = s.NoseRadius;
-  SettingsArray& p = ws.AirfoilParams();
   p[ap::ThicknessPercent] = s.ThicknessPercent;
   p[ap::NoseRadiusPercent] = s.NoseRadiusPercent;
   p[ap::TrailingEdgeAngle] = s.TrailingEdgeAngle;
   if (s.AirfoilName) p[ap::AirfoilName] = *s.AirfoilName;
 }
 
-GenerationResult RunGeneration(Workspace& ws, const ConstructionParams& params,
+GenerationResult RunGeneration(const GenerationTarget& target, const ConstructionParams& params,
                                const std::function<FamilyLaw()>& makeFamily, int viewRow) {
   GenerationResult r;
   try {
     Section s = BuildSection(params, makeFamily());
-    PublishSection(s, ws);
+    PublishSection(s, target.airfoil, target.airfoilParams);
     r.outcome = Outcome::Ok();
     r.N = s.N;
     r.MeanLineShown = s.MeanLineShown;
@@ -198,7 +195,7 @@ GenerationResult RunGeneration(Workspace& ws, const ConstructionParams& params,
     r.MarkerY = s.MarkerY;
   } catch (const QwError& e) {
     r.outcome = Outcome::FromError(e, "RunGeneration");
-    ws.view.Set(viewRow, kStandardDefaultView);
+    target.view.Set(viewRow, kStandardDefaultView);
   }
   return r;
 }

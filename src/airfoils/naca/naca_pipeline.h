@@ -13,14 +13,28 @@
 #include "common/array.h"
 #include "common/outcome.h"
 #include "common/qwerror.h"
+#include "airfoils/current_airfoil.h"
 #include "geometry/plotview.h"
+#include "settings/settings.h"
 
 namespace qw {
 struct SettingsStore;
-struct Workspace;
 }
 
 namespace qw::naca {
+
+// The shared state a generation writes: the current airfoil, the design slots of
+// AirfoilParams, and the view table (a failed generation resets its family's row).
+struct GenerationTarget {
+  CurrentAirfoil& airfoil;
+  SettingsArray& airfoilParams;
+  PlotViewTable& view;
+};
+// The target within a state that holds these three parts as the workspace does.
+template <class State>
+GenerationTarget TargetOf(State& s) {
+  return {s.airfoil, s.settings.AirfoilParams, s.view};
+}
 
 // The common construction parameters, as the construction-parameters window holds them.
 struct ConstructionParams {
@@ -102,7 +116,7 @@ Section BuildSection(const ConstructionParams& params, const FamilyLaw& family);
 // AirfoilName (when the section has one), ThicknessPercent, NoseRadiusPercent,
 // TrailingEdgeAngle, and NoseRadius (when the family records it). Neither the type code nor
 // PointCount is touched.
-void PublishSection(const Section& section, Workspace& ws);
+void PublishSection(const Section& section, CurrentAirfoil& airfoil, SettingsArray& airfoilParams);
 
 // What a window needs after a generation: success, or the error that stopped it, and what
 // the plot draws besides the shared arrays.
@@ -119,7 +133,7 @@ struct GenerationResult {
 // Builds the family's section and publishes it on success. On failure nothing is published
 // and the family's view (ViewWindow row viewRow, by default the shared row) returns to its
 // default rectangle.
-GenerationResult RunGeneration(Workspace& ws, const ConstructionParams& params,
+GenerationResult RunGeneration(const GenerationTarget& target, const ConstructionParams& params,
                                const std::function<FamilyLaw()>& makeFamily,
                                int viewRow = viewrow::Generators);
 

@@ -4,15 +4,14 @@
 
 #include "airfoils/naca6/naca6_meanline.h"
 #include "airfoils/naca6/naca6_thickness.h"
-#include "app/workspace.h"
 
 namespace qw::naca6 {
 
 namespace {
-naca::GenerationResult Publish(Workspace& ws, const naca::ConstructionParams& c,
+naca::GenerationResult Publish(const naca::GenerationTarget& target, const naca::ConstructionParams& c,
                                const std::function<naca::FamilyLaw()>& family, int viewRow) {
-  naca::GenerationResult r = naca::RunGeneration(ws, c, family, viewRow);
-  if (r.ok()) ws.AirfoilParams()[ap::PointCount] = 2 * r.N - 1;
+  naca::GenerationResult r = naca::RunGeneration(target, c, family, viewRow);
+  if (r.ok()) target.airfoilParams[ap::PointCount] = 2 * r.N - 1;
   return r;
 }
 }  // namespace
@@ -43,8 +42,8 @@ naca::FamilyLaw Naca6Family(const Naca6Options& o) {
   return f;
 }
 
-naca::GenerationResult GenerateNACA6Airfoil(Workspace& ws, const Naca6Options& o) {
-  return Publish(ws, o.Construction, [&] { return Naca6Family(o); }, viewrow::NACA6);
+naca::GenerationResult GenerateNACA6Airfoil(const naca::GenerationTarget& target, const Naca6Options& o) {
+  return Publish(target, o.Construction, [&] { return Naca6Family(o); }, viewrow::NACA6);
 }
 
 naca::FamilyLaw EllipseFamily(const EllipseOptions& o) {
@@ -71,8 +70,8 @@ naca::FamilyLaw EllipseFamily(const EllipseOptions& o) {
   return f;
 }
 
-naca::GenerationResult GenerateEllipseAirfoil(Workspace& ws, const EllipseOptions& o) {
-  return Publish(ws, o.Construction, [&] { return EllipseFamily(o); }, viewrow::Generators);
+naca::GenerationResult GenerateEllipseAirfoil(const naca::GenerationTarget& target, const EllipseOptions& o) {
+  return Publish(target, o.Construction, [&] { return EllipseFamily(o); }, viewrow::Generators);
 }
 
 }  // namespace qw::naca6

@@ -27,7 +27,7 @@ struct Naca6Options {
 naca::FamilyLaw Naca6Family(const Naca6Options& o);
 // On success also PointCount := the contour's count; on failure ViewWindow row 11 returns to
 // the default rectangle and nothing is published.
-naca::GenerationResult GenerateNACA6Airfoil(Workspace& ws, const Naca6Options& o);
+naca::GenerationResult GenerateNACA6Airfoil(const naca::GenerationTarget& target, const Naca6Options& o);
 
 struct EllipseOptions {
   naca::ConstructionParams Construction;
@@ -40,7 +40,7 @@ struct EllipseOptions {
 naca::FamilyLaw EllipseFamily(const EllipseOptions& o);
 // On success also PointCount := the contour's count; on failure ViewWindow row 4 returns to
 // the default rectangle and nothing is published.
-naca::GenerationResult GenerateEllipseAirfoil(Workspace& ws, const EllipseOptions& o);
+naca::GenerationResult GenerateEllipseAirfoil(const naca::GenerationTarget& target, const EllipseOptions& o);
 
 constexpr double kTrailingEdgeAngleNotSet = 999.0;
 

@@ -485,8 +485,8 @@ void ShowQuery(const QueryMessage& m) {
 }
 }  // namespace
 
-void fMainForm::mnuNoseRadius_Click() { ShowQuery(QueryNoseRadius(*TheApp().ws)); }
-void fMainForm::mnuArea_Click() { ShowQuery(QueryAreaCgArcLength(*TheApp().ws)); }
+void fMainForm::mnuNoseRadius_Click() { ShowQuery(QueryNoseRadius(TheApp().ws->settings.AirfoilParams)); }
+void fMainForm::mnuArea_Click() { ShowQuery(QueryAreaCgArcLength(TheApp().ws->airfoil, TheApp().ws->settings.AirfoilParams)); }
 
 // ---- analysis tools ------------------------------------------------------------------------
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/workspace.h"
 #include "common/numtext.h"
 #include "common/qwerror.h"
 #include "tunnel/solver/solver_report.h"
@@ -82,12 +81,13 @@ std::string DrawDPErrorMessage(int location, const std::string& description) {
          ". Error Description: " + description + ".  Please send this to " + kTunnelSupportAddress;
 }
 
-DrawDPResult DrawDP(Canvas& p1, Canvas& p2, Workspace& ws, const std::string& dateText) {
+DrawDPResult DrawDP(Canvas& p1, Canvas& p2, PolarStore& polars, SettingsArray& tunnelParams,
+                    const std::string& dateText) {
   DrawDPResult res;
   int& loc = res.location;
-  PolarStore& store = ws.tunnel.polars;
+  PolarStore& store = polars;
   try {
-    const int count = static_cast<int>(num::IntPart(ws.settings.TunnelParams(tp::PolarCount).Num()));
+    const int count = static_cast<int>(num::IntPart(tunnelParams(tp::PolarCount).Num()));
     p1.Cls();
 
     loc = 1;
@@ -287,7 +287,7 @@ DrawDPResult DrawDP(Canvas& p1, Canvas& p2, Workspace& ws, const std::string& da
     p2.SetDrawStyle(LineStyle::Solid);
 
     loc = 40;
-    ws.settings.TunnelParams(tp::BatchRun) = 0;
+    tunnelParams(tp::BatchRun) = 0;
     res.completed = true;
   } catch (const QwError& e) {
     res.error = DrawDPErrorMessage(loc, e.description());

@@ -8,11 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "settings/settings.h"
 #include "tunnel/plots/plot_palette.h"
-
-namespace qw {
-struct Workspace;
-}
+#include "tunnel/solver/polar_store.h"
 
 namespace qw::plots {
 
@@ -51,8 +49,8 @@ struct DrawDPResult {
 // Draws the polars 1..PolarCount of the store onto both pictures, appends each forced-
 // transition polar's note to its label once, and on completion sets BatchRun to 0.
 // `dateText` is today's date in the user's short form.
-DrawDPResult DrawDP(Canvas& picture1, Canvas& picture2, Workspace& ws,
-                    const std::string& dateText);
+DrawDPResult DrawDP(Canvas& picture1, Canvas& picture2, PolarStore& polars,
+                    SettingsArray& tunnelParams, const std::string& dateText);
 
 // Failure message of DrawDP at a drawing stage (0 = before the first stage).
 std::string DrawDPErrorMessage(int location, const std::string& description);

@@ -1,6 +1,5 @@
 #include "tunnel/plots/drag_polar_sheets.h"
 
-#include "app/workspace.h"
 #include "common/numtext.h"
 
 namespace qw::plots {
@@ -14,9 +13,8 @@ void SetFormatted(Worksheet& sh, int row, int col, double v, const std::string& 
 
 }  // namespace
 
-void ExcelPolarSheets(Workbook& book, const Workspace& ws) {
-  const PolarStore& s = ws.tunnel.polars;
-  const int count = static_cast<int>(num::IntPart(ws.settings.TunnelParams(tp::PolarCount).Num()));
+void ExcelPolarSheets(Workbook& book, const PolarStore& s, const SettingsArray& tunnelParams) {
+  const int count = static_cast<int>(num::IntPart(tunnelParams(tp::PolarCount).Num()));
   while (book.SheetCount() < count) book.AddSheet();
   for (int i = 1; i <= count; ++i) {
     Worksheet& sh = book.Sheet(i);

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "app/workspace.h"
 #include "common/numtext.h"
 #include "common/qwerror.h"
 #include "tunnel/solver/solver_report.h"
@@ -111,9 +110,9 @@ void MarkerCross(Canvas& pic, double x, Rgb c) {
 }
 
 // Frame steps 11 to 14: outline, stagnation mark, markers, information box and titles.
-void DrawFrameTail(Canvas& pic, const Workspace& ws, const TunnelPlotOptions& opt, const Frame& f,
+void DrawFrameTail(Canvas& pic, const TunnelPlotData& d, const TunnelPlotOptions& opt, const Frame& f,
                    int n) {
-  const PanelState& p = ws.tunnel.panel;
+  const PanelState& p = d.tunnel.panel;
   pic.Scale(kOutL, kOutT, kOutR, kOutB);
   if (opt.showAirfoil) {
     for (int i = 2; i <= n + 1; ++i) {
@@ -134,7 +133,7 @@ void DrawFrameTail(Canvas& pic, const Workspace& ws, const TunnelPlotOptions& op
       pic.SetForeColor(color::kBlack);
     }
     if (opt.showMRC) {
-      double m = ws.settings.TunnelParams(tp::MomentReference).Num();
+      double m = d.tunnelParams(tp::MomentReference).Num();
       MarkerCross(pic, m, color::kGreen);
       pic.Line(m, 0, m + 0.04, -0.03, color::kGreen);
       pic.SetForeColor(color::kGreen);
@@ -144,7 +143,7 @@ void DrawFrameTail(Canvas& pic, const Workspace& ws, const TunnelPlotOptions& op
   }
 
   SetPageWindow(pic);
-  const SettingsArray& t = ws.settings.TunnelParams;
+  const SettingsArray& t = d.tunnelParams;
   auto lines = InfoBoxLines(t(tp::AngleOfAttack).Num(), t(tp::ReynoldsNumber).Num(),
                             !t(tp::CompressibilityOn).Is(0.0), t(tp::MachNumber).Num(), p.SectionCL,
                             p.SectionCM, p.SectionCD);
@@ -175,10 +174,10 @@ void DrawCritical(Canvas& pic, const Frame& f, double level, float minimumCp, fl
 
 }  // namespace
 
-int PlotPanelCount(const Workspace& ws, int chosenAirfoil) {
-  if (chosenAirfoil == 5) return num::CInt(ws.airfoil.ActiveAirfoilX(0)) - 1;
+int PlotPanelCount(const CurrentAirfoil& airfoil, const StoredAirfoils& stored, int chosenAirfoil) {
+  if (chosenAirfoil == 5) return num::CInt(airfoil.ActiveAirfoilX(0)) - 1;
   if (chosenAirfoil < 0 || chosenAirfoil > 4) Raise(err::kSubscript);
-  return ws.stored.MyAirfoilCounts(chosenAirfoil) - 1;
+  return stored.MyAirfoilCounts(chosenAirfoil) - 1;
 }
 
 std::array<std::string, 6> InfoBoxLines(double aoa, double re, bool compressible, double mach,
@@ -212,11 +211,11 @@ float DisplayThickness(float chordFraction, double reynolds) {
   return ToSingle(static_cast<double>(chordFraction) * Sqrt(reynolds));
 }
 
-std::optional<std::string> DrawCP(Canvas& pic, Workspace& ws, const TunnelPlotOptions& opt,
+std::optional<std::string> DrawCP(Canvas& pic, const TunnelPlotData& d, const TunnelPlotOptions& opt,
                                   CpSummary* summary) {
   return Trap("DrawCP", [&] {
-    PanelState& p = ws.tunnel.panel;
-    const int n = PlotPanelCount(ws, opt.chosenAirfoil);
+    PanelState& p = d.tunnel.panel;
+    const int n = PlotPanelCount(d.airfoil, d.stored, opt.chosenAirfoil);
     double maxCp = -100, maxV = -100, minCp = 100;
     for (int i = 1; i <= n; ++i) {
       if (p.PanelCp(i) > maxCp) maxCp = p.PanelCp(i);
@@ -238,15 +237,15 @@ std::optional<std::string> DrawCP(Canvas& pic, Workspace& ws, const TunnelPlotOp
     pic.SetDrawStyle(LineStyle::Solid);
     pic.Line(p.PanelMidXRaw(1), p.PanelCp(1), p.PanelMidXRaw(n), p.PanelCp(n), color::kBlue);
 
-    DrawFrameTail(pic, ws, opt, f, n);
+    DrawFrameTail(pic, d, opt, f, n);
     if (opt.compressibility) DrawCritical(pic, f, p.CriticalCp, p.MinimumCp, p.CriticalCp);
   });
 }
 
-std::optional<std::string> DrawV(Canvas& pic, Workspace& ws, const TunnelPlotOptions& opt) {
+std::optional<std::string> DrawV(Canvas& pic, const TunnelPlotData& d, const TunnelPlotOptions& opt) {
   return Trap("DrawV", [&] {
-    PanelState& p = ws.tunnel.panel;
-    const int n = PlotPanelCount(ws, opt.chosenAirfoil);
+    PanelState& p = d.tunnel.panel;
+    const int n = PlotPanelCount(d.airfoil, d.stored, opt.chosenAirfoil);
     double maxV = -100;
     for (int i = 1; i <= n; ++i)
       if (p.PanelVelocity(i) > maxV) maxV = p.PanelVelocity(i);
@@ -265,18 +264,18 @@ std::optional<std::string> DrawV(Canvas& pic, Workspace& ws, const TunnelPlotOpt
       p.CriticalCp = ToSingle(cpStar);
     }
 
-    DrawFrameTail(pic, ws, opt, f, n);
+    DrawFrameTail(pic, d, opt, f, n);
     if (opt.compressibility) DrawCritical(pic, f, p.CriticalVelocity, p.MinimumCp, p.CriticalCp);
   });
 }
 
-std::optional<std::string> DrawBL(Canvas& pic, const Workspace& ws, const TunnelPlotOptions& opt) {
+std::optional<std::string> DrawBL(Canvas& pic, const TunnelPlotData& d, const TunnelPlotOptions& opt) {
   return Trap("DrawBL", [&] {
-    const BLState& bl = ws.tunnel.bl;
-    const int n = PlotPanelCount(ws, opt.chosenAirfoil);
+    const BLState& bl = d.tunnel.bl;
+    const int n = PlotPanelCount(d.airfoil, d.stored, opt.chosenAirfoil);
     // Display copies of the thicknesses: the shared arrays keep chord fractions, so drawing
     // again (or after a sweep) never rescales a value twice.
-    const double re = ws.settings.TunnelParams(tp::ReynoldsNumber).Num();
+    const double re = d.tunnelParams(tp::ReynoldsNumber).Num();
     const Array2<float>& src = opt.displacementThickness ? bl.BLDisplacementThickness : bl.BLMomentumThickness;
     std::array<std::vector<float>, 3> shown;
     for (int s = 1; s <= 2; ++s) {
@@ -303,14 +302,13 @@ std::optional<std::string> DrawBL(Canvas& pic, const Workspace& ws, const Tunnel
         pic.Line(bl.BLStationX(s, j), shown[s][j], bl.BLStationX(s, j - 1), shown[s][j - 1], color::kBlue);
     }
 
-    DrawFrameTail(pic, ws, opt, f, n);
+    DrawFrameTail(pic, d, opt, f, n);
   });
 }
 
 std::optional<std::string> DrawTransition(Canvas& picCP, Canvas& picV, Canvas& picBL,
-                                          const Workspace& ws) {
+                                          const BLState& bl) {
   return Trap("DrawTransition", [&] {
-    const BLState& bl = ws.tunnel.bl;
     Canvas* boxes[3] = {&picCP, &picV, &picBL};
     for (Canvas* b : boxes) b->Scale(kOutL, kOutT, kOutR, kOutB);
     picCP.DoEvents();

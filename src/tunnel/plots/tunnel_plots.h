@@ -8,13 +8,22 @@
 #include <optional>
 #include <string>
 
+#include "airfoils/current_airfoil.h"
+#include "airfoils/store/stored_airfoils.h"
+#include "settings/settings.h"
 #include "tunnel/plots/plot_palette.h"
-
-namespace qw {
-struct Workspace;
-}
+#include "tunnel/solver/tunnel_state.h"
 
 namespace qw::plots {
+
+// The shared state the plots read: the run's arrays and settings, and the bodies the airfoil
+// chooser picks from (their point counts).
+struct TunnelPlotData {
+  TunnelState& tunnel;  // DrawCP and DrawV also record the smallest Cp and the critical Cp
+  const SettingsArray& tunnelParams;
+  const CurrentAirfoil& airfoil;  // chooser index 5
+  const StoredAirfoils& stored;   // chooser 0..4
+};
 
 // What the plots read of the tunnel window's controls.
 struct TunnelPlotOptions {
@@ -41,7 +50,7 @@ struct CpSummary {
 
 // Number of panels of the run's body from the airfoil chooser (error 9 for an index outside
 // 0..5).
-int PlotPanelCount(const Workspace& ws, int chosenAirfoil);
+int PlotPanelCount(const CurrentAirfoil& airfoil, const StoredAirfoils& stored, int chosenAirfoil);
 
 // The six lines of the information box.
 std::array<std::string, 6> InfoBoxLines(double angleOfAttack, double reynolds, bool compressible,
@@ -61,14 +70,14 @@ float DisplayThickness(float chordFraction, double reynolds);
 
 // Each returns the failure message, or nothing when the plot was drawn completely.
 // DrawCP also fills `summary` (written before any failure after the scan) and MinimumCp.
-std::optional<std::string> DrawCP(Canvas& pic, Workspace& ws, const TunnelPlotOptions& opt,
+std::optional<std::string> DrawCP(Canvas& pic, const TunnelPlotData& d, const TunnelPlotOptions& opt,
                                   CpSummary* summary);
 // DrawV recomputes CriticalCp from the Mach text when compressibility is ticked.
-std::optional<std::string> DrawV(Canvas& pic, Workspace& ws, const TunnelPlotOptions& opt);
+std::optional<std::string> DrawV(Canvas& pic, const TunnelPlotData& d, const TunnelPlotOptions& opt);
 // DrawBL scales the thicknesses for display only; drawing it again shows the same numbers.
-std::optional<std::string> DrawBL(Canvas& pic, const Workspace& ws,
+std::optional<std::string> DrawBL(Canvas& pic, const TunnelPlotData& d,
                                   const TunnelPlotOptions& opt);
 std::optional<std::string> DrawTransition(Canvas& picCP, Canvas& picV, Canvas& picBL,
-                                          const Workspace& ws);
+                                          const BLState& bl);
 
 }  // namespace qw::plots

@@ -12,11 +12,12 @@ bool Compressible(const SettingsArray& t) { return t(tp::CompressibilityOn).Is(1
 
 enum class Coefficients { Tunnel, Wing };
 
-AnalysisResult Solve(Workspace& ws, const TunnelControls& c, Progress& progress,
-                     RandomSource* random, Coefficients kind) {
+// The airfoil is read only for the tunnel's maximum-lift estimate (kind Tunnel).
+AnalysisResult Solve(TunnelState& t, const SettingsStore& settings, const CurrentAirfoil* airfoil,
+                     const TunnelControls& c, Progress& progress, RandomSource* random,
+                     Coefficients kind) {
   AnalysisResult res;
-  TunnelState& t = ws.tunnel;
-  const SettingsArray& tp_ = ws.settings.TunnelParams;
+  const SettingsArray& tp_ = settings.TunnelParams;
   t.ResultsComplete = false;
 
   PanelOptions po;
@@ -27,7 +28,7 @@ AnalysisResult Solve(Workspace& ws, const TunnelControls& c, Progress& progress,
     po.CompressibilityOn = Compressible(tp_);
     po.MachNumber = po.CompressibilityOn ? tp_(tp::MachNumber).Num() : 0.0;
     po.BatchRun = tp_(tp::BatchRun).Is(1.0);
-    po.EllipseBody = ws.settings.AirfoilParams(ap::TypeCode).Is("ELL");
+    po.EllipseBody = settings.AirfoilParams(ap::TypeCode).Is("ELL");
   } catch (const QwError& e) {
     res.report = RoutineFailure("CalcPanelMethod", e);
     return res;
@@ -41,7 +42,7 @@ AnalysisResult Solve(Workspace& ws, const TunnelControls& c, Progress& progress,
 
   BoundaryLayerInputs bi;
   try {
-    bi = BoundaryLayerInputsFromSettings(ws.settings, c.Insects, c.Criterion);
+    bi = BoundaryLayerInputsFromSettings(settings, c.Insects, c.Criterion);
   } catch (const QwError& e) {
     res.report = Outcome::FromError(e, c.OldBoundaryLayer ? "CalcBoundaryLayerOld" : "CalcBoundaryLayer");
     res.report.message = BoundaryLayerFailureMessage(e, c.OldBoundaryLayer);
@@ -72,7 +73,7 @@ AnalysisResult Solve(Workspace& ws, const TunnelControls& c, Progress& progress,
     MaxLiftInputs ml;
     if (!c.CLMaxDisabled) {
       try {
-        const SettingsArray& ap_ = ws.settings.AirfoilParams;
+        const SettingsArray& ap_ = settings.AirfoilParams;
         ml.CLMaxOption = static_cast<int>(tp_(tp::CLMaxOption).Lng());
         if (ml.CLMaxOption != 0) {
           ml.ForcedCLMax = tp_(tp::ForcedCLMax).Num();
@@ -81,8 +82,8 @@ AnalysisResult Solve(Workspace& ws, const TunnelControls& c, Progress& progress,
           ml.ThicknessPercent = ap_(ap::ThicknessPercent).Num();
           ml.NoseRadiusPercent = ap_(ap::NoseRadiusPercent).Num();
         }
-        ml.GeneratedX = &ws.airfoil.GeneratedX;
-        ml.GeneratedY = &ws.airfoil.GeneratedY;
+        ml.GeneratedX = &airfoil->GeneratedX;
+        ml.GeneratedY = &airfoil->GeneratedY;
       } catch (const QwError& e) {
         res.report = RoutineFailure("AltCL", e);
         return res;
@@ -101,11 +102,12 @@ AnalysisResult Solve(Workspace& ws, const TunnelControls& c, Progress& progress,
 
 }  // namespace
 
-AnalysisResult RunTunnelAnalysis(Workspace& ws, const TunnelControls& c, Progress& progress,
-                                 RandomSource& random) {
+AnalysisResult RunTunnelAnalysis(TunnelState& tunnel, const SettingsStore& settings,
+                                 const CurrentAirfoil& airfoil, const StoredAirfoils& stored,
+                                 const TunnelControls& c, Progress& progress, RandomSource& random) {
   AnalysisResult res;
-  ws.tunnel.ResultsComplete = false;
-  const SettingsArray& tp_ = ws.settings.TunnelParams;
+  tunnel.ResultsComplete = false;
+  const SettingsArray& tp_ = settings.TunnelParams;
   // Refused before anything is touched: the correction has no meaning at Mach 0.
   try {
     if (Compressible(tp_) && !MachUsable(tp_(tp::MachNumber).Num())) {
@@ -125,24 +127,26 @@ AnalysisResult RunTunnelAnalysis(Workspace& ws, const TunnelControls& c, Progres
     progress.SetMax(100);
     progress.SetValue(0);
   }
-  res.report = PrepareBodyCoordinates(ws.tunnel.panel, ws.airfoil, ws.stored, c.ChosenAirfoil);
+  res.report = PrepareBodyCoordinates(tunnel.panel, airfoil, stored, c.ChosenAirfoil);
   if (!res.report.ok()) return res;
-  return Solve(ws, c, progress, &random, Coefficients::Tunnel);
+  return Solve(tunnel, settings, &airfoil, c, progress, &random, Coefficients::Tunnel);
 }
 
-AnalysisResult AnalyseTunnelBody(Workspace& ws, const TunnelControls& c, Progress& progress,
-                                 RandomSource& random) {
-  return Solve(ws, c, progress, &random, Coefficients::Tunnel);
+AnalysisResult AnalyseTunnelBody(TunnelState& tunnel, const SettingsStore& settings,
+                                 const CurrentAirfoil& airfoil, const TunnelControls& c,
+                                 Progress& progress, RandomSource& random) {
+  return Solve(tunnel, settings, &airfoil, c, progress, &random, Coefficients::Tunnel);
 }
 
-AnalysisResult AnalyseWingStation(Workspace& ws, const Array2<float>& WingSectionX,
+AnalysisResult AnalyseWingStation(TunnelState& tunnel, const SettingsStore& settings,
+                                  const Array2<float>& WingSectionX,
                                   const Array2<float>& WingSectionY, int j,
                                   const TunnelControls& c, Progress& progress) {
   AnalysisResult res;
-  ws.tunnel.ResultsComplete = false;
-  res.report = PrepareBodyCoordinatesWing(ws.tunnel.panel, WingSectionX, WingSectionY, j);
+  tunnel.ResultsComplete = false;
+  res.report = PrepareBodyCoordinatesWing(tunnel.panel, WingSectionX, WingSectionY, j);
   if (!res.report.ok()) return res;
-  return Solve(ws, c, progress, nullptr, Coefficients::Wing);
+  return Solve(tunnel, settings, nullptr, c, progress, nullptr, Coefficients::Wing);
 }
 
 }  // namespace qw

@@ -8,11 +8,14 @@
 // options, type code) and from the controls below.
 #include <string>
 
-#include "app/workspace.h"
+#include "airfoils/current_airfoil.h"
+#include "airfoils/store/stored_airfoils.h"
 #include "common/progress.h"
 #include "tunnel/solver/boundary_layer.h"
 #include "tunnel/solver/coefficients.h"
 #include "tunnel/solver/solver_report.h"
+#include "tunnel/solver/tunnel_state.h"
+#include "settings/settings.h"
 
 namespace qw {
 
@@ -37,16 +40,19 @@ struct AnalysisResult {
 };
 
 // The whole run of the tunnel window's run button (body from the chosen airfoil).
-AnalysisResult RunTunnelAnalysis(Workspace& ws, const TunnelControls& c, Progress& progress,
-                                 RandomSource& random);
+AnalysisResult RunTunnelAnalysis(TunnelState& tunnel, const SettingsStore& settings,
+                                 const CurrentAirfoil& airfoil, const StoredAirfoils& stored,
+                                 const TunnelControls& c, Progress& progress, RandomSource& random);
 
 // The solver part on the body already prepared, as each angle of a polar sweep runs it.
-AnalysisResult AnalyseTunnelBody(Workspace& ws, const TunnelControls& c, Progress& progress,
-                                 RandomSource& random);
+AnalysisResult AnalyseTunnelBody(TunnelState& tunnel, const SettingsStore& settings,
+                                 const CurrentAirfoil& airfoil, const TunnelControls& c,
+                                 Progress& progress, RandomSource& random);
 
 // One wing station: body from wing section j, then panel method, boundary layer and the
 // wing's coefficients (no maximum-lift estimate, no texts).
-AnalysisResult AnalyseWingStation(Workspace& ws, const Array2<float>& WingSectionX,
+AnalysisResult AnalyseWingStation(TunnelState& tunnel, const SettingsStore& settings,
+                                  const Array2<float>& WingSectionX,
                                   const Array2<float>& WingSectionY, int j,
                                   const TunnelControls& c, Progress& progress);
 

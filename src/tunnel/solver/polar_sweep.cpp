@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/workspace.h"
 #include "common/numtext.h"
 #include "tunnel/solver/boundary_layer.h"
 
@@ -27,8 +26,8 @@ std::vector<float> PolarSweepAngles(double lo, double hi, bool halfSteps) {
   return angles;
 }
 
-PolarSweepInputs SweepInputs(const Workspace& ws, const std::string& reynoldsText, bool insects) {
-  const SettingsArray& tp = ws.settings.TunnelParams;
+PolarSweepInputs SweepInputs(const SettingsArray& tp, const std::string& reynoldsText,
+                             bool insects) {
   auto percent = [&](int slot) {
     if (insects) return kInsectTransitionPercent;
     return tp(slot).IsNumeric() ? tp(slot).Num() : 0.0;
@@ -71,11 +70,11 @@ std::string AngleText(float a) { return num::Format(a, "#0.0") + "\xC2\xB0"; }
 
 }  // namespace
 
-PolarSweepResult CalcDP(Workspace& ws, const PolarSweepInputs& in, Progress& progress,
-                        const PolarSweepHooks& hooks) {
+PolarSweepResult CalcDP(TunnelState& tunnel, SettingsStore& settings, const CurrentAirfoil& airfoil,
+                        const PolarSweepInputs& in, Progress& progress, const PolarSweepHooks& hooks) {
   PolarSweepResult result;
-  SettingsArray& tp = ws.TunnelParams();
-  PolarStore& store = ws.tunnel.polars;
+  SettingsArray& tp = settings.TunnelParams;
+  PolarStore& store = tunnel.polars;
 
   // Everything the sweep needs is checked before it changes anything.
   double reynolds = 0;
@@ -103,8 +102,8 @@ PolarSweepResult CalcDP(Workspace& ws, const PolarSweepInputs& in, Progress& pro
     return result;
   }
   const int n = static_cast<int>(angles.size());
-  const float pointCount = ws.airfoil.GeneratedX(0);
-  const std::string label = ws.AirfoilParams()(ap::AirfoilName).Str() + ", #Pts=" +
+  const float pointCount = airfoil.GeneratedX(0);
+  const std::string label = settings.AirfoilParams(ap::AirfoilName).Str() + ", #Pts=" +
                             num::GeneralSingle(pointCount) + ", Re=" + in.ReynoldsText;
 
   SweepRestore restore(tp, progress);
@@ -119,7 +118,7 @@ PolarSweepResult CalcDP(Workspace& ws, const PolarSweepInputs& in, Progress& pro
   std::string firstFailure;
   bool cancelled = false;
   try {
-    Outcome body = hooks.PrepareBody(ws);
+    Outcome body = hooks.PrepareBody();
     if (!body.ok()) {
       result.outcome = Outcome::Failure(body.message, 0, "CalcDP");
       return result;
@@ -136,7 +135,7 @@ PolarSweepResult CalcDP(Workspace& ws, const PolarSweepInputs& in, Progress& pro
         cancelled = true;
         break;
       }
-      Outcome r = hooks.AnalyseAngle(ws, progress);
+      Outcome r = hooks.AnalyseAngle(progress);
       if (r.cancelled() || progress.Cancelled()) {
         // The angle was cut short: its numbers are not a result.
         cancelled = true;
@@ -146,7 +145,7 @@ PolarSweepResult CalcDP(Workspace& ws, const PolarSweepInputs& in, Progress& pro
         result.skippedAngles.push_back(alpha);
         if (firstFailure.empty()) firstFailure = r.message;
       } else {
-        const PanelState& p = ws.tunnel.panel;
+        const PanelState& p = tunnel.panel;
         SweepPoint pt{alpha, ToSingle(p.SectionCL), ToSingle(p.SectionCD), p.SectionCM, 0.0f, false};
         if (p.SectionCL != 0.0) {
           pt.cop = ToSingle(100.0 * (mrc - p.SectionCM / p.SectionCL));

@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "airfoils/current_airfoil.h"
 #include "common/progress.h"
+#include "settings/settings.h"
 #include "tunnel/solver/solver_report.h"
+#include "tunnel/solver/tunnel_state.h"
 
 namespace qw {
 
-struct Workspace;
 
 inline constexpr const char* kPolarProgressCaption = "Generating Drag Polar. Please wait.";
 inline constexpr const char* kReynoldsRangeMessage =
@@ -45,13 +47,14 @@ struct PolarSweepInputs {
 // A sweep's inputs from the tunnel window's Reynolds box and insects box, with the transition
 // its boundary layer uses: forced by the ForcedTransition setting at the insects' position or
 // at the set percentages (one that is no number counts as 0).
-PolarSweepInputs SweepInputs(const Workspace& ws, const std::string& reynoldsText, bool insects);
+PolarSweepInputs SweepInputs(const SettingsArray& tunnelParams, const std::string& reynoldsText,
+                             bool insects);
 
 struct PolarSweepHooks {
   // Copies the airfoil chosen in the tunnel window into the body; once per sweep.
-  std::function<Outcome(Workspace&)> PrepareBody;
+  std::function<Outcome()> PrepareBody;
   // Panel method, boundary layer and coefficients at TunnelParams' AngleOfAttack (BatchRun is 1).
-  std::function<Outcome(Workspace&, Progress&)> AnalyseAngle;
+  std::function<Outcome(Progress&)> AnalyseAngle;
 };
 
 // The outcome is ok when every angle was tried (the polar holds the complete ones; the message
@@ -68,7 +71,9 @@ struct PolarSweepResult {
   bool drawPolars = false;           // a completed sweep: DrawDP shows the polars
 };
 
-PolarSweepResult CalcDP(Workspace& ws, const PolarSweepInputs& in, Progress& progress,
-                        const PolarSweepHooks& hooks);
+// Reads the panel method's coefficients of each angle from `tunnel` and stores the polar in
+// its polar store; the label names the airfoil (AirfoilName) and its point count (GeneratedX).
+PolarSweepResult CalcDP(TunnelState& tunnel, SettingsStore& settings, const CurrentAirfoil& airfoil,
+                        const PolarSweepInputs& in, Progress& progress, const PolarSweepHooks& hooks);
 
 }  // namespace qw

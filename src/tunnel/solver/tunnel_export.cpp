@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/workspace.h"
 #include "common/numtext.h"
 
 namespace qw {
@@ -19,8 +18,8 @@ void SetSlot(Worksheet& s, int row, int col, const SettingValue& v) {
 
 }  // namespace
 
-double BLThicknessScale(const Workspace& ws, double thicknessReynolds) {
-  const SettingValue& slot = ws.settings.TunnelParams(tp::ReynoldsNumber);
+double BLThicknessScale(const SettingsArray& tunnelParams, double thicknessReynolds) {
+  const SettingValue& slot = tunnelParams(tp::ReynoldsNumber);
   const double re = thicknessReynolds > 0 ? thicknessReynolds : (slot.IsNumeric() ? slot.Num() : 0.0);
   return re > 0 ? std::sqrt(re) : 1.0;
 }
@@ -43,8 +42,8 @@ int NearestBLStation(const BLState& bl, int k, double xc) {
   return best;
 }
 
-std::string TunnelTableTitle(const Workspace& ws, TunnelTable table) {
-  std::string name = ws.settings.AirfoilParams(ap::AirfoilName).Str();
+std::string TunnelTableTitle(const SettingsArray& airfoilParams, TunnelTable table) {
+  std::string name = airfoilParams(ap::AirfoilName).Str();
   if (name.empty()) name = "Airfoil";
   switch (table) {
     case TunnelTable::Pressure: return name + " Pressure";
@@ -54,14 +53,14 @@ std::string TunnelTableTitle(const Workspace& ws, TunnelTable table) {
   return name;
 }
 
-Workbook ExcelTunnelSheet(const Workspace& ws, TunnelTable table, bool compressibility,
-                          double thicknessReynolds) {
-  const SettingsArray& tp = ws.settings.TunnelParams;
-  const SettingsArray& ap = ws.settings.AirfoilParams;
-  const PanelState& p = ws.tunnel.panel;
-  const BLState& bl = ws.tunnel.bl;
+Workbook ExcelTunnelSheet(const TunnelState& tunnel, const SettingsStore& settings, TunnelTable table,
+                          bool compressibility, double thicknessReynolds) {
+  const SettingsArray& tp = settings.TunnelParams;
+  const SettingsArray& ap = settings.AirfoilParams;
+  const PanelState& p = tunnel.panel;
+  const BLState& bl = tunnel.bl;
 
-  Workbook book(TunnelTableTitle(ws, table));
+  Workbook book(TunnelTableTitle(ap, table));
   Worksheet& s = book.Sheet(1);
   s.SetName("AIRFOIL");
   s.SetText(1, 1, "NAME = ");
@@ -92,7 +91,7 @@ Workbook ExcelTunnelSheet(const Workspace& ws, TunnelTable table, bool compressi
   if (!compressibility) s.SetText(4, 2, "N/A");
 
   if (table == TunnelTable::BoundaryLayer) {
-    const double scale = BLThicknessScale(ws, thicknessReynolds);
+    const double scale = BLThicknessScale(tp, thicknessReynolds);
     for (int k = 1; k <= 2; ++k) {
       const int x = k == 1 ? 2 : 7;  // upper surface in B..E, lower in G..J
       for (int i = 1; i <= bl.BLStationCount(k); ++i) {

@@ -105,11 +105,11 @@ TEST(FiveDigitMeanLine, IterationIsBoundedAndReportsFailure) {
   Workspace ws;
   Naca5Options o;
   o.Construction = Params("71", 0, true, true);
-  ASSERT_TRUE(GenerateNACA5Airfoil(ws, o).ok());
+  ASSERT_TRUE(GenerateNACA5Airfoil(naca::TargetOf(ws), o).ok());
   const float te = ws.airfoil.UpperY[36];
   o.CamberLocation = 50;
   o.AirfoilName = "NACA 210012";
-  GenerationResult r = GenerateNACA5Airfoil(ws, o);
+  GenerationResult r = GenerateNACA5Airfoil(naca::TargetOf(ws), o);
   EXPECT_FALSE(r.ok());
   EXPECT_EQ(ws.airfoil.UpperY[36], te);
   EXPECT_EQ(ws.AirfoilParams()[ap::AirfoilName].Str(), "NACA 23012");
@@ -156,7 +156,7 @@ TEST(FiveDigitSection, DesignValuesAndMark) {
   Workspace ws;
   Naca5Options o;
   o.Construction = Params("161", 3, true, false);
-  GenerationResult r = GenerateNACA5Airfoil(ws, o);
+  GenerationResult r = GenerateNACA5Airfoil(naca::TargetOf(ws), o);
   ASSERT_TRUE(r.ok());
   const SettingsArray& p = ws.AirfoilParams();
   EXPECT_EQ(p[ap::AirfoilName].Str(), "NACA 23012");
@@ -275,7 +275,7 @@ TEST(ModifiedFamilies, RecordTheNoseTheyDraw) {
     Naca4MOptions o4;
     o4.Construction = Params("71", 0, true, true);
     o4.LeadingEdgeIndex = c.I;
-    ASSERT_TRUE(GenerateNACA4MAirfoil(ws, o4).ok());
+    ASSERT_TRUE(GenerateNACA4MAirfoil(naca::TargetOf(ws), o4).ok());
     EXPECT_NEAR(ws.AirfoilParams()[ap::NoseRadiusPercent].Num(), c.percent, 2e-6) << c.I;
     EXPECT_NEAR(ws.AirfoilParams()[ap::TrailingEdgeAngle].Num(), 0.278800, 1e-6);
     EXPECT_EQ(ws.AirfoilParams()[ap::AirfoilName].Str(), "NACA 2412-63");
@@ -284,7 +284,7 @@ TEST(ModifiedFamilies, RecordTheNoseTheyDraw) {
     o5.Construction = o4.Construction;
     o5.LeadingEdgeIndex = c.I;
     o5.Reflexed = true;
-    ASSERT_TRUE(GenerateNACA5MAirfoil(ws, o5).ok());
+    ASSERT_TRUE(GenerateNACA5MAirfoil(naca::TargetOf(ws), o5).ok());
     EXPECT_NEAR(ws.AirfoilParams()[ap::NoseRadiusPercent].Num(), c.percent, 2e-6) << c.I;
     EXPECT_NEAR(ws.airfoil.NoseRadius, c.percent / 100, 2e-8);
   }
@@ -311,7 +311,7 @@ TEST(Modified4Digit, ThicknessPeaksAtTheChosenPosition) {
   Workspace ws;
   Naca4MOptions o;
   o.Construction = Params("71", 0, true, true);
-  GenerationResult r = GenerateNACA4MAirfoil(ws, o);
+  GenerationResult r = GenerateNACA4MAirfoil(naca::TargetOf(ws), o);
   EXPECT_DOUBLE_EQ(r.MarkerX, 0.4);
   EXPECT_DOUBLE_EQ(r.MarkerY, 0.02);
 }
@@ -366,7 +366,7 @@ TEST(SixteenSeries, DesignValuesAndMark) {
   Workspace ws;
   Naca16Options o;
   o.Construction = Params("161", 3, true, true);
-  GenerationResult r = GenerateNACA16Airfoil(ws, o);
+  GenerationResult r = GenerateNACA16Airfoil(naca::TargetOf(ws), o);
   ASSERT_TRUE(r.ok());
   EXPECT_NEAR(ws.airfoil.NoseRadius, 0.0070522, 1e-7);
   EXPECT_NEAR(ws.AirfoilParams()[ap::NoseRadiusPercent].Num(), 0.70522, 1e-5);
@@ -379,7 +379,7 @@ TEST(SixteenSeries, DesignValuesAndMark) {
 
   o.DesignCL = 0;
   o.Construction = Params("71", 0, true, true);
-  r = GenerateNACA16Airfoil(ws, o);
+  r = GenerateNACA16Airfoil(naca::TargetOf(ws), o);
   EXPECT_FALSE(r.MeanLineShown);
   for (int i = 1; i <= 36; ++i) {
     EXPECT_EQ(ws.airfoil.CamberY[i], 0.0f);
@@ -415,7 +415,7 @@ TEST(Modified5Digit, EveryWindowPositionGenerates) {
         o.CamberLocation = loc;
         o.MaxThicknessLocation = M;
         o.Reflexed = digit == 2;
-        ASSERT_TRUE(GenerateNACA5MAirfoil(ws, o).ok()) << digit << " " << loc << " " << M;
+        ASSERT_TRUE(GenerateNACA5MAirfoil(naca::TargetOf(ws), o).ok()) << digit << " " << loc << " " << M;
       }
 }
 

@@ -34,7 +34,7 @@ TEST(NacaPipeline, Naca2412With71PointsNormalised) {
   EXPECT_EQ(s.XMin, 0.0f);
   EXPECT_NEAR(s.Chord, 1.0000838, 2e-7);
 
-  GenerationResult r = GenerateNACA4Airfoil(ws, o);
+  GenerationResult r = GenerateNACA4Airfoil(naca::TargetOf(ws), o);
   ASSERT_TRUE(r.ok()) << r.outcome.message;
   const CurrentAirfoil& a = ws.airfoil;
   EXPECT_EQ(a.UpperX[0], 36.0f);
@@ -72,7 +72,7 @@ TEST(NacaPipeline, Naca2412With71PointsNormalised) {
 
 TEST(NacaPipeline, Naca0012FivePointsVerticalNotNormalised) {
   Workspace ws;
-  ASSERT_TRUE(GenerateNACA4Airfoil(ws, Naca4(0, 0, 12, Params("5", 3, false, false))).ok());
+  ASSERT_TRUE(GenerateNACA4Airfoil(naca::TargetOf(ws), Naca4(0, 0, 12, Params("5", 3, false, false))).ok());
   const CurrentAirfoil& a = ws.airfoil;
   const double yt = 0.0529403, te = 0.00126;
   const float upX[] = {3, 0, 0.5f, 1};
@@ -159,10 +159,10 @@ TEST(NacaPipeline, ZeroAndNegativeThickness) {
 
 TEST(NacaPipeline, SymmetricSectionHasNoMeanLineToShow) {
   Workspace ws;
-  GenerationResult r = GenerateNACA4Airfoil(ws, Naca4(0, 0, 12, Params("71", 0, true, true)));
+  GenerationResult r = GenerateNACA4Airfoil(naca::TargetOf(ws), Naca4(0, 0, 12, Params("71", 0, true, true)));
   EXPECT_FALSE(r.MeanLineShown);
   // Position 0 with a height: a flat line, shown, its mark at (0, m).
-  r = GenerateNACA4Airfoil(ws, Naca4(3, 0, 12, Params("71", 0, true, true)));
+  r = GenerateNACA4Airfoil(naca::TargetOf(ws), Naca4(3, 0, 12, Params("71", 0, true, true)));
   EXPECT_TRUE(r.MeanLineShown);
   EXPECT_EQ(r.MarkerX, 0.0);
   EXPECT_DOUBLE_EQ(r.MarkerY, 0.03);
@@ -171,7 +171,7 @@ TEST(NacaPipeline, SymmetricSectionHasNoMeanLineToShow) {
 
 TEST(NacaPipeline, AFailedGenerationPublishesNothing) {
   Workspace ws;
-  ASSERT_TRUE(GenerateNACA4Airfoil(ws, Naca4(2, 40, 12, Params("71", 0, true, true))).ok());
+  ASSERT_TRUE(GenerateNACA4Airfoil(naca::TargetOf(ws), Naca4(2, 40, 12, Params("71", 0, true, true))).ok());
   const CurrentAirfoil before = ws.airfoil;
   const std::string name = ws.AirfoilParams()[ap::AirfoilName].Str();
   const double nose = ws.AirfoilParams()[ap::NoseRadiusPercent].Num();
@@ -183,7 +183,7 @@ TEST(NacaPipeline, AFailedGenerationPublishesNothing) {
     for (bool normalize : {true, false}) {
       Naca4Options o = Naca4(4, 30, 9, Params(nop, 0, true, normalize));
       o.AirfoilName = "NACA 4309";
-      GenerationResult r = GenerateNACA4Airfoil(ws, o);
+      GenerationResult r = GenerateNACA4Airfoil(naca::TargetOf(ws), o);
       EXPECT_FALSE(r.ok()) << nop;
       EXPECT_NE(r.outcome.errorNumber, 0);
       EXPECT_FALSE(r.outcome.message.empty());
@@ -191,7 +191,7 @@ TEST(NacaPipeline, AFailedGenerationPublishesNothing) {
   }
   for (int code : {-1, 4, 7}) {  // no stations for an unknown distribution
     Naca4Options o = Naca4(4, 30, 9, Params("71", code, true, false));
-    EXPECT_FALSE(GenerateNACA4Airfoil(ws, o).ok()) << code;
+    EXPECT_FALSE(GenerateNACA4Airfoil(naca::TargetOf(ws), o).ok()) << code;
   }
   for (int i = 0; i <= kMaxAirfoilPoints; ++i) {
     ASSERT_EQ(ws.airfoil.UpperX[i], before.UpperX[i]);
@@ -227,7 +227,7 @@ TEST(NacaPipeline, ConstructionParamsFromTheSettingsSlots) {
   Workspace ws;
   Naca4Options o;
   o.Construction = p;
-  EXPECT_FALSE(GenerateNACA4Airfoil(ws, o).ok());
+  EXPECT_FALSE(GenerateNACA4Airfoil(naca::TargetOf(ws), o).ok());
 }
 
 // The stored airfoil that a reset writes is this generator's NACA 2412: 21 points, dense

@@ -57,7 +57,7 @@ TEST(Naca6Generator, PublishedSymmetricSectionsAtTheTableStations) {
   };
   for (const Case& c : {Case{"65-010", 50, false, k65010}, Case{"64A010", 40, true, k64A010}}) {
     Workspace ws;
-    const naca::GenerationResult r = GenerateNACA6Airfoil(ws, Section(c.position, 0, 10, c.sixA, "41", 3));
+    const naca::GenerationResult r = GenerateNACA6Airfoil(naca::TargetOf(ws), Section(c.position, 0, 10, c.sixA, "41", 3));
     ASSERT_TRUE(r.ok()) << r.outcome.message;
     const CurrentAirfoil& a = ws.airfoil;
     ASSERT_EQ(a.UpperX[0], 21.0f);
@@ -75,7 +75,7 @@ TEST(Naca6Generator, DefaultSection) {
   ws.AirfoilParams()[ap::AirfoilName] = "before";
   ws.airfoil.NoseRadius = 0.123;
   Naca6Options o = Section(50, 0.2, 15, false, "71", 0);
-  const naca::GenerationResult r = GenerateNACA6Airfoil(ws, o);
+  const naca::GenerationResult r = GenerateNACA6Airfoil(naca::TargetOf(ws), o);
   ASSERT_TRUE(r.ok()) << r.outcome.message;
   const CurrentAirfoil& a = ws.airfoil;
   EXPECT_EQ(a.UpperX[0], 36.0f);
@@ -101,7 +101,7 @@ TEST(Naca6Generator, DefaultSection) {
   EXPECT_EQ(p[ap::AirfoilName].Str(), "before");  // no designation given: left as it is
   EXPECT_EQ(a.NoseRadius, 0.123);                 // the fitted radius is no transfer value
   o.AirfoilName = "NACA 65-215  a=1.0";
-  GenerateNACA6Airfoil(ws, o);
+  GenerateNACA6Airfoil(naca::TargetOf(ws), o);
   EXPECT_EQ(p[ap::AirfoilName].Str(), "NACA 65-215  a=1.0");
 }
 
@@ -112,7 +112,7 @@ TEST(Naca6Generator, PointDistributionsAndConstruction) {
     Workspace ws;
     Naca6Options o = Section(50, 0.5, 12, false, "71", d);
     o.Construction.NormalToMeanLine = false;
-    ASSERT_TRUE(GenerateNACA6Airfoil(ws, o).ok());
+    ASSERT_TRUE(GenerateNACA6Airfoil(naca::TargetOf(ws), o).ok());
     const CurrentAirfoil& a = ws.airfoil;
     EXPECT_NEAR(a.CamberX[2], first[d], 1e-7) << d;
     for (int i = 1; i <= 36; ++i) {  // vertical summation: one abscissa per station
@@ -129,8 +129,8 @@ TEST(Naca6Generator, CompoundLinesAreEvaluatedAtTheStationsOfEachGeneration) {
     Naca6Options sum = Section(50, 0.5, 12, false, nop, 0);
     Naca6Options parts = Section(50, 0.2, 12, false, nop, 0);
     parts.MeanLines.push_back({0.3f, 1.0f});
-    ASSERT_TRUE(GenerateNACA6Airfoil(one, sum).ok());
-    ASSERT_TRUE(GenerateNACA6Airfoil(two, parts).ok());
+    ASSERT_TRUE(GenerateNACA6Airfoil(naca::TargetOf(one), sum).ok());
+    ASSERT_TRUE(GenerateNACA6Airfoil(naca::TargetOf(two), parts).ok());
     const int n = static_cast<int>(one.airfoil.UpperX[0]);
     for (int i = 1; i <= n; ++i) {
       EXPECT_NEAR(two.airfoil.CamberY[i], one.airfoil.CamberY[i], 1e-8) << nop;
@@ -150,12 +150,12 @@ TEST(Naca6Generator, CompoundNowTwiceThenRegeneratingLeavesTheSection) {
   EXPECT_EQ(st.NACA6CLTenths, 8.0f);
   Naca6Options o = Section(50, 0, 15, false, "73", 0);
   o.MeanLines = st.MeanLines;
-  ASSERT_TRUE(GenerateNACA6Airfoil(ws, o).ok());
+  ASSERT_TRUE(GenerateNACA6Airfoil(naca::TargetOf(ws), o).ok());
   const CurrentAirfoil before = ws.airfoil;
   // A zoom, a step-size box, a construction change: regenerations that add nothing.
   for (int k = 0; k < 3; ++k) UpdateNACA6MeanLines(st, true, false, 0.3, 1.0f);
   o.MeanLines = st.MeanLines;
-  ASSERT_TRUE(GenerateNACA6Airfoil(ws, o).ok());
+  ASSERT_TRUE(GenerateNACA6Airfoil(naca::TargetOf(ws), o).ok());
   for (int i = 0; i <= 73; ++i) EXPECT_EQ(ws.airfoil.GeneratedY[i], before.GeneratedY[i]);
   // The sum of the three lines: the line of CL 0.8 (mid-chord is station 18).
   const naca::Section s = naca::BuildSection(o.Construction, Naca6Family(o));
@@ -172,12 +172,12 @@ TEST(Naca6Generator, CompoundNowTwiceThenRegeneratingLeavesTheSection) {
 
 TEST(Naca6Generator, AFailedGenerationKeepsTheAirfoilAndResetsItsView) {
   Workspace ws;
-  ASSERT_TRUE(GenerateNACA6Airfoil(ws, Section(50, 0.2, 15, false, "71", 0)).ok());
+  ASSERT_TRUE(GenerateNACA6Airfoil(naca::TargetOf(ws), Section(50, 0.2, 15, false, "71", 0)).ok());
   const CurrentAirfoil before = ws.airfoil;
   ws.view.Set(viewrow::NACA6, {0.1f, 0.2f, 0.3f, 0.1f});
   ws.view.Set(viewrow::Generators, {0.1f, 0.2f, 0.3f, 0.1f});
   for (const char* nop : {"abc", "1", "-5"}) {
-    const naca::GenerationResult r = GenerateNACA6Airfoil(ws, Section(50, 0.2, 15, false, nop, 0));
+    const naca::GenerationResult r = GenerateNACA6Airfoil(naca::TargetOf(ws), Section(50, 0.2, 15, false, nop, 0));
     EXPECT_FALSE(r.ok()) << nop;
     EXPECT_FALSE(r.outcome.message.empty());
   }
@@ -189,7 +189,7 @@ TEST(Naca6Generator, AFailedGenerationKeepsTheAirfoilAndResetsItsView) {
 
 TEST(EllipseGenerator, TwelvePercentEllipse) {
   Workspace ws;
-  const naca::GenerationResult r = GenerateEllipseAirfoil(ws, Ellipse(12, "41", 3));
+  const naca::GenerationResult r = GenerateEllipseAirfoil(naca::TargetOf(ws), Ellipse(12, "41", 3));
   ASSERT_TRUE(r.ok()) << r.outcome.message;
   const CurrentAirfoil& a = ws.airfoil;
   EXPECT_EQ(a.UpperX[11], 0.5f);
@@ -218,7 +218,7 @@ TEST(EllipseGenerator, TwelvePercentEllipse) {
 
 TEST(EllipseGenerator, CircleAndItsNose) {
   Workspace ws;
-  ASSERT_TRUE(GenerateEllipseAirfoil(ws, Ellipse(100, "41", 3)).ok());
+  ASSERT_TRUE(GenerateEllipseAirfoil(naca::TargetOf(ws), Ellipse(100, "41", 3)).ok());
   const CurrentAirfoil& a = ws.airfoil;
   EXPECT_FLOAT_EQ(a.UpperY[11], 0.5f);
   EXPECT_FLOAT_EQ(a.UpperX[2], 0.05f);
@@ -228,10 +228,10 @@ TEST(EllipseGenerator, CircleAndItsNose) {
   EXPECT_NEAR(a.NoseRadius, 1.0, 2e-6);
   EXPECT_NEAR(ws.AirfoilParams()[ap::NoseRadiusPercent].Num(), 50.0, 1e-4);
   // A thin ellipse's nose circle through the three points is larger than its curvature radius.
-  ASSERT_TRUE(GenerateEllipseAirfoil(ws, Ellipse(12, "71", 0)).ok());
+  ASSERT_TRUE(GenerateEllipseAirfoil(naca::TargetOf(ws), Ellipse(12, "71", 0)).ok());
   EXPECT_GT(ws.AirfoilParams()[ap::NoseRadiusPercent].Num(), 0.72);
   // A flat section has no nose circle: radius 0, not the previous airfoil's.
-  ASSERT_TRUE(GenerateEllipseAirfoil(ws, Ellipse(0, "71", 0)).ok());
+  ASSERT_TRUE(GenerateEllipseAirfoil(naca::TargetOf(ws), Ellipse(0, "71", 0)).ok());
   EXPECT_EQ(ws.AirfoilParams()[ap::NoseRadiusPercent].Num(), 0.0);
   EXPECT_EQ(ws.airfoil.NoseRadius, 0.0);
 }
@@ -239,16 +239,16 @@ TEST(EllipseGenerator, CircleAndItsNose) {
 TEST(EllipseGenerator, PointCountsAndNormalisation) {
   for (auto [nop, count] : {std::pair{"70", 69}, std::pair{"72", 73}, std::pair{"71", 71}}) {
     Workspace ws;
-    ASSERT_TRUE(GenerateEllipseAirfoil(ws, Ellipse(12, nop, 0)).ok());
+    ASSERT_TRUE(GenerateEllipseAirfoil(naca::TargetOf(ws), Ellipse(12, nop, 0)).ok());
     EXPECT_EQ(ws.airfoil.GeneratedX[0], count) << nop;
     EXPECT_EQ(ws.AirfoilParams()[ap::PointCount].Num(), count) << nop;
   }
   for (int d = 0; d <= 3; ++d) {
     Workspace plain, normalised;
     EllipseOptions o = Ellipse(30, "51", d);
-    ASSERT_TRUE(GenerateEllipseAirfoil(normalised, o).ok());
+    ASSERT_TRUE(GenerateEllipseAirfoil(naca::TargetOf(normalised), o).ok());
     o.Construction.NormalizeChord = false;
-    ASSERT_TRUE(GenerateEllipseAirfoil(plain, o).ok());
+    ASSERT_TRUE(GenerateEllipseAirfoil(naca::TargetOf(plain), o).ok());
     for (int i = 1; i <= 51; ++i) {
       EXPECT_NEAR(plain.airfoil.GeneratedX[i], normalised.airfoil.GeneratedX[i], 2e-7) << d;
       EXPECT_NEAR(plain.airfoil.GeneratedY[i], normalised.airfoil.GeneratedY[i], 2e-7) << d;
@@ -259,7 +259,7 @@ TEST(EllipseGenerator, PointCountsAndNormalisation) {
 TEST(Naca6Generator, SixASectionEndsOnItsStraightMeanLineWithAnOpenTrailingEdge) {
   Workspace ws;
   const Naca6Options o = Section(40, 0.2, 10, true, "71", 0);  // 64A210
-  ASSERT_TRUE(GenerateNACA6Airfoil(ws, o).ok());
+  ASSERT_TRUE(GenerateNACA6Airfoil(naca::TargetOf(ws), o).ok());
   const naca::Section s = naca::BuildSection(o.Construction, Naca6Family(o));
   const CurrentAirfoil& a = ws.airfoil;
   EXPECT_NEAR(a.CamberY[36] * s.Chord, 0.2 * (0.0302164 - 0.245209 * (1 - 0.87437)), 1e-8);

@@ -3,6 +3,7 @@
 // scripted dialogs and a window registry without an MDI area. Restores the previous context.
 #include <QCoreApplication>
 
+#include "app/workspace.h"
 #include "settings/settings_file.h"
 #include "platform/scripted_dialogs.h"
 #include "ui/app.h"

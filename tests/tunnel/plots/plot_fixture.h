@@ -5,8 +5,14 @@
 #include <cmath>
 
 #include "app/workspace.h"
+#include "tunnel/plots/tunnel_plots.h"
 
 namespace qw::testing {
+
+// The parts of the workspace the plots read.
+inline plots::TunnelPlotData PlotData(Workspace& ws) {
+  return {ws.tunnel, ws.settings.TunnelParams, ws.airfoil, ws.stored};
+}
 
 inline void FillSyntheticRun(Workspace& ws, int nodes = 41, float minCp = -1.3f) {
   auto& p = ws.tunnel.panel;

@@ -68,7 +68,7 @@ TEST(DrawCP, InvertedAxisWithFarLevelAndOnePointPerPanel) {
   CpSummary sum;
   TunnelPlotOptions opt = RunOptions();
   opt.centerOfPressure = 27.5;
-  ASSERT_FALSE(DrawCP(pic, ws, opt, &sum));
+  ASSERT_FALSE(DrawCP(pic, testing::PlotData(ws), opt, &sum));
   EXPECT_EQ(sum.txtMINCP, "-1.300");
   EXPECT_FLOAT_EQ(ws.tunnel.panel.MinimumCp, -1.3f);
 
@@ -122,7 +122,7 @@ TEST(DrawCP, CompressibleRunDrawsCriticalLineAndWarning) {
   RecordingCanvas pic;
   TunnelPlotOptions opt = RunOptions();
   opt.compressibility = true;
-  ASSERT_FALSE(DrawCP(pic, ws, opt, nullptr));
+  ASSERT_FALSE(DrawCP(pic, testing::PlotData(ws), opt, nullptr));
   auto orange = Lines(pic, color::kOrange);
   ASSERT_EQ(orange.size(), 1u);
   EXPECT_FLOAT_EQ(orange[0]->y1, -1.3f);
@@ -137,7 +137,7 @@ TEST(DrawCP, HiddenAirfoilDrawsNoOutlineNorMarkers) {
   TunnelPlotOptions opt = RunOptions();
   opt.showAirfoil = false;
   opt.centerOfPressure = 30;
-  ASSERT_FALSE(DrawCP(pic, ws, opt, nullptr));
+  ASSERT_FALSE(DrawCP(pic, testing::PlotData(ws), opt, nullptr));
   EXPECT_TRUE(Lines(pic, color::kOutline).empty());
   EXPECT_TRUE(pic.Of(Kind::Circle).empty());
   EXPECT_FALSE(pic.HasText("COP=30.00%"));
@@ -150,7 +150,7 @@ TEST(DrawCP, CentreOfPressureBoxWithoutANumberFailsAtTheMarker) {
   TunnelPlotOptions opt = RunOptions();
   opt.centerOfPressure.reset();  // txtCOP still "EMPTY"
   CpSummary sum;
-  auto msg = DrawCP(pic, ws, opt, &sum);
+  auto msg = DrawCP(pic, testing::PlotData(ws), opt, &sum);
   EXPECT_EQ(sum.txtMINCP, "-1.300");  // the summary boxes are written all the same
   ASSERT_TRUE(msg);
   EXPECT_EQ(msg->rfind("An error has occured during the subroutine DrawCP.  Error Description: "
@@ -165,7 +165,7 @@ TEST(DrawCP, CentreOfPressureBoxWithoutANumberFailsAtTheMarker) {
   for (bool blank : {false, true}) {
     opt.showCOP = blank;
     opt.centerOfPressureBlank = blank;
-    EXPECT_FALSE(DrawCP(pic, ws, opt, nullptr));
+    EXPECT_FALSE(DrawCP(pic, testing::PlotData(ws), opt, nullptr));
     EXPECT_TRUE(pic.HasText("MRC=26.50%"));
     EXPECT_TRUE(pic.HasText("CD = 0.0081"));
     for (const auto* t : pic.Texts()) EXPECT_NE(t->text.rfind("COP=", 0), 0u) << t->text;
@@ -178,7 +178,7 @@ TEST(DrawCP, BadChooserIndexReportsTheRoutine) {
   RecordingCanvas pic;
   TunnelPlotOptions opt = RunOptions();
   opt.chosenAirfoil = -1;
-  auto msg = DrawCP(pic, ws, opt, nullptr);
+  auto msg = DrawCP(pic, testing::PlotData(ws), opt, nullptr);
   ASSERT_TRUE(msg);
   EXPECT_EQ(msg->rfind("An error has occured during the subroutine DrawCP.  Error Description: "
                        "Subscript out of range.  Please send this to ", 0), 0u);
@@ -191,9 +191,9 @@ TEST(DrawCP, StoredAirfoilGivesItsCountMinusOne) {
   RecordingCanvas pic;
   TunnelPlotOptions opt = RunOptions();
   opt.chosenAirfoil = 2;
-  ASSERT_FALSE(DrawCP(pic, ws, opt, nullptr));
+  ASSERT_FALSE(DrawCP(pic, testing::PlotData(ws), opt, nullptr));
   EXPECT_EQ(Lines(pic, color::kBlue).size(), 30u);
-  EXPECT_EQ(PlotPanelCount(ws, 5), 40);
+  EXPECT_EQ(PlotPanelCount(ws.airfoil, ws.stored, 5), 40);
 }
 
 TEST(DrawV, UpwardAxisAndNoClosingSegment) {
@@ -201,7 +201,7 @@ TEST(DrawV, UpwardAxisAndNoClosingSegment) {
   testing::FillSyntheticRun(ws, 41, -1.3f);  // largest V = sqrt(2.3) = 1.52 -> T = 2.5
   RecordingCanvas pic;
   TunnelPlotOptions opt = RunOptions();
-  ASSERT_FALSE(DrawV(pic, ws, opt));
+  ASSERT_FALSE(DrawV(pic, testing::PlotData(ws), opt));
   auto grid = Lines(pic, color::kGridLight);
   EXPECT_TRUE(InWindow(*grid[0], -0.1, 2.6, 1.05, -0.2));
   EXPECT_EQ(TickLabels(pic), (std::vector<std::string>{"0.0", "0.5", "1.0", "1.5", "2.0", "2.5"}));
@@ -220,7 +220,7 @@ TEST(DrawV, MachSevenTenthsGivesCriticalCp) {
   opt.compressibility = true;
   opt.machText = "0.7";
   ws.tunnel.panel.MinimumCp = -1.3f;  // as the pressure plot leaves it
-  ASSERT_FALSE(DrawV(pic, ws, opt));
+  ASSERT_FALSE(DrawV(pic, testing::PlotData(ws), opt));
   EXPECT_NEAR(ws.tunnel.panel.CriticalCp, -0.779, 0.001);
   EXPECT_EQ(Lines(pic, color::kOrange).size(), 1u);
   // Minimum Cp -1.3 below the critical: the warning.
@@ -238,7 +238,7 @@ TEST(DrawV, MachZeroOrNoNumberStopsAfterTheCurve) {
     TunnelPlotOptions opt = RunOptions();
     opt.compressibility = true;
     opt.machText = c.mach;
-    auto msg = DrawV(pic, ws, opt);
+    auto msg = DrawV(pic, testing::PlotData(ws), opt);
     ASSERT_TRUE(msg);
     EXPECT_NE(msg->find(std::string("DrawV.  Error Description: ") + c.description), std::string::npos) << *msg;
     EXPECT_EQ(Lines(pic, color::kBlue).size(), 39u);
@@ -256,8 +256,8 @@ TEST(DrawBL, ScalesForDisplayOnlySoRedrawsAgree) {
   const float before = bl.BLDisplacementThickness(2, 7);
   TunnelPlotOptions opt = RunOptions();
   RecordingCanvas first, second;
-  ASSERT_FALSE(DrawBL(first, ws, opt));
-  ASSERT_FALSE(DrawBL(second, ws, opt));
+  ASSERT_FALSE(DrawBL(first, testing::PlotData(ws), opt));
+  ASSERT_FALSE(DrawBL(second, testing::PlotData(ws), opt));
   // The shared arrays keep chord fractions.
   EXPECT_FLOAT_EQ(bl.BLMomentumThickness(1, 5), 0.002f);
   EXPECT_FLOAT_EQ(bl.BLDisplacementThickness(2, 7), before);
@@ -288,7 +288,7 @@ TEST(DrawBL, DisplacementThicknessWhenChosen) {
   TunnelPlotOptions opt = RunOptions();
   opt.displacementThickness = true;
   RecordingCanvas pic;
-  ASSERT_FALSE(DrawBL(pic, ws, opt));
+  ASSERT_FALSE(DrawBL(pic, testing::PlotData(ws), opt));
   auto a = Lines(pic, color::kBlue);
   EXPECT_NEAR(a[0]->y1, 0.00025f * 1 * std::sqrt(3e6), 1e-4);
 }
@@ -298,7 +298,7 @@ TEST(DrawBL, SurfaceWithoutStationsDrawsNoSegment) {
   testing::FillSyntheticRun(ws);
   ws.tunnel.bl.BLStationCount(2) = 0;
   RecordingCanvas pic;
-  ASSERT_FALSE(DrawBL(pic, ws, RunOptions()));
+  ASSERT_FALSE(DrawBL(pic, testing::PlotData(ws), RunOptions()));
   auto a = Lines(pic, color::kBlue);
   EXPECT_EQ(a.size(), 20u);
   for (const auto* l : a) EXPECT_EQ(l->style, LineStyle::Solid);
@@ -309,7 +309,7 @@ TEST(DrawBL, StationCountPastTheArraysFails) {
   testing::FillSyntheticRun(ws);
   ws.tunnel.bl.BLStationCount(2) = 1001;
   RecordingCanvas pic;
-  auto msg = DrawBL(pic, ws, RunOptions());
+  auto msg = DrawBL(pic, testing::PlotData(ws), RunOptions());
   ASSERT_TRUE(msg);
   EXPECT_NE(msg->find("subroutine DrawBL."), std::string::npos);
   EXPECT_TRUE(pic.items.empty());
@@ -321,7 +321,7 @@ TEST(DrawTransition, LabelsAtTheSolverStationsOnAllThreeBoxes) {
   auto& bl = ws.tunnel.bl;
   bl.BLStationX(1, 8) = 0.425f;
   RecordingCanvas cp, v, b;
-  ASSERT_FALSE(DrawTransition(cp, v, b, ws));
+  ASSERT_FALSE(DrawTransition(cp, v, b, ws.tunnel.bl));
   for (RecordingCanvas* pic : {&cp, &v, &b}) {
     EXPECT_EQ(pic->left, -0.1);
     EXPECT_EQ(pic->top, 0.55);
@@ -351,7 +351,7 @@ TEST(DrawTransition, BubbleOnlyAheadOfTransition) {
     ws.tunnel.bl.BLLaminarSeparationIndex(1) = static_cast<std::int16_t>(c.sep);
     ws.tunnel.bl.BLTransitionStartIndex(1) = static_cast<std::int16_t>(c.trans);
     RecordingCanvas cp, v, b;
-    ASSERT_FALSE(DrawTransition(cp, v, b, ws));
+    ASSERT_FALSE(DrawTransition(cp, v, b, ws.tunnel.bl));
     EXPECT_EQ(b.HasText("B"), c.bubble) << c.sep;
     EXPECT_EQ(b.HasText("->Laminar bubble may exist at green circles."), c.bubble);
     if (c.bubble) EXPECT_EQ(b.Of(Kind::Circle)[0]->color, color::kBubbleGreen);
@@ -366,7 +366,7 @@ TEST(DrawTransition, BubblesOnBothSurfacesAndConcentricMarks) {
   bl.BLLaminarSeparationIndex(2) = 10;
   bl.BLTurbulentStartIndex(1) = 8;  // same station as the transition start
   RecordingCanvas cp, v, b;
-  ASSERT_FALSE(DrawTransition(cp, v, b, ws));
+  ASSERT_FALSE(DrawTransition(cp, v, b, ws.tunnel.bl));
   for (RecordingCanvas* pic : {&cp, &v, &b}) {
     std::vector<const RecordingCanvas::Item*> green, bees, advice;
     for (const auto* c : pic->Of(Kind::Circle))

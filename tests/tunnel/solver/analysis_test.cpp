@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/workspace.h"
 #include "bl_support.h"
 #include "common/numtext.h"
 #include "fixtures.h"
@@ -21,7 +22,7 @@ TEST(TunnelAnalysis, Naca2412RunsEveryStepAndFillsTheResultTexts) {
   bltest::RecordingProgress progress;
   ClassicRandom rnd;
   RandomSource random = rnd;
-  AnalysisResult r = RunTunnelAnalysis(ws, {}, progress, random);
+  AnalysisResult r = RunTunnelAnalysis(ws.tunnel, ws.settings, ws.airfoil, ws.stored, {}, progress, random);
   ASSERT_TRUE(r.ok()) << r.report.message;
   EXPECT_TRUE(ws.tunnel.ResultsComplete);
   const PanelState& p = ws.tunnel.panel;
@@ -52,7 +53,7 @@ TEST(TunnelAnalysis, AFailureStopsTheRunAndIsReportedOnce) {
   RandomSource random = rnd;
   TunnelControls c;
   c.ChosenAirfoil = 3;  // an empty stored slot: no body
-  AnalysisResult r = RunTunnelAnalysis(ws, c, progress, random);
+  AnalysisResult r = RunTunnelAnalysis(ws.tunnel, ws.settings, ws.airfoil, ws.stored, c, progress, random);
   ASSERT_TRUE(r.report.failed());
   EXPECT_EQ(r.report.routine, "CalcPanelMethod");
   EXPECT_NE(r.report.message.find("Error #9:Subscript out of range"), std::string::npos);
@@ -63,7 +64,7 @@ TEST(TunnelAnalysis, AFailureStopsTheRunAndIsReportedOnce) {
   EXPECT_FALSE(r.texts.written);
 
   c.ChosenAirfoil = -1;  // no chooser entry selected
-  r = RunTunnelAnalysis(ws, c, progress, random);
+  r = RunTunnelAnalysis(ws.tunnel, ws.settings, ws.airfoil, ws.stored, c, progress, random);
   ASSERT_TRUE(r.report.failed());
   EXPECT_EQ(r.report.routine, "PrepareBodyCoordinates");
 }
@@ -76,7 +77,7 @@ TEST(TunnelAnalysis, CancelIsReportedAndNoCoefficientsAreFormed) {
   progress.cancel = true;  // pressed while the panel method ran
   ClassicRandom rnd;
   RandomSource random = rnd;
-  AnalysisResult r = RunTunnelAnalysis(ws, {}, progress, random);
+  AnalysisResult r = RunTunnelAnalysis(ws.tunnel, ws.settings, ws.airfoil, ws.stored, {}, progress, random);
   ASSERT_TRUE(r.report.cancelled());
   EXPECT_FALSE(ws.tunnel.ResultsComplete);
   EXPECT_EQ(ws.tunnel.panel.SectionCL, 9.0);
@@ -92,14 +93,14 @@ TEST(TunnelAnalysis, MachZeroWithCompressibilityIsRefusedUpFront) {
   NullProgress progress;
   ClassicRandom rnd;
   RandomSource random = rnd;
-  AnalysisResult r = RunTunnelAnalysis(ws, {}, progress, random);
+  AnalysisResult r = RunTunnelAnalysis(ws.tunnel, ws.settings, ws.airfoil, ws.stored, {}, progress, random);
   ASSERT_TRUE(r.report.failed());
   EXPECT_NE(r.report.message.find("Mach number"), std::string::npos);
   EXPECT_EQ(r.report.message.find("thickness"), std::string::npos);
   EXPECT_EQ(ws.tunnel.panel.BodyX(0), 42.0f);  // not even the body was prepared
 
   ws.settings.TunnelParams(tp::MachNumber) = 0.3;
-  EXPECT_TRUE(RunTunnelAnalysis(ws, {}, progress, random).ok());
+  EXPECT_TRUE(RunTunnelAnalysis(ws.tunnel, ws.settings, ws.airfoil, ws.stored, {}, progress, random).ok());
 }
 
 TEST(TunnelAnalysis, SweepAnglesReuseTheFactorsAndBatchRunsWriteNoTexts) {
@@ -108,12 +109,12 @@ TEST(TunnelAnalysis, SweepAnglesReuseTheFactorsAndBatchRunsWriteNoTexts) {
   NullProgress progress;
   ClassicRandom rnd;
   RandomSource random = rnd;
-  ASSERT_TRUE(RunTunnelAnalysis(ws, {}, progress, random).ok());
+  ASSERT_TRUE(RunTunnelAnalysis(ws.tunnel, ws.settings, ws.airfoil, ws.stored, {}, progress, random).ok());
   ws.settings.TunnelParams(tp::BatchRun) = 1;
   std::vector<double> cl;
   for (double a : {-2.0, 0.0, 2.0, 4.0}) {
     ws.settings.TunnelParams(tp::AngleOfAttack) = a;
-    AnalysisResult r = AnalyseTunnelBody(ws, {}, progress, random);
+    AnalysisResult r = AnalyseTunnelBody(ws.tunnel, ws.settings, ws.airfoil, {}, progress, random);
     ASSERT_TRUE(r.ok()) << r.report.message;
     EXPECT_FALSE(r.texts.written);
     cl.push_back(ws.tunnel.panel.SectionCL);
@@ -136,7 +137,7 @@ TEST(TunnelAnalysis, ZeroLiftIsNoFailure) {
   RandomSource random = rnd;
   TunnelControls c;
   c.CLMaxDisabled = true;
-  AnalysisResult r = RunTunnelAnalysis(ws, c, progress, random);
+  AnalysisResult r = RunTunnelAnalysis(ws.tunnel, ws.settings, ws.airfoil, ws.stored, c, progress, random);
   ASSERT_TRUE(r.ok()) << r.report.message;
   EXPECT_NEAR(ws.tunnel.panel.SectionCL, 0.0, 1e-4);
   EXPECT_EQ(r.texts.txtCL, num::Format(ws.tunnel.panel.SectionCL, "#0.000"));
@@ -150,7 +151,7 @@ TEST(TunnelAnalysis, EllipseAtZeroTellsTheAngleBox) {
   NullProgress progress;
   ClassicRandom rnd;
   RandomSource random = rnd;
-  AnalysisResult r = RunTunnelAnalysis(ws, {}, progress, random);
+  AnalysisResult r = RunTunnelAnalysis(ws.tunnel, ws.settings, ws.airfoil, ws.stored, {}, progress, random);
   ASSERT_TRUE(r.ok()) << r.report.message;
   EXPECT_EQ(r.AngleBoxText, "0.05");
   EXPECT_EQ(ws.settings.TunnelParams(tp::AngleOfAttack).Num(), 0.0);
@@ -168,11 +169,11 @@ TEST(TunnelAnalysis, WingStationUsesTheWingCoefficients) {
     wy(2, k) = static_cast<float>(c.y[k - 1]);
   }
   NullProgress progress;
-  AnalysisResult r = AnalyseWingStation(ws, wx, wy, 2, {}, progress);
+  AnalysisResult r = AnalyseWingStation(ws.tunnel, ws.settings, wx, wy, 2, {}, progress);
   ASSERT_TRUE(r.ok()) << r.report.message;
   EXPECT_FALSE(r.texts.written);
   EXPECT_NEAR(ws.tunnel.panel.SectionCL, 0.70, 0.08);
-  EXPECT_TRUE(AnalyseWingStation(ws, wx, wy, 7, {}, progress).report.failed());
+  EXPECT_TRUE(AnalyseWingStation(ws.tunnel, ws.settings, wx, wy, 7, {}, progress).report.failed());
 }
 
 }  // namespace

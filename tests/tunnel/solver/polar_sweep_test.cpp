@@ -33,14 +33,16 @@ struct FakeSolver {
   bool bodyFails = false;
   bool zeroLift = false;
   int bodies = 0;
+  Workspace* ws = nullptr;  // the sweep's
 
   PolarSweepHooks Hooks() {
     PolarSweepHooks h;
-    h.PrepareBody = [this](Workspace&) {
+    h.PrepareBody = [this] {
       ++bodies;
       return bodyFails ? Refusal("PrepareBodyCoordinates", "no body") : Outcome{};
     };
-    h.AnalyseAngle = [this](Workspace& ws, Progress& progress) {
+    h.AnalyseAngle = [this](Progress& progress) {
+      Workspace& ws = *this->ws;
       double a = ws.TunnelParams()(tp::AngleOfAttack).Num();
       seenAngles.push_back(a);
       seenBatch.push_back(static_cast<int>(ws.TunnelParams()(tp::BatchRun).Num()));
@@ -64,6 +66,7 @@ struct FakeSolver {
 
 struct SweepFixture : ::testing::Test {
   void SetUp() override {
+    solver.ws = &ws;
     auto& tp = ws.TunnelParams();
     tp(tp::AngleOfAttack) = 4.0;
     tp(tp::ReynoldsNumber) = 3000000.0;
@@ -78,7 +81,7 @@ struct SweepFixture : ::testing::Test {
     ws.airfoil.GeneratedX(0) = 71;
     in.ReynoldsText = "3000000";
   }
-  PolarSweepResult Run() { return CalcDP(ws, in, progress, solver.Hooks()); }
+  PolarSweepResult Run() { return CalcDP(ws.tunnel, ws.settings, ws.airfoil, in, progress, solver.Hooks()); }
   void ExpectRestored() {
     EXPECT_EQ(ws.TunnelParams()(tp::AngleOfAttack).Num(), 4.0);
     EXPECT_EQ(ws.TunnelParams()(tp::BatchRun).Num(), 0.0);
@@ -262,7 +265,7 @@ TEST_F(SweepFixture, CancelBeforeAnyPointLeavesTheStoreAlone) {
   struct CancelOnEvents : RecordingProgress {
     void DoEvents() override { cancel = true; }
   } p3;
-  r = CalcDP(ws, in, p3, h);
+  r = CalcDP(ws.tunnel, ws.settings, ws.airfoil, in, p3, h);
   EXPECT_EQ(r.outcome.status, OutcomeStatus::Cancelled);
   EXPECT_TRUE(solver.seenAngles.empty());
   EXPECT_FALSE(p3.cancel);
@@ -326,7 +329,7 @@ TEST(SweepInputs, TransitionAsTheBoundaryLayerTakesIt) {
     tp(tp::ForcedTransition) = c.forced;
     tp(tp::TransitionUpperPercent) = std::string(c.upper);
     tp(tp::TransitionLowerPercent) = 30;
-    const PolarSweepInputs in = SweepInputs(ws, "3000000", c.insects);
+    const PolarSweepInputs in = SweepInputs(ws.settings.TunnelParams, "3000000", c.insects);
     EXPECT_EQ(in.ReynoldsText, "3000000");
     EXPECT_EQ(in.ForcedTransition, c.wantForced) << c.upper << c.insects;
     EXPECT_EQ(in.TransitionUpperPercent, c.wantUpper) << c.upper << c.insects;

@@ -51,7 +51,7 @@ TEST(ExcelTunnelSheet, PressureAndVelocityTablesReadBack) {
   Workspace ws;
   FillRun(ws, n);
   for (TunnelTable table : {TunnelTable::Pressure, TunnelTable::Velocity}) {
-    auto sheets = WriteAndRead(ExcelTunnelSheet(ws, table, /*compressibility=*/false));
+    auto sheets = WriteAndRead(ExcelTunnelSheet(ws.tunnel, ws.settings, table, /*compressibility=*/false));
     ASSERT_EQ(sheets.size(), 1u);
     const auto& s = sheets[0];
     EXPECT_EQ(s.name, "AIRFOIL");
@@ -96,7 +96,7 @@ TEST(ExcelTunnelSheet, PressureAndVelocityTablesReadBack) {
 TEST(ExcelTunnelSheet, MachShownWhenCompressibilityTicked) {
   Workspace ws;
   FillRun(ws, 3);
-  Workbook b = ExcelTunnelSheet(ws, TunnelTable::Pressure, true);
+  Workbook b = ExcelTunnelSheet(ws.tunnel, ws.settings, TunnelTable::Pressure, true);
   EXPECT_DOUBLE_EQ(b.Sheet(1).Number(4, 2), 0.3);
 }
 
@@ -104,7 +104,7 @@ TEST(ExcelTunnelSheet, BeforeAnyRunOnlyHeaderAndHeadings) {
   Workspace ws;
   ws.AirfoilParams()(ap::AirfoilName) = "NACA 0012";
   for (TunnelTable table : {TunnelTable::Pressure, TunnelTable::Velocity, TunnelTable::BoundaryLayer}) {
-    Workbook b = ExcelTunnelSheet(ws, table, false);
+    Workbook b = ExcelTunnelSheet(ws.tunnel, ws.settings, table, false);
     const Worksheet& s = b.Sheet(1);
     EXPECT_EQ(s.LastRow(), 6);
     EXPECT_EQ(s.Text(6, 1), "INDEX");
@@ -124,7 +124,7 @@ TEST(ExcelTunnelSheet, BoundaryLayerTableReadsBackScaledThicknesses) {
       bl.BLDisplacementThickness(k, i) = 1e-5f * i * k;
       bl.BLMomentumThickness(k, i) = 4e-6f * i * k;
     }
-  auto sheets = WriteAndRead(ExcelTunnelSheet(ws, TunnelTable::BoundaryLayer, false));
+  auto sheets = WriteAndRead(ExcelTunnelSheet(ws.tunnel, ws.settings, TunnelTable::BoundaryLayer, false));
   ASSERT_EQ(sheets.size(), 1u);
   const auto& s = sheets[0];
   EXPECT_EQ(s.Text(1, 2), "NACA 2412");
@@ -148,7 +148,7 @@ TEST(ExcelTunnelSheet, BoundaryLayerTableReadsBackScaledThicknesses) {
   EXPECT_NEAR(s.Number(51, 9), bl.BLDisplacementThickness(2, 45) * root, 1e-5);
   EXPECT_NEAR(s.Number(51, 10), bl.BLMomentumThickness(2, 45) * root, 1e-5);
   // Thicknesses computed at another Reynolds number than the setting now holds scale by theirs.
-  Workbook other = ExcelTunnelSheet(ws, TunnelTable::BoundaryLayer, false, 1000000.0);
+  Workbook other = ExcelTunnelSheet(ws.tunnel, ws.settings, TunnelTable::BoundaryLayer, false, 1000000.0);
   EXPECT_FLOAT_EQ(other.Sheet(1).Number(46, 5), bl.BLMomentumThickness(1, 40) * 1000.0f);
   EXPECT_EQ(other.Sheet(1).Number(3, 2), 3000000.0);
   // The shared arrays keep chord fractions.
@@ -180,10 +180,10 @@ TEST(ShownBLThickness, NearestStationAndScale) {
 
   // Scaled by the root of the Reynolds number of the run, else of the setting, else by 1.
   ws.TunnelParams()(tp::ReynoldsNumber) = "40000";
-  EXPECT_DOUBLE_EQ(BLThicknessScale(ws, 250000.0), 500.0);
-  EXPECT_DOUBLE_EQ(BLThicknessScale(ws, 0.0), 200.0);
+  EXPECT_DOUBLE_EQ(BLThicknessScale(ws.settings.TunnelParams, 250000.0), 500.0);
+  EXPECT_DOUBLE_EQ(BLThicknessScale(ws.settings.TunnelParams, 0.0), 200.0);
   ws.TunnelParams()(tp::ReynoldsNumber) = "none";
-  EXPECT_DOUBLE_EQ(BLThicknessScale(ws, 0.0), 1.0);
+  EXPECT_DOUBLE_EQ(BLThicknessScale(ws.settings.TunnelParams, 0.0), 1.0);
   EXPECT_EQ(ShownBLThickness(bl, 1, 2, true, 500.0), static_cast<float>(double(0.002f) * 500.0));
   EXPECT_EQ(ShownBLThickness(bl, 1, 2, false, 500.0), static_cast<float>(double(0.001f) * 500.0));
 }

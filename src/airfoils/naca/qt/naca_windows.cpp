@@ -117,7 +117,7 @@ void NACA4::GenerateNACA4Airfoil() {
   auto o = CommonOptions<naca::Naca4Options>();
   o.CamberHeight = Value(txtCamberHEIGHT);
   o.CamberLocation = Value(txtCamberLOCATION);
-  DrawGeneration(naca::GenerateNACA4Airfoil(WS(), o));
+  DrawGeneration(naca::GenerateNACA4Airfoil(naca::TargetOf(WS()), o));
 }
 
 // ---- NACA4M ----------------------------------------------------------------------------------
@@ -144,7 +144,7 @@ void NACA4M::GenerateNACA4MAirfoil() {
   o.CamberLocation = Value(txtCamberLOCATION);
   o.LeadingEdgeIndex = Value(txtMOD1);
   o.MaxThicknessLocation = Value(txtMOD2);
-  DrawGeneration(naca::GenerateNACA4MAirfoil(WS(), o));
+  DrawGeneration(naca::GenerateNACA4MAirfoil(naca::TargetOf(WS()), o));
 }
 
 // ---- NACA5 -----------------------------------------------------------------------------------
@@ -167,7 +167,7 @@ void NACA5::GenerateNACA5Airfoil() {
   o.FirstDigit = Value(txtCamberHEIGHT);
   o.CamberLocation = Value(txtCamberLOCATION);
   o.Reflexed = chkReflex->isChecked();
-  DrawGeneration(naca::GenerateNACA5Airfoil(WS(), o));
+  DrawGeneration(naca::GenerateNACA5Airfoil(naca::TargetOf(WS()), o));
 }
 
 // ---- NACA5M ----------------------------------------------------------------------------------
@@ -194,7 +194,7 @@ void NACA5M::GenerateNACA5MAirfoil() {
   o.Reflexed = chkReflex->isChecked();
   o.LeadingEdgeIndex = Value(txtMOD1);
   o.MaxThicknessLocation = Value(txtMOD2);
-  DrawGeneration(naca::GenerateNACA5MAirfoil(WS(), o));
+  DrawGeneration(naca::GenerateNACA5MAirfoil(naca::TargetOf(WS()), o));
 }
 
 // ---- NACA16 ----------------------------------------------------------------------------------
@@ -226,7 +226,7 @@ void NACA16::GenerateNACA16Airfoil() {
   // The boxes are locked and filled by the steppers; should one hold no number, it reads as 0.
   auto o = CommonOptions<naca::Naca16Options>(naca::NumberOrZero);
   o.DesignCL = naca::NumberOrZero(Text(txtCL));
-  DrawGeneration(naca::GenerateNACA16Airfoil(WS(), o));
+  DrawGeneration(naca::GenerateNACA16Airfoil(naca::TargetOf(WS()), o));
 }
 
 }  // namespace qw

@@ -170,7 +170,8 @@ void frmDragPolar::DrawDP() {
   do {
     redrawPending_ = false;
     LDBox->setText("");
-    r = plots::DrawDP(*Picture1, *Picture2, ws_, today ? today() : std::string());
+    r = plots::DrawDP(*Picture1, *Picture2, ws_.tunnel.polars, ws_.settings.TunnelParams,
+                      today ? today() : std::string());
     if (r.caption) setWindowTitle(QString::fromStdString(*r.caption));
     // The cleared picture holds no guide line, so none is left to remove.
     SetOld(0, 0);
@@ -220,7 +221,7 @@ void frmDragPolar::btnSendPolarsToExcel_Click() {
   // The export is best effort: a spreadsheet program that is missing or fails is not reported.
   try {
     Workbook book("DragPolars");
-    plots::ExcelPolarSheets(book, ws_);
+    plots::ExcelPolarSheets(book, ws_.tunnel.polars, ws_.settings.TunnelParams);
     Spreadsheet* target = spreadsheet;
     if (!target) {
       if (!desktopSpreadsheet_) desktopSpreadsheet_ = MakeDesktopSpreadsheet();

@@ -11,21 +11,21 @@ bool Done(const std::optional<std::string>& failure, const ErrorReport& report) 
 
 bool DrawCP(ui::PictureBox& picCP, Workspace& ws, const TunnelPlotOptions& opt, CpSummary* summary,
             const ErrorReport& report) {
-  return Done(DrawCP(static_cast<Canvas&>(picCP), ws, opt, summary), report);
+  return Done(DrawCP(static_cast<Canvas&>(picCP), PlotDataOf(ws), opt, summary), report);
 }
 
 bool DrawV(ui::PictureBox& picV, Workspace& ws, const TunnelPlotOptions& opt, const ErrorReport& report) {
-  return Done(DrawV(static_cast<Canvas&>(picV), ws, opt), report);
+  return Done(DrawV(static_cast<Canvas&>(picV), PlotDataOf(ws), opt), report);
 }
 
-bool DrawBL(ui::PictureBox& picBL, const Workspace& ws, const TunnelPlotOptions& opt,
+bool DrawBL(ui::PictureBox& picBL, Workspace& ws, const TunnelPlotOptions& opt,
             const ErrorReport& report) {
-  return Done(DrawBL(static_cast<Canvas&>(picBL), ws, opt), report);
+  return Done(DrawBL(static_cast<Canvas&>(picBL), PlotDataOf(ws), opt), report);
 }
 
 bool DrawTransition(ui::PictureBox& picCP, ui::PictureBox& picV, ui::PictureBox& picBL,
                     const Workspace& ws, const ErrorReport& report) {
-  return Done(DrawTransition(static_cast<Canvas&>(picCP), picV, picBL, ws), report);
+  return Done(DrawTransition(static_cast<Canvas&>(picCP), picV, picBL, ws.tunnel.bl), report);
 }
 
 void DrawRunPlots(ui::PictureBox& picCP, ui::PictureBox& picV, ui::PictureBox& picBL, Workspace& ws,

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "app/workspace.h"
 #include "tunnel/plots/tunnel_plots.h"
 #include "ui/picturebox.h"
 
@@ -12,11 +13,16 @@ namespace qw::plots {
 
 using ErrorReport = std::function<void(const std::string& message)>;
 
+// The parts of the workspace the plots read.
+inline TunnelPlotData PlotDataOf(Workspace& ws) {
+  return {ws.tunnel, ws.settings.TunnelParams, ws.airfoil, ws.stored};
+}
+
 // Each returns true when the plot was drawn completely.
 bool DrawCP(ui::PictureBox& picCP, Workspace& ws, const TunnelPlotOptions& opt, CpSummary* summary,
             const ErrorReport& report);
 bool DrawV(ui::PictureBox& picV, Workspace& ws, const TunnelPlotOptions& opt, const ErrorReport& report);
-bool DrawBL(ui::PictureBox& picBL, const Workspace& ws, const TunnelPlotOptions& opt,
+bool DrawBL(ui::PictureBox& picBL, Workspace& ws, const TunnelPlotOptions& opt,
             const ErrorReport& report);
 bool DrawTransition(ui::PictureBox& picCP, ui::PictureBox& picV, ui::PictureBox& picBL,
                     const Workspace& ws, const ErrorReport& report);

@@ -567,7 +567,7 @@ void frmWindTunnel::picBL_MouseMove(int, int, float x, float y) {
   const Workspace& ws = WS();
   const BLState& bl = ws.tunnel.bl;
   const bool delta1 = optBLdelta1->isChecked();
-  const double scale = BLThicknessScale(ws, thicknessReynolds_);
+  const double scale = BLThicknessScale(ws.settings.TunnelParams, thicknessReynolds_);
   QLineEdit* boxes[] = {nullptr, txtBLthicknessUpper, txtBLthicknessLower};
   for (int k = 1; k <= 2; ++k) {
     const int best = NearestBLStation(bl, k, xc);
@@ -620,7 +620,8 @@ void frmWindTunnel::cmdSolve_Click() {
 
   busy_ = true;
   const TunnelControls controls = Controls();
-  AnalysisResult r = RunTunnelAnalysis(ws, controls, *progress_, randomSource_);
+  AnalysisResult r = RunTunnelAnalysis(ws.tunnel, ws.settings, ws.airfoil, ws.stored, controls,
+                                       *progress_, randomSource_);
   if (!r.AngleBoxText.empty()) txtAOA->setText(platform::ToQ(r.AngleBoxText));
   if (r.transitionForced) setWindowTitle(kTransitionForcedCaption);
   if (!r.ok()) {
@@ -667,13 +668,13 @@ void frmWindTunnel::cmdDragPolar_Click() {
   if (h.LoadDragPolar) h.LoadDragPolar(*this);
 
   const TunnelControls controls = Controls();
-  const PolarSweepInputs in = SweepInputs(ws, platform::FromQ(txtReyN->text()), controls.Insects);
+  const PolarSweepInputs in = SweepInputs(ws.settings.TunnelParams, platform::FromQ(txtReyN->text()), controls.Insects);
   PolarSweepHooks sweep;
-  sweep.PrepareBody = [&controls](Workspace& w) {
+  sweep.PrepareBody = [&controls, &w = ws] {
     return PrepareBodyCoordinates(w.tunnel.panel, w.airfoil, w.stored, controls.ChosenAirfoil);
   };
-  sweep.AnalyseAngle = [this, &controls](Workspace& w, qw::Progress& p) {
-    AnalysisResult a = AnalyseTunnelBody(w, controls, p, randomSource_);
+  sweep.AnalyseAngle = [this, &controls, &w = ws](qw::Progress& p) {
+    AnalysisResult a = AnalyseTunnelBody(w.tunnel, w.settings, w.airfoil, controls, p, randomSource_);
     // A forced transition is reported in the caption during a sweep as during a run.
     if (a.transitionForced) setWindowTitle(kTransitionForcedCaption);
     return a.report;
@@ -682,7 +683,7 @@ void frmWindTunnel::cmdDragPolar_Click() {
   progress_->Place(100, 100);
   progress_->ShowWindow();
   busy_ = true;
-  PolarSweepResult r = CalcDP(ws, in, *progress_, sweep);
+  PolarSweepResult r = CalcDP(ws.tunnel, ws.settings, ws.airfoil, in, *progress_, sweep);
   if (!r.refused) thicknessReynolds_ = SlotNum(ws.settings.TunnelParams(tp::ReynoldsNumber), 0);
   if (r.drawPolars) {
     progress_->hide();
@@ -732,7 +733,7 @@ Spreadsheet& frmWindTunnel::Sheet() {
 void frmWindTunnel::SendToSpreadsheet(TunnelTable table) {
   try {
     Workbook book =
-        ExcelTunnelSheet(WS(), table, chkMACH->isChecked(), thicknessReynolds_);
+        ExcelTunnelSheet(WS().tunnel, WS().settings, table, chkMACH->isChecked(), thicknessReynolds_);
     SpreadsheetResult r = Sheet().Show(book);
     if (!r.ok()) Dlg().MsgBox(r.outcome.message);
   } catch (const QwError& e) {

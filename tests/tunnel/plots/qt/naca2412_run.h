@@ -122,15 +122,15 @@ inline PolarSweepResult SweepNaca2412(Workspace& ws, bool forced = false) {
   ws.settings.TunnelParams(tp::TransitionUpperPercent) = 10;
   ws.settings.TunnelParams(tp::TransitionLowerPercent) = 12;
   PolarSweepHooks hooks;
-  hooks.PrepareBody = [](Workspace& w) {
+  hooks.PrepareBody = [&w = ws] {
     return PrepareBodyCoordinates(w.tunnel.panel, w.airfoil, w.stored, kChooserCurrentAirfoil);
   };
-  hooks.AnalyseAngle = [](Workspace& w, Progress& p) {
+  hooks.AnalyseAngle = [&w = ws](Progress& p) {
     Outcome r;
     if (!AnalyseAngle(w, p)) r.status = OutcomeStatus::Failed;
     return r;
   };
-  auto res = CalcDP(ws, in, progress, hooks);
+  auto res = CalcDP(ws.tunnel, ws.settings, ws.airfoil, in, progress, hooks);
   ws.settings.TunnelParams(tp::ForcedTransition) = 0;
   return res;
 }

@@ -27,7 +27,7 @@ struct TunnelWindowFixture : ::testing::Test {
     SetDefaultSettings(ws.settings);
     ws.AirfoilParams()(ap::TypeCode) = "N4";
     naca::Naca4Options o;  // NACA 2412, 71 points
-    naca::GenerateNACA4Airfoil(ws, o);
+    naca::GenerateNACA4Airfoil(naca::TargetOf(ws), o);
     App& a = TheApp();
     a.ws = &ws;
     a.dialogs = &dlg;

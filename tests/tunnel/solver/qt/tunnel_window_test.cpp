@@ -116,13 +116,13 @@ TEST_F(TunnelWindowTest, RunShowsTheSolversCoefficients) {
   // The same analysis straight from the solver, on a workspace of its own.
   Workspace ref;
   SetDefaultSettings(ref.settings);
-  naca::GenerateNACA4Airfoil(ref, naca::Naca4Options{});
+  naca::GenerateNACA4Airfoil(naca::TargetOf(ref), naca::Naca4Options{});
   ref.TunnelParams()(tp::AngleOfAttack) = 4.0;
   ref.TunnelParams()(tp::ReynoldsNumber) = 3000000.0;
   NullProgress quiet;
   ClassicRandom rnd;
   RandomSource src = [&] { return rnd(); };
-  AnalysisResult r = RunTunnelAnalysis(ref, TunnelControls{}, quiet, src);
+  AnalysisResult r = RunTunnelAnalysis(ref.tunnel, ref.settings, ref.airfoil, ref.stored, TunnelControls{}, quiet, src);
   ASSERT_TRUE(r.ok()) << r.report.message;
   const PanelState& p = ref.tunnel.panel;
   EXPECT_GT(p.SectionCL, 0.5);  // a cambered section at 4 degrees
