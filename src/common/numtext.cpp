@@ -410,6 +410,14 @@ std::string GeneralSinglePoint(float v) {
   return s;
 }
 
+std::string FileNumberPoint(double v) {
+  std::string s = FileNumber(v);
+  if (g_sep != '.')
+    for (char& c : s)
+      if (c == g_sep) c = '.';
+  return s;
+}
+
 std::string Exact(double v) {
   char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, v);

@@ -41,6 +41,8 @@ std::string Format(double v, const std::string& pattern);
 std::string FormatPoint(double v, const std::string& pattern);
 std::string FormatSinglePoint(float v, const std::string& pattern);
 std::string GeneralSinglePoint(float v);
+// FileNumber with a point whatever the locale (" 0.1 "), for lists the program reads back.
+std::string FileNumberPoint(double v);
 
 // Whole numbers: rounding half to the even neighbour, 32-bit range (error 6 beyond).
 long RoundHalfEven(double v);

@@ -235,7 +235,8 @@ Outcome WriteSettingsFile(const SettingsStore& s) {
 std::vector<std::string> SampleXListLines() {
   std::vector<std::string> lines;
   lines.push_back("TITLE: This file contains a sample customized chord location set.");
-  for (int i = 0; i <= 10; ++i) lines.push_back(num::FileNumber(0.1 * i));
+  // With a point whatever the locale: the list reader takes a comma between two values.
+  for (int i = 0; i <= 10; ++i) lines.push_back(num::FileNumberPoint(0.1 * i));
   lines.push_back(num::FileNumber(999LL));
   return lines;
 }

@@ -20,6 +20,11 @@ const float kDefaultStoreY[kDefaultStorePoints] = {
     0.05756f, 0.03968f,  0.01993f,  0.0f,      -0.0175f,  -0.03049f, -0.03873f,
     -0.0422f, -0.04142f, -0.03756f, -0.03099f, -0.02219f, -0.01218f, -0.00126f};
 
+std::string AirfoilChooserEntry(const StoredAirfoils& st, int index) {
+  if (index == kStoredSlots) return kCurrentAirfoilEntry;
+  return "MyAirfoil_" + std::to_string(index + 1) + ": " + st.MyAirfoilNames(index);
+}
+
 std::string StoreFilePath(const std::string& dataFolder, int k) {
   return (fs::path(dataFolder) / ("MyAirfoil" + std::to_string(k) + ".qw")).string();
 }

@@ -23,6 +23,11 @@ inline constexpr int kDefaultStorePoints = 21;
 extern const float kDefaultStoreX[kDefaultStorePoints];
 extern const float kDefaultStoreY[kDefaultStorePoints];
 
+// The airfoil choosers of the tunnel and the tools: index k of 0..4 is "MyAirfoil_" & (k + 1)
+// & ": " & the stored name, index 5 the current airfoil.
+inline constexpr const char* kCurrentAirfoilEntry = "Most  Recent  Active  Airfoil";
+std::string AirfoilChooserEntry(const StoredAirfoils& st, int index);
+
 // DataFolder / "MyAirfoil<k>.qw".
 std::string StoreFilePath(const std::string& dataFolder, int k);
 

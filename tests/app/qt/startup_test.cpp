@@ -252,7 +252,8 @@ TEST_F(StartupTest, DecimalCommaWarnsWithThreeBeepsBeforeTheSplashRuns) {
   EXPECT_TRUE(t.ws.GeneralSettings()[gs::DecimalPointFlag].Is(0.0));
   EXPECT_EQ(num::DecimalSeparator(), ',');
   EXPECT_TRUE(frmSplash::Current()->Timer2->isActive());
-  // A first start: the settings file and the sample list carry the locale's numbers.
+  // A first start: the settings file carries the locale's numbers, the sample list a point (its
+  // reader takes a comma between two values).
   auto lines = FileLines(Data() / "qw6parms.bin");
   ASSERT_EQ(lines.size(), 200u);
   EXPECT_EQ(lines[60 - 1], " 1,5 ");
@@ -260,7 +261,7 @@ TEST_F(StartupTest, DecimalCommaWarnsWithThreeBeepsBeforeTheSplashRuns) {
   auto sample = FileLines(Data() / "sample_xlist.x_list");
   ASSERT_EQ(sample.size(), 13u);
   EXPECT_EQ(sample[2 - 1], " 0 ");
-  EXPECT_EQ(sample[3 - 1], " 0,1 ");
+  EXPECT_EQ(sample[3 - 1], " 0.1 ");
   EXPECT_EQ(sample[12 - 1], " 1 ");
   EXPECT_EQ(sample[13 - 1], " 999 ");
   // The repeat test beeps once and says nothing.
