@@ -57,7 +57,7 @@ class Redistribution_ : public ::testing::Test {
     o.CamberHeight = 2;
     o.CamberLocation = 40;
     o.Thickness = 12;
-    ASSERT_TRUE(naca::GenerateNACA4Airfoil(ws, o).ok());
+    ASSERT_TRUE(naca::GenerateNACA4Airfoil(naca::TargetOf(ws), o).ok());
   }
   MasterAirfoil Current() {
     MasterAirfoil m;
@@ -200,7 +200,7 @@ TEST_F(Redistribution_, EveryPointOfALongListAndALargeMaster) {
   o.CamberHeight = 2;
   o.CamberLocation = 40;
   o.Thickness = 12;
-  ASSERT_TRUE(naca::GenerateNACA4Airfoil(ws, o).ok());
+  ASSERT_TRUE(naca::GenerateNACA4Airfoil(naca::TargetOf(ws), o).ok());
   const MasterAirfoil m = Current();
   ASSERT_EQ(m.Count, 1005);
   std::vector<float> v;
