@@ -67,7 +67,29 @@ def known(folder):
             or (folder.endswith("/qt") and folder[:-3] in RANK))
 
 
+def self_test():
+    """The table's own rules, so a change to it cannot quietly allow an upward include."""
+    cases = [
+        ("geometry", "common", True), ("geometry", "settings", True),
+        ("common", "settings", False), ("settings", "geometry", False),
+        ("geometry", "tunnel/solver", False), ("airfoils/naca6", "airfoils/builders", False),
+        ("tunnel/plots", "tunnel/solver", True), ("tunnel/solver", "tunnel/plots", False),
+        ("tunnel/solver", "app", False), ("wing", "app", False), ("app", "wing", True),
+        ("tunnel/solver", "tunnel/solver/qt", False), ("geometry", "ui", False),
+        ("ui", "app/qt", False), ("ui", "app", True), ("platform/qt", "ui", False),
+        ("tunnel/solver/qt", "airfoils/store/qt", True), ("airfoils/store/qt", "tunnel/solver/qt", False),
+        ("tunnel/solver/qt", "tunnel/plots", False), ("tunnel/solver/qt", "app", True),
+        ("tunnel/solver/qt", "app/qt", False), ("app/qt", "tunnel/plots/qt", True),
+    ]
+    wrong = [c for c in cases if allowed(c[0], c[1]) != c[2]]
+    for src, dst, expected in wrong:
+        print(f"layer table: {src} -> {dst} should be {'allowed' if expected else 'refused'}")
+    return not wrong
+
+
 def main():
+    if not self_test():
+        return 1
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".") / "src"
     include = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
     faults = []

@@ -1,6 +1,7 @@
 #include "settings/construction_params.h"
 
 #include <cmath>
+#include <functional>
 
 #include "common/numtext.h"
 #include "common/qwerror.h"
@@ -136,37 +137,6 @@ const std::vector<TypeCodeWindow>& TypeCodeWindows() {
       {"DEF", "DeformIt"},     {"ELL", "ELLIPSE"},    {"JOU", "JOUK"},   {"MYARF", "frmMyAirfoils"},
   };
   return table;
-}
-
-AirfoilDispatch& AirfoilDispatch::Instance() {
-  static AirfoilDispatch d;
-  return d;
-}
-
-bool AirfoilDispatch::Register(const std::string& typeCode, Regenerate fn) {
-  bool known = false;
-  for (const auto& t : TypeCodeWindows()) known = known || typeCode == t.code;
-  if (!known || !fn) return false;
-  entries_.Set(typeCode, std::move(fn));
-  return true;
-}
-
-void AirfoilDispatch::Unregister(const std::string& typeCode) { entries_.Remove(typeCode); }
-
-bool AirfoilDispatch::IsRegistered(const std::string& typeCode) const {
-  return entries_.Has(typeCode);
-}
-
-AirfoilDispatch::Regenerate AirfoilDispatch::Find(const std::string& typeCode) const {
-  return entries_.Get(typeCode);
-}
-
-bool AirfoilDispatch::Dispatch(const std::string& typeCode) const {
-  // A copy: the call may register or unregister. Registered regenerations are never empty.
-  const Regenerate fn = Find(typeCode);
-  if (!fn) return false;
-  fn();
-  return true;
 }
 
 }  // namespace qw

@@ -2,13 +2,12 @@
 // The construction parameters that every airfoil generator shares, without their window: the
 // number-of-points check, the load of the window's controls from the settings (with its
 // failure path), the thickness steps, the enabled-state rules other windows switch, and the
-// registry through which a changed parameter regenerates the current airfoil by its type code.
-#include <functional>
+// type codes by which a changed parameter regenerates the current airfoil (the regenerations
+// themselves are registered with the shell context, ui/window_commands.h).
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "settings/keyed_entries.h"
 #include "settings/settings.h"
 
 namespace qw {
@@ -82,33 +81,12 @@ ConstructionEnabled EnabledStatesFor(ConstructionRule rule);
 
 // ---- regeneration by type code -------------------------------------------------------------
 
-// The type codes that name a window able to regenerate the current airfoil, in the order the
-// dispatch compares them, with the window's name.
+// The type codes that name a window able to regenerate the current airfoil, with the window's
+// name.
 struct TypeCodeWindow {
   const char* code;
   const char* window;
 };
 const std::vector<TypeCodeWindow>& TypeCodeWindows();
-
-// The family windows register here how to regenerate their airfoil (load the window if it is
-// not loaded, then its Update_AirfoilName). Windows that land later simply register; a code
-// without a registration regenerates nothing, as does "0".
-class AirfoilDispatch {
- public:
-  using Regenerate = std::function<void()>;
-  static AirfoilDispatch& Instance();
-
-  // Registers the regeneration of one of the codes of TypeCodeWindows(); false for another code.
-  bool Register(const std::string& typeCode, Regenerate fn);
-  void Unregister(const std::string& typeCode);
-  bool IsRegistered(const std::string& typeCode) const;
-  // The regeneration registered for the code (empty when none), e.g. to put it back later.
-  Regenerate Find(const std::string& typeCode) const;
-  // Runs the regeneration registered for the code; false when there is none.
-  bool Dispatch(const std::string& typeCode) const;
-
- private:
-  KeyedEntries<Regenerate> entries_;
-};
 
 }  // namespace qw

@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
 #include "platform/registry.h"
+#include "ui/window_commands.h"
 
 class QWidget;
 
@@ -32,6 +33,10 @@ struct App {
   platform::Clipboard* clipboard = nullptr;
   QWidget* mainForm = nullptr;            // the main window
   ui::WindowRegistry* windows = nullptr;   // the main window's
+  // What the main window's commands open, and how a family regenerates its airfoil.
+  ui::WindowCommands familyWindows = ui::FamilyWindowCommands();   // by type code
+  ui::WindowCommands toolWindows = ui::ToolWindowCommands();       // by window name
+  ui::WindowCommands regenerations = ui::AirfoilRegenerations();   // by type code
   std::string shareFolder;                 // help pages and images
   // Ends the program (quits the event loop); tests record the call instead.
   std::function<void()> endProgram;

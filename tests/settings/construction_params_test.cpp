@@ -133,21 +133,7 @@ TEST(EnabledRules, TheTableOfTheSwitchingWindows) {
     EXPECT_EQ(s, false);
 }
 
-TEST(AirfoilDispatch, RegisteredWindowsByTypeCode) {
-  AirfoilDispatch d;
-  int n4 = 0, jou = 0;
-  EXPECT_TRUE(d.Register("N4", [&] { ++n4; }));
-  EXPECT_TRUE(d.Register("JOU", [&] { ++jou; }));
-  EXPECT_FALSE(d.Register("0", [] {}));
-  EXPECT_FALSE(d.Register("n4", [] {}));  // codes compare exactly
-  EXPECT_TRUE(d.Dispatch("N4"));
-  EXPECT_FALSE(d.Dispatch("0"));
-  EXPECT_FALSE(d.Dispatch("N5"));  // not landed yet
-  EXPECT_TRUE(d.Dispatch("JOU"));
-  EXPECT_EQ(n4, 1);
-  EXPECT_EQ(jou, 1);
-  d.Unregister("N4");
-  EXPECT_FALSE(d.Dispatch("N4"));
+TEST(TypeCodeWindows, TheTwelveCodesWithTheirWindows) {
   ASSERT_EQ(TypeCodeWindows().size(), 12u);
   EXPECT_STREQ(TypeCodeWindows()[0].window, "NACA4");
   EXPECT_STREQ(TypeCodeWindows()[11].code, "MYARF");

@@ -12,12 +12,10 @@
 #include <utility>
 
 #include "app/qt/family_commands.h"
-#include "app/qt/family_registry.h"
 #include "app/qt/frmCOPY.h"
 #include "settings/qt/frmGeometryProperties.h"
 #include "app/qt/program_windows.h"
 #include "app/qt/shell_windows.h"
-#include "app/qt/tool_registry.h"
 #include "settings/settings_file.h"
 #include "airfoils/store/qt/frmMyAirfoils.h"
 #include "airfoils/store/store_files.h"
@@ -408,13 +406,9 @@ void fMainForm::Refuse(const std::string& text) {
   TheApp().dialogs->MsgBox(text, Buttons::OK, platform::kMessageTitle, platform::Icon::Critical);
 }
 
-void fMainForm::EmptyTextBox(const char* window, const char* box) {
-  ui::MdiChild* w = windows_.Find(QString::fromLatin1(window));
-  if (!w) return;
-  if (QObject* b = w->findChild<QObject*>(QString::fromLatin1(box))) {
-    const char* prop = b->metaObject()->indexOfProperty("plainText") >= 0 ? "plainText" : "text";
-    b->setProperty(prop, QString());
-  }
+ui::FileFamilyWindow* fMainForm::FileWindow(const std::string& typeCode) {
+  return dynamic_cast<ui::FileFamilyWindow*>(
+      windows_.Find(QString::fromStdString(TheApp().familyWindows.WindowName(typeCode))));
 }
 
 bool fMainForm::FamilyCommand(const std::string& typeCode) {
@@ -429,14 +423,14 @@ bool fMainForm::RunFamily(const std::string& typeCode) {
   const Family* f = FindFamily(typeCode);
   // Without its window a family cannot make its airfoil: the command leaves everything as it
   // is rather than record a type code no window stands behind.
-  if (!f || !FamilyWindows::Instance().IsRegistered(typeCode)) return false;
+  if (!f || !TheApp().familyWindows.IsRegistered(typeCode)) return false;
   auto steps = [&] {
     NormalizeValuesForm();
     auto& a = TheApp().ws->AirfoilParams();
     a[ap::TypeCode] = typeCode;
     a[ap::FamilyDesignation] = f->designation;
     if (typeCode == "JOU" || typeCode == "IMP") a[ap::MenuOpenMark] = 0;
-    FamilyWindows::Instance().Open(typeCode);
+    TheApp().familyWindows.Open(typeCode);
     RedoCamberOptional();
   };
   if (typeCode != "IMP" && typeCode != "MNM") {
@@ -447,23 +441,21 @@ bool fMainForm::RunFamily(const std::string& typeCode) {
     steps();
     return true;
   } catch (...) {
-    if (typeCode == "IMP") EmptyTextBox("frmIMPORT", "txtFileInfo");
-    else EmptyTextBox("frmMixnMatch", "txtDescription");
+    if (ui::FileFamilyWindow* w = FileWindow(typeCode)) w->ClearFileDescription();
     TheApp().dialogs->MsgBox(kImportFailed, Buttons::OK, platform::kMessageTitle);
     return false;
   }
 }
 
 void fMainForm::mnuOpenDXF_Click() {
-  if (familyBusy_ || !FamilyWindows::Instance().IsRegistered("IMP")) return;
+  if (familyBusy_ || !TheApp().familyWindows.IsRegistered("IMP")) return;
   QScopedValueRollback<bool> busy(familyBusy_, true);
   RunFamily("IMP");
-  ui::MdiChild* imp = windows_.Find(QString::fromStdString(FamilyWindows::WindowName("IMP")));
+  ui::MdiChild* imp = windows_.Find(QString::fromStdString(TheApp().familyWindows.WindowName("IMP")));
   if (!imp) return;
-  FamilyWindows::Instance().SetFilePattern("IMP", QStringLiteral("*.DXF"));
+  TheApp().familyWindows.SetFilePattern("IMP", QStringLiteral("*.DXF"));
   imp->SetCaption(QStringLiteral("DXF File Input Tool"));
-  if (auto* frame = imp->findChild<QGroupBox*>(QStringLiteral("Frame3")))
-    frame->setTitle(QStringLiteral("DXF Files"));
+  if (ui::FileFamilyWindow* w = FileWindow("IMP")) w->SetFileFrameCaption(QStringLiteral("DXF Files"));
   RedoCamberOptional();
 }
 
@@ -491,7 +483,7 @@ void fMainForm::mnuArea_Click() { ShowQuery(QueryAreaCgArcLength(TheApp().ws->ai
 // ---- analysis tools ------------------------------------------------------------------------
 
 void fMainForm::mnuWindTunnel_Click() {
-  ToolWindows& tools = ToolWindows::Instance();
+  const ui::WindowCommands& tools = TheApp().toolWindows;
   // A fresh tunnel window every time; one busy with a computation stays as it is.
   if (!tools.Close("frmWindTunnel")) return;
   if (NoAirfoil()) {
@@ -504,9 +496,9 @@ void fMainForm::mnuWindTunnel_Click() {
   tools.Open("frmWindTunnel");
 }
 
-void fMainForm::mnuBLO_Click() { ToolWindows::Instance().Open("BLOptions"); }
+void fMainForm::mnuBLO_Click() { TheApp().toolWindows.Open("BLOptions"); }
 
-void fMainForm::mnuAtmosphere_Click() { ToolWindows::Instance().Open("frmAtmosphere"); }
+void fMainForm::mnuAtmosphere_Click() { TheApp().toolWindows.Open("frmAtmosphere"); }
 
 // ---- geometry, export, save and print tools -------------------------------------------------
 
@@ -518,7 +510,7 @@ bool fMainForm::RefuseWithoutAirfoil(const std::string& text) {
 
 void fMainForm::MeanlineCommand() {
   // A fresh meanline tool every time: its closing puts back the airfoil it started from.
-  if (!ToolWindows::Instance().Close("frmCamber")) return;
+  if (!TheApp().toolWindows.Close("frmCamber")) return;
   if (RefuseWithoutAirfoil("You have to create an airfoil before you can modify the meanline."))
     TheApp().ws->AirfoilParams()[ap::CamberToolOpen] = 0;
 }
@@ -528,12 +520,12 @@ void fMainForm::mnuSimFlap_Click() { MeanlineCommand(); }
 
 void fMainForm::mnuCoordinateSlope_Click() {
   if (RefuseWithoutAirfoil("You have to create an airfoil before you can Analyze Slopes.")) return;
-  ToolWindows::Instance().Open("frmSlopeAnalysis");
+  TheApp().toolWindows.Open("frmSlopeAnalysis");
 }
 
 void fMainForm::mnuCustomX_Click() {
   if (RefuseWithoutAirfoil("You have to create an airfoil before you can Analyze Slopes.")) return;
-  ToolWindows::Instance().Open("frmCustomX");
+  TheApp().toolWindows.Open("frmCustomX");
 }
 
 void fMainForm::mnuSendCoordsToExcel_Click() {

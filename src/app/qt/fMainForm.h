@@ -17,6 +17,7 @@
 #include <string>
 
 #include "ui/app.h"
+#include "ui/file_family_window.h"
 #include "ui/window_registry.h"
 
 class QAction;
@@ -116,7 +117,8 @@ class fMainForm : public QMainWindow {
   bool RefuseWithoutAirfoil(const std::string& text);
   void MeanlineCommand();
   bool RunFamily(const std::string& typeCode);
-  void EmptyTextBox(const char* window, const char* box);
+  // The loaded file window (importer, mix-and-match) of a family, or null.
+  ui::FileFamilyWindow* FileWindow(const std::string& typeCode);
 
   QMdiArea* mdi_;
   ui::WindowRegistry windows_;

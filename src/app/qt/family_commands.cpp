@@ -7,7 +7,6 @@
 
 #include "airfoils/store/qt/frmMyAirfoils.h"
 #include "settings/construction_params.h"
-#include "app/qt/family_registry.h"
 #include "app/qt/fMainForm.h"
 #include "settings/qt/frmGeometryProperties.h"
 #include "ui/window_registry.h"
@@ -28,7 +27,7 @@ std::function<void()> SetMeanlineReapply(std::function<void()> reapply) {
 void NormalizeValuesForm() {
   ui::WindowRegistry* windows = TheApp().windows;
   if (!windows) return;
-  FamilyWindows::Instance().Close(WS().AirfoilParams()(ap::TypeCode).Str());
+  TheApp().familyWindows.Close(WS().AirfoilParams()(ap::TypeCode).Str());
   windows->Unload<frmGeometryProperties>();
   WS().view.Set(viewrow::Generators, kStandardDefaultView);
 

@@ -6,9 +6,6 @@
 namespace qw {
 
 void RegisterProgramWindows() {
-  static bool done = false;
-  if (done) return;
-  done = true;
   RegisterNacaWindows();
   RegisterTunnelWindows();
 }

@@ -213,7 +213,7 @@ void frmGeometryProperties::GenerateAirfoil() {
   WS().view.Regeneration.Run("frmGeometryProperties.GenerateAirfoil", [] {
     const std::string code = WS().AirfoilParams()(ap::TypeCode).Str();
     try {
-      AirfoilDispatch::Instance().Dispatch(code);
+      TheApp().regenerations.Regenerate(code);
     } catch (const std::exception&) {
       // Each generator reports its own failures; nothing is reported here.
     }

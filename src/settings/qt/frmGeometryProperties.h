@@ -11,12 +11,8 @@
 //  - ApplyRule(ConstructionRule::...)   the Enabled states a window's option switches;
 //  - chkCLMAX, chkRhinoOpenAirfoil, chkRhinoOpenWing  the hidden flags;
 //  - GenerateAirfoil()                  regenerates the current airfoil by its type code.
-// A family window registers how it regenerates in RegisterProgramWindows
-// (app/qt/program_windows.cpp):
-//   RegisterAirfoilWindow<NACA4>("N4");
-// (the window class needs kName and a public Update_AirfoilName()). Not with a static object
-// in the window's own .cpp: the windows build into a static library, whose linker leaves out
-// an object file nothing refers to, registration included.
+// A family window registers how it regenerates with RegisterAirfoilWindow
+// (ui/register_windows.h) in RegisterProgramWindows (app/qt/program_windows.cpp).
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -92,15 +88,5 @@ class frmGeometryProperties : public ui::MdiChild {
   void SetBackground(QLineEdit* box, QRgb rgb);
   static QRgb Background(const QLineEdit* box);
 };
-
-// Registers a family window's regeneration for its type code: the window is loaded (hidden,
-// its load generating once) when it is not loaded, then its Update_AirfoilName runs.
-template <class W>
-bool RegisterAirfoilWindow(const char* typeCode) {
-  return AirfoilDispatch::Instance().Register(typeCode, [] {
-    if (!TheApp().windows) return;
-    TheApp().windows->Load<W>()->Update_AirfoilName();
-  });
-}
 
 }  // namespace qw

@@ -12,7 +12,7 @@
 #include "airfoils/store/qt/frmMyAirfoils.h"
 #include "app/qt/fMainForm.h"
 #include "app/qt/family_commands.h"
-#include "app/qt/family_registry.h"
+#include "ui/register_windows.h"
 #include "settings/qt/frmGeometryProperties.h"
 #include "common/qwerror.h"
 #include "registration_guard.h"
@@ -58,7 +58,7 @@ class FakeNACA5 : public ui::MdiChild {
 };
 
 // The import window as far as the import commands touch it.
-class FakeImport : public ui::MdiChild {
+class FakeImport : public ui::MdiChild, public ui::FileFamilyWindow {
   Q_OBJECT
  public:
   static constexpr const char* kName = "frmIMPORT";
@@ -76,18 +76,23 @@ class FakeImport : public ui::MdiChild {
     Record(kName);
     if (failOnLoad) throw QwError(71, "Disk not ready");
   }
+  void ClearFileDescription() override { txtFileInfo->clear(); }
+  void SetFileFrameCaption(const QString& caption) override { Frame3->setTitle(caption); }
   QGroupBox* Frame3;
   QLineEdit* txtFileInfo;
 };
 
-using FamilyRegistration = test::RegistrationGuard<FamilyWindows>;
+using FamilyRegistration = test::RegistrationGuard<&App::familyWindows>;
 
 template <class W>
-FamilyWindows::Entry WindowEntry(const char* code, FamilyWindows::FilePattern pattern = {}) {
-  FamilyWindows::Entry e;
-  e.open = [c = std::string(code)] { OpenFamilyWindow<W>(c); };
-  e.close = [] { Windows().Unload<W>(); };
-  e.pattern = std::move(pattern);
+ui::WindowCommand WindowEntry(const char* code, std::function<void(const QString&)> pattern = {}) {
+  ui::WindowCommand e;
+  e.open = [c = std::string(code)] { ui::OpenFamilyWindow<W>(c); };
+  e.close = [] {
+    Windows().Unload<W>();
+    return true;
+  };
+  e.filePattern = std::move(pattern);
   return e;
 }
 
@@ -234,7 +239,7 @@ TEST_F(FamilyCommandsTest, EveryFamilyItemSetsItsCodeAndDesignation) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
     std::vector<std::string> opened;
-    FamilyWindows::Entry e;
+    ui::WindowCommand e;
     e.open = [&opened, code = std::string(c.code)] { opened.push_back(code); };
     FamilyRegistration reg(c.code, e);
     AP()[ap::MenuOpenMark] = 5;
@@ -252,7 +257,7 @@ TEST_F(FamilyCommandsTest, EveryFamilyItemSetsItsCodeAndDesignation) {
 
 TEST_F(FamilyCommandsTest, MeanlineToolReappliedOnlyWhileOpenAndAfterTheWindow) {
   std::vector<std::string> order;
-  FamilyWindows::Entry e;
+  ui::WindowCommand e;
   e.open = [&] { order.push_back("open"); };
   FamilyRegistration reg("ELL", e);
   SetMeanlineReapply([&] { order.push_back("reapply"); });
@@ -271,7 +276,7 @@ TEST_F(FamilyCommandsTest, MeanlineToolReappliedOnlyWhileOpenAndAfterTheWindow) 
 TEST_F(FamilyCommandsTest, FamilyChosenWhileAnotherIsSetUpIsIgnored) {
   std::vector<std::string> opened;
   auto entry = [&](const char* code) {
-    FamilyWindows::Entry e;
+    ui::WindowCommand e;
     e.open = [&opened, c = std::string(code)] { opened.push_back(c); };
     return e;
   };

@@ -7,7 +7,6 @@
 
 #include "app/qt/fMainForm.h"
 #include "app/qt/frmCOPY.h"
-#include "app/qt/tool_registry.h"
 #include "registration_guard.h"
 #include "support/test_app.h"
 #include "ui/twips.h"
@@ -45,11 +44,11 @@ class FakeAtmosphere : public ui::MdiChild {
   FakeAtmosphere() : MdiChild(kName) {}
 };
 
-using ToolRegistration = test::RegistrationGuard<ToolWindows>;
+using ToolRegistration = test::RegistrationGuard<&App::toolWindows>;
 
 template <class W>
-ToolWindows::Entry LoadAndShow() {
-  ToolWindows::Entry e;
+ui::WindowCommand LoadAndShow() {
+  ui::WindowCommand e;
   e.open = [] { Windows().Load<W>()->Show(); };
   return e;
 }
@@ -211,7 +210,7 @@ TEST_F(ToolCommandsTest, ToolsRefuseWithoutAnAirfoil) {
 TEST_F(ToolCommandsTest, SlopeAndRedistributionWindowsOpenWithAnAirfoil) {
   std::vector<std::string> opened;
   auto entry = [&](const char* name) {
-    ToolWindows::Entry e;
+    ui::WindowCommand e;
     e.open = [&opened, n = std::string(name)] { opened.push_back(n); };
     return e;
   };
@@ -228,7 +227,7 @@ TEST_F(ToolCommandsTest, SlopeAndRedistributionWindowsOpenWithAnAirfoil) {
 
 TEST_F(ToolCommandsTest, MeanlineCommandsCloseTheOpenToolBeforeTheirTest) {
   int closed = 0;
-  ToolWindows::Entry e;
+  ui::WindowCommand e;
   e.open = [] {};
   e.close = [&closed] {
     ++closed;
@@ -285,7 +284,7 @@ TEST_F(ToolCommandsTest, TunnelWithoutItsWindowOnlyRefuses) {
 }
 
 TEST_F(ToolCommandsTest, TunnelThatCannotCloseStopsTheCommand) {
-  ToolWindows::Entry e = LoadAndShow<FakeTunnel>();
+  ui::WindowCommand e = LoadAndShow<FakeTunnel>();
   e.close = [] { return false; };
   ToolRegistration reg("frmWindTunnel", e);
   AP()[ap::TypeCode] = "N4";

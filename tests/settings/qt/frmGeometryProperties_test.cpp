@@ -4,6 +4,7 @@
 
 #include "app/qt/fMainForm.h"
 #include "common/numtext.h"
+#include "ui/register_windows.h"
 #include "../../geometry/qt/plot_test_context.h"
 
 using namespace qw;
@@ -24,17 +25,17 @@ class FakeFamilyWindow : public ui::MdiChild {
 struct GeometryPropertiesTest : ::testing::Test {
   test::PlotTestContext ctx;
   frmGeometryProperties* w = nullptr;
-  AirfoilDispatch::Regenerate realN4 = AirfoilDispatch::Instance().Find("N4");
+  ui::WindowCommand realN4 = TheApp().regenerations.Find("N4");
   GeometryPropertiesTest() {
     num::SetDecimalSeparator('.');
     FakeFamilyWindow::loads = FakeFamilyWindow::updates = 0;
-    RegisterAirfoilWindow<FakeFamilyWindow>("N4");
+    ui::RegisterAirfoilWindow<FakeFamilyWindow>("N4");
     ctx.ws.settings.AirfoilParams(ap::TypeCode) = SettingValue("N4");
   }
   ~GeometryPropertiesTest() override {
     // Put back the real window's registration for the tests that follow.
-    if (realN4) AirfoilDispatch::Instance().Register("N4", realN4);
-    else AirfoilDispatch::Instance().Unregister("N4");
+    if (realN4.regenerate) TheApp().regenerations.Register("N4", realN4);
+    else TheApp().regenerations.Unregister("N4");
   }
   SettingsArray& AP() { return ctx.ws.settings.AirfoilParams; }
   void Load() { w = ctx.windows.Load<frmGeometryProperties>(); }

@@ -2,7 +2,7 @@
 
 #include "airfoils/naca/naca_designation.h"
 #include "airfoils/naca/naca_generators.h"
-#include "app/qt/family_registry.h"
+#include "ui/register_windows.h"
 #include "settings/qt/frmGeometryProperties.h"
 
 namespace qw {
@@ -16,16 +16,16 @@ constexpr double kRow1 = 300, kRow2 = 780, kRow3 = 1260, kReflexRow = 1740;
 
 void RegisterNacaWindows() {
   // Regeneration by type code (the construction-parameters window) and the family commands.
-  RegisterAirfoilWindow<NACA4>("N4");
-  RegisterAirfoilWindow<NACA4M>("N4M");
-  RegisterAirfoilWindow<NACA5>("N5");
-  RegisterAirfoilWindow<NACA5M>("N5M");
-  RegisterAirfoilWindow<NACA16>("N16");
-  RegisterFamilyWindow<NACA4>("N4");
-  RegisterFamilyWindow<NACA4M>("N4M");
-  RegisterFamilyWindow<NACA5>("N5");
-  RegisterFamilyWindow<NACA5M>("N5M");
-  RegisterFamilyWindow<NACA16>("N16");
+  ui::RegisterAirfoilWindow<NACA4>("N4");
+  ui::RegisterAirfoilWindow<NACA4M>("N4M");
+  ui::RegisterAirfoilWindow<NACA5>("N5");
+  ui::RegisterAirfoilWindow<NACA5M>("N5M");
+  ui::RegisterAirfoilWindow<NACA16>("N16");
+  ui::RegisterFamilyWindow<NACA4>("N4");
+  ui::RegisterFamilyWindow<NACA4M>("N4M");
+  ui::RegisterFamilyWindow<NACA5>("N5");
+  ui::RegisterFamilyWindow<NACA5M>("N5M");
+  ui::RegisterFamilyWindow<NACA16>("N16");
 }
 
 // ---- camber rows ---------------------------------------------------------------------------

@@ -25,6 +25,7 @@
 #include "platform/spreadsheet.h"
 #include "tunnel/solver/body.h"
 #include "tunnel/solver/polar_sweep.h"
+#include "settings/qt/frmGeometryProperties.h"
 #include "tunnel/solver/qt/BLOptions.h"
 #include "tunnel/solver/qt/Progress.h"
 #include "tunnel/solver/tunnel_export.h"
@@ -587,8 +588,7 @@ TunnelControls frmWindTunnel::Controls() {
   if (auto* reg = registry()) {
     // The solver reads the options window's criterion option, loading the window when needed.
     c.Criterion = reg->Load<BLOptions>()->Criterion();
-    if (ui::MdiChild* geo = reg->Find(QStringLiteral("frmGeometryProperties")))
-      if (auto* box = geo->findChild<QCheckBox*>(QStringLiteral("chkCLMAX"))) c.CLMaxDisabled = box->isChecked();
+    if (auto* geo = reg->Find<frmGeometryProperties>()) c.CLMaxDisabled = geo->chkCLMAX->isChecked();
   }
   return c;
 }

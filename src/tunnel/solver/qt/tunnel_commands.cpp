@@ -1,15 +1,15 @@
 #include "tunnel/solver/qt/tunnel_commands.h"
 
-#include "app/qt/tool_registry.h"
 #include "tunnel/solver/qt/BLOptions.h"
 #include "tunnel/solver/qt/frmWindTunnel.h"
 #include "ui/app.h"
+#include "ui/register_windows.h"
 #include "ui/window_registry.h"
 
 namespace qw {
 
 void RegisterTunnelWindows() {
-  ToolWindows::Entry tunnel;
+  ui::WindowCommand tunnel;
   tunnel.open = [] {
     if (TheApp().windows) Windows().Load<frmWindTunnel>()->Show();
   };
@@ -21,8 +21,8 @@ void RegisterTunnelWindows() {
     Windows().Unload<frmWindTunnel>();
     return true;
   };
-  ToolWindows::Instance().Register(frmWindTunnel::kName, tunnel);
-  RegisterToolWindow<BLOptions>();
+  TheApp().toolWindows.Register(frmWindTunnel::kName, tunnel);
+  ui::RegisterToolWindow<BLOptions>();
 }
 
 bool TunnelBusy() {
