@@ -78,18 +78,18 @@ void DrawDeformable(draw::Canvas& airfoil, draw::Canvas& thickness, draw::Canvas
   if (!airfoil.DoEvents()) return;
 
   // The airfoil.
-  const int count = 2 * s.N - 1;
+  const int count = 2 * s.shape.N - 1;
   if (ap(ap::ShowSurfacePoints).Is(1.0)) {
     const float r = PointMarkRadius(v.left, v.right);
-    for (int i = 1; i <= count; ++i) airfoil.Circle(s.ContourX[i], s.ContourY[i], r, kSilver);
+    for (int i = 1; i <= count; ++i) airfoil.Circle(s.shape.ContourX[i], s.shape.ContourY[i], r, kSilver);
   }
   const double p = s.v.CamberX, m = s.v.CamberY;
   if (ap(ap::ShowCamberLine).Is(1.0) && m != 0.0) {
-    Polyline(airfoil, s.CamberX, s.CamberY, 1, s.N, kMeanLine);
+    Polyline(airfoil, s.shape.CamberX, s.shape.CamberY, 1, s.shape.N, kMeanLine);
     airfoil.Line(p, m + kCamberMarkerSize, p, m - kCamberMarkerSize, kMeanLine);
     airfoil.Circle(p, m, kCamberMarkerSize, kMeanLine);
   }
-  Polyline(airfoil, s.ContourX, s.ContourY, 1, count, draw::color::kBlack);
+  Polyline(airfoil, s.shape.ContourX, s.shape.ContourY, 1, count, draw::color::kBlack);
 
   // The two half thicknesses from the leading edge at the origin, the lower drawn downwards,
   // each station marked and joined to the chord.

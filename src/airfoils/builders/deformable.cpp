@@ -44,8 +44,6 @@ double HalfThickness::At(double x) const { return F * std::sqrt(x) + G * x + E *
 DeformSection::DeformSection() {
   for (auto* a : {&StationX, &ThicknessUpper, &ThicknessLower, &MeanY})
     a->Redim(0, kWorkHi);
-  for (auto* a : {&UpperX, &UpperY, &LowerX, &LowerY, &CamberX, &CamberY, &ContourX, &ContourY})
-    a->Redim(0, kMaxAirfoilPoints);
 }
 
 DeformSection BuildDeformable(const DeformValues& v, const naca::ConstructionParams& params) {
@@ -54,14 +52,14 @@ DeformSection BuildDeformable(const DeformValues& v, const naca::ConstructionPar
 
   DeformSection s;
   s.h = h;
-  s.N = n;
+  s.shape.N = n;
   s.v = v;
-  s.ThicknessPercent = 100.0 * (v.UpperY + v.LowerY);
-  const double t = s.ThicknessPercent / 100.0;
-  s.NoseRadius = ToSingle(1.1019 * t * t);
-  s.NoseRadiusPercent = 100.0 * static_cast<double>(s.NoseRadius);
-  s.TrailingEdgeAngle = 2.0 * std::atan(1.16925 * t);
-  s.AirfoilName = v.Name;
+  s.shape.ThicknessPercent = ToSingle(100.0 * (v.UpperY + v.LowerY));
+  const double t = s.shape.ThicknessPercent / 100.0;
+  s.shape.NoseRadius = ToSingle(1.1019 * t * t);
+  s.shape.NoseRadiusPercent = 100.0 * static_cast<double>(s.shape.NoseRadius);
+  s.shape.TrailingEdgeAngle = 2.0 * std::atan(1.16925 * t);
+  s.shape.AirfoilName = v.Name;
 
   Array<float>& x = s.StationX;
   ComputeChordStations(params.PointDistribution, static_cast<float>(h), h, x);
@@ -103,8 +101,8 @@ DeformSection BuildDeformable(const DeformValues& v, const naca::ConstructionPar
 
   // Surfaces, normal to the mean line or by vertical summation; the leading-edge point (0, 0)
   // goes in front of both surfaces and the mean line.
-  Array<float>&xu = s.UpperX, &yu = s.UpperY, &xl = s.LowerX, &yl = s.LowerY, &cx = s.CamberX,
-  &cy = s.CamberY;
+  Array<float>&xu = s.shape.UpperX, &yu = s.shape.UpperY, &xl = s.shape.LowerX, &yl = s.shape.LowerY, &cx = s.shape.CamberX,
+  &cy = s.shape.CamberY;
   float xmin = 0.0f;
   for (int i = 1; i <= h; ++i) {
     const double xi = x[i], tu = s.ThicknessUpper[i], tl = s.ThicknessLower[i], c = s.MeanY[i];
@@ -127,7 +125,7 @@ DeformSection BuildDeformable(const DeformValues& v, const naca::ConstructionPar
 
   // Normalisation: shift by the least x, divide by the largest. The mean line is scaled with
   // the surfaces, so that it stays between them.
-  s.XMin = xmin;
+  s.shape.XMin = xmin;
   if (params.NormalizeChord) {
     float chord = 0.0f;
     for (int i = 1; i <= n; ++i) {
@@ -144,47 +142,33 @@ DeformSection BuildDeformable(const DeformValues& v, const naca::ConstructionPar
       cx[i] /= chord; cy[i] /= chord;
     }
     for (int i = 1; i <= h; ++i) x[i] /= chord;
-    s.Chord = chord;
+    s.shape.Chord = chord;
   }
 
   const int count = 2 * n - 1;
   for (auto* a : {&xu, &yu, &xl, &yl, &cx, &cy}) (*a)[0] = static_cast<float>(n);
-  s.ContourX[0] = s.ContourY[0] = static_cast<float>(count);
+  s.shape.ContourX[0] = s.shape.ContourY[0] = static_cast<float>(count);
   for (int i = 1; i <= n; ++i) {
-    s.ContourX[i] = xu[n - i + 1];
-    s.ContourY[i] = yu[n - i + 1];
+    s.shape.ContourX[i] = xu[n - i + 1];
+    s.shape.ContourY[i] = yu[n - i + 1];
   }
   for (int i = 2; i <= n; ++i) {
-    s.ContourX[n + i - 1] = xl[i];
-    s.ContourY[n + i - 1] = yl[i];
+    s.shape.ContourX[n + i - 1] = xl[i];
+    s.shape.ContourY[n + i - 1] = yl[i];
   }
 
   // The measured nose replaces the formula's radius when the contour has a nose circle.
-  const NoseCircle nose = NoseCircleThroughLeadingEdge(s.ContourX, s.ContourY);
+  const NoseCircle nose = NoseCircleThroughLeadingEdge(s.shape.ContourX, s.shape.ContourY);
   if (nose.ok) {
-    s.NoseRadius = ToSingle(nose.diameter);
-    s.NoseRadiusPercent = static_cast<double>(s.NoseRadius) * 0.5 * 100.0;
+    s.shape.NoseRadius = ToSingle(nose.diameter);
+    s.shape.NoseRadiusPercent = static_cast<double>(s.shape.NoseRadius) * 0.5 * 100.0;
   }
   return s;
 }
 
 void PublishDeformable(const DeformSection& s, CurrentAirfoil& a, SettingsArray& p) {
-  const int n = s.N, m = 2 * n - 1;
-  for (int i = 0; i <= n; ++i) {
-    a.UpperX[i] = s.UpperX[i]; a.UpperY[i] = s.UpperY[i];
-    a.LowerX[i] = s.LowerX[i]; a.LowerY[i] = s.LowerY[i];
-    a.CamberX[i] = s.CamberX[i]; a.CamberY[i] = s.CamberY[i];
-  }
-  for (int i = 0; i <= m; ++i) {
-    a.ActiveAirfoilX[i] = a.GeneratedX[i] = s.ContourX[i];
-    a.ActiveAirfoilY[i] = a.GeneratedY[i] = s.ContourY[i];
-  }
-  a.NoseRadius = s.NoseRadius;
-  p[ap::AirfoilName] = s.AirfoilName;
-  p[ap::PointCount] = m;
-  p[ap::ThicknessPercent] = s.ThicknessPercent;
-  p[ap::NoseRadiusPercent] = s.NoseRadiusPercent;
-  p[ap::TrailingEdgeAngle] = s.TrailingEdgeAngle;
+  naca::PublishSection(s.shape, a, p);
+  p[ap::PointCount] = 2 * s.shape.N - 1;
 }
 
 namespace {

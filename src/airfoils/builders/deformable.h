@@ -41,21 +41,17 @@ struct DeformValues {
 struct DeformSection {
   DeformSection();
   int h = 0;  // stations behind the leading edge
-  int N = 0;  // points per surface, leading edge included; the contour has 2N - 1
   DeformValues v;
   HalfThickness Upper, Lower;
   // What the thickness and mean-line pictures draw, stations 0..h (0 is the leading edge at the
   // origin): the station x after normalisation, the two half thicknesses and the mean line, not
   // scaled.
   Array<float> StationX, ThicknessUpper, ThicknessLower, MeanY;
-  // Shaped like the shared arrays (0..1005, count in element 0).
-  Array<float> UpperX, UpperY, LowerX, LowerY, CamberX, CamberY, ContourX, ContourY;
-  float XMin = 0.0f;   // least constructed x (never above 0)
-  float Chord = 0.0f;  // chord divided out by the normalisation (0 when not normalised)
-  double ThicknessPercent = 0.0;    // T = 100 (yu + yl)
-  float NoseRadius = 0.0f;          // chord units: the measured nose circle's diameter, or the
-  double NoseRadiusPercent = 0.0;   // formula 1.1019 t^2 when the contour has no such circle
-  double TrailingEdgeAngle = 0.0;   // radians
+  // The section as the analytic families publish it: surfaces, mean line and contour shaped
+  // like the shared arrays, the chord normalisation, T = 100 (yu + yl), the nose radius (the
+  // measured nose circle, or the formula 1.1019 t^2 when the contour has none), the
+  // trailing-edge angle and the name.
+  naca::Section shape;
   std::string ThicknessText;        // the greatest total thickness, "11.5%" ("" when none > 0)
   std::string AirfoilName;
 };

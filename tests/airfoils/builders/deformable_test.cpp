@@ -39,7 +39,7 @@ TEST(Deformable, DefaultValues) {
   ASSERT_TRUE(g.outcome.ok()) << g.outcome.message;
   const DeformSection& s = g.section;
   EXPECT_EQ(s.h, 35);
-  EXPECT_EQ(s.N, 36);
+  EXPECT_EQ(s.shape.N, 36);
   EXPECT_NEAR(s.Upper.F, 0.278733, 1e-6);
   EXPECT_NEAR(s.Upper.G, -0.334900, 1e-6);
   EXPECT_NEAR(s.Upper.E, 0.058167, 1e-6);
@@ -92,20 +92,20 @@ TEST(Deformable, FlatMeanLineGivesTheTwoCurvesAboutTheAxis) {
   DeformValues v;
   v.CamberY = 0.0f;
   const DeformSection s = BuildDeformable(v, Params("41", 3, true, false));
-  for (int i = 2; i <= s.N; ++i) {
-    const double x = s.UpperX[i];
-    EXPECT_EQ(s.LowerX[i], s.UpperX[i]);
-    EXPECT_NEAR(s.UpperY[i], s.Upper.At(x), 1e-6);
-    EXPECT_NEAR(s.LowerY[i], -s.Lower.At(x), 1e-6);
-    EXPECT_EQ(s.CamberY[i], 0.0f);
+  for (int i = 2; i <= s.shape.N; ++i) {
+    const double x = s.shape.UpperX[i];
+    EXPECT_EQ(s.shape.LowerX[i], s.shape.UpperX[i]);
+    EXPECT_NEAR(s.shape.UpperY[i], s.Upper.At(x), 1e-6);
+    EXPECT_NEAR(s.shape.LowerY[i], -s.Lower.At(x), 1e-6);
+    EXPECT_EQ(s.shape.CamberY[i], 0.0f);
   }
   // Total thickness at a station is below T when the two points lie apart.
   EXPECT_LT(std::stod(s.ThicknessText), 12.0);
 }
 
 TEST(Deformable, CountsFollowThePointCount) {
-  EXPECT_EQ(BuildDeformable({}, Params("70")).N * 2 - 1, 69);
-  EXPECT_EQ(BuildDeformable({}, Params("72")).N * 2 - 1, 73);
+  EXPECT_EQ(BuildDeformable({}, Params("70")).shape.N * 2 - 1, 69);
+  EXPECT_EQ(BuildDeformable({}, Params("72")).shape.N * 2 - 1, 73);
   for (const char* bad : {"0", "1", "2", "-5", "abc"})
     EXPECT_THROW(BuildDeformable({}, Params(bad)), QwError) << bad;
 }
@@ -115,18 +115,18 @@ TEST(Deformable, StandardConstructionWithCamberMovesTheLeadingEdgePointOffTheNos
   v.CamberX = 0.2f;
   v.CamberY = 0.1f;
   const DeformSection s = BuildDeformable(v, Params());
-  EXPECT_LT(s.XMin, 0.0f);
-  EXPECT_NEAR(s.UpperX[1], -s.XMin / s.Chord, 1e-7);
-  EXPECT_EQ(s.UpperY[1], 0.0f);
+  EXPECT_LT(s.shape.XMin, 0.0f);
+  EXPECT_NEAR(s.shape.UpperX[1], -s.shape.XMin / s.shape.Chord, 1e-7);
+  EXPECT_EQ(s.shape.UpperY[1], 0.0f);
   float least = 1.0f;
-  for (int i = 1; i <= 2 * s.N - 1; ++i) least = std::min(least, s.ContourX[i]);
+  for (int i = 1; i <= 2 * s.shape.N - 1; ++i) least = std::min(least, s.shape.ContourX[i]);
   EXPECT_EQ(least, 0.0f);
-  EXPECT_GT(s.UpperX[1], least);
+  EXPECT_GT(s.shape.UpperX[1], least);
   // The mean line stays between the two surfaces after the normalisation.
-  for (int i = 2; i <= s.N; ++i)
-    if (std::fabs(s.UpperX[i] - s.CamberX[i]) < 1e-3) {
-      EXPECT_LT(s.CamberY[i], s.UpperY[i]);
-      EXPECT_GT(s.CamberY[i], s.LowerY[i]);
+  for (int i = 2; i <= s.shape.N; ++i)
+    if (std::fabs(s.shape.UpperX[i] - s.shape.CamberX[i]) < 1e-3) {
+      EXPECT_LT(s.shape.CamberY[i], s.shape.UpperY[i]);
+      EXPECT_GT(s.shape.CamberY[i], s.shape.LowerY[i]);
     }
 }
 
