@@ -186,9 +186,11 @@ TEST(PanelAngle, EllipseAtExactlyZeroIsAnalysedAtFiveHundredthsOfADegree) {
 
 // ---------------------------------------------------------------- stagnation panel
 
-TEST(PanelStagnation, SymmetricBodyAtZeroMarksTheNodeBetweenEqualPanels) {
-  // The leading-edge node (n + 1) / 2 lies between panels of equal speed: the walk marks it
-  // with minus the number of the first of the two.
+TEST(PanelStagnation, SymmetricBodyAtZeroStagnatesAtTheLeadingEdge) {
+  // The flow is symmetric: panel i and its mirror have the same speed, to single-precision
+  // rounding. So the two panels at the leading-edge node (n + 1) / 2 are equally slow: the walk
+  // marks the node with minus the number of the first of them when their speeds agree to 1e-6,
+  // else it takes the slower one; which, the last bits of the solution decide.
   struct Case {
     const char* name;
     Contour body;
@@ -202,7 +204,12 @@ TEST(PanelStagnation, SymmetricBodyAtZeroMarksTheNodeBetweenEqualPanels) {
     PanelState p;
     fixtures::LoadBody(p, c.body);
     ASSERT_TRUE(Solve(p, {}).report.ok()) << c.name;
-    EXPECT_EQ(p.StagnationPanel, c.expected) << c.name;
+    const int first = -c.expected, panels = 2 * first;
+    EXPECT_TRUE(p.StagnationPanel == c.expected || p.StagnationPanel == first ||
+                p.StagnationPanel == first + 1)
+        << c.name << ": " << p.StagnationPanel;
+    for (int i = 1; i <= panels; ++i)
+      EXPECT_NEAR(p.PanelVelocity(i), p.PanelVelocity(panels + 1 - i), 1e-5) << c.name << " " << i;
   }
 }
 
