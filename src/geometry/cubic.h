@@ -14,4 +14,9 @@ struct Cubic {
 // fall back to a quadratic.
 Cubic CubicThrough(const double s[4], const double w[4]);
 
+// The same with the two leading coefficients held as singles and the lower two worked out from
+// them, so that the cubic still meets the last two points exactly (the NACA 6-series thickness
+// along the chord is computed so).
+Cubic CubicThroughSingleLeading(const double s[4], const double w[4]);
+
 }  // namespace qw

@@ -4,6 +4,7 @@
 
 #include "airfoils/naca6/naca6_forms.h"
 #include "common/qwerror.h"
+#include "geometry/cubic.h"
 
 namespace qw::naca6 {
 
@@ -21,22 +22,6 @@ double NodeSlope(int n, const Array<double>& tx, const Array<double>& ty, int p)
   const float c2 = ToSingle(Div(Div(d1, du1) - Div(d2, du2), du1 - du2));
   const float c1 = ToSingle(Div(Div(d1 * du2, du1) - Div(d2 * du1, du2), du2 - du1));
   return c1 + 2.0 * c2 * (tx[p] - tx[r + 1]);
-}
-
-// The cubic through four points, evaluated at x. The leading coefficients are eliminated
-// first and kept as singles; the lower ones come from the last two points, so the cubic meets
-// those two exactly.
-float CubicThrough(const double* px, const double* py, double x) {
-  const double f1 = Div(py[0] - py[3], px[0] - px[3]);
-  const double f2 = Div(py[1] - py[3], px[1] - px[3]);
-  const double f3 = Div(py[2] - py[3], px[2] - px[3]);
-  const double g1 = Div(f1 - f3, px[0] - px[2]);
-  const double g2 = Div(f2 - f3, px[1] - px[2]);
-  const float a3 = ToSingle(Div(g1 - g2, px[0] - px[1]));
-  const float a2 = ToSingle(g2 - a3 * (px[1] + px[2] + px[3]));
-  const double a1 = f3 - a3 * (px[2] * px[2] + px[2] * px[3] + px[3] * px[3]) - a2 * (px[2] + px[3]);
-  const double a0 = py[3] - a3 * px[3] * px[3] * px[3] - a2 * px[3] * px[3] - a1 * px[3];
-  return ToSingle(a3 * x * x * x + a2 * x * x + a1 * x + a0);
 }
 
 }  // namespace
@@ -115,7 +100,7 @@ void CalcNACA6Thickness(double s, double t, bool sixA, const Array<float>& x, in
     while (k <= kN && xs[k] < xi) ++k;  // the first table station at or behind x
     const int p = k - 1;
     const int first = p >= kN - 2 ? kN - 3 : p - 1;
-    yt[i] = CubicThrough(&xs[first], &yd[first], xi);
+    yt[i] = ToSingle(CubicThroughSingleLeading(&xs[first], &yd[first])(xi));
   }
 }
 
