@@ -15,12 +15,13 @@ constexpr draw::Rgb kOutline{0, 0, 0};
 }  // namespace
 
 void DrawAirfoilPlot(draw::Canvas& box, PlotViewTable& view, const CurrentAirfoil& af,
-                     const SettingsArray& ap, int row, bool hasMeanLine, float xm, float ym) {
+                     const SettingsArray& ap, int row, bool hasMeanLine, float xm, float ym,
+                     bool marked, int fineGridHalfRows) {
   RegenerationGuard::Scope drawing(view.Regeneration);
   const ViewRect v = view.Get(row);
   box.Scale(v.left, v.top, v.right, v.bottom);
   box.Cls();
-  DrawAirfoilGrid(box, v);
+  DrawAirfoilGrid(box, v, fineGridHalfRows);
 
   // The plot may be repainted here showing the grid alone. The window may even be closed by
   // an event: then there is nothing left to draw into.
@@ -34,16 +35,18 @@ void DrawAirfoilPlot(draw::Canvas& box, PlotViewTable& view, const CurrentAirfoi
     const int nc = std::min(ContourCount(af.CamberX), af.CamberY.hi());
     for (int i = 2; i <= nc; ++i)
       box.Line(af.CamberX(i - 1), af.CamberY(i - 1), af.CamberX(i), af.CamberY(i), kMeanLine);
-    box.Line(xm, ym + kCamberMarkerSize, xm, ym - kCamberMarkerSize, kMeanLine);
-    box.Circle(xm, ym, kCamberMarkerSize, kMeanLine);
+    if (marked) {
+      box.Line(xm, ym + kCamberMarkerSize, xm, ym - kCamberMarkerSize, kMeanLine);
+      box.Circle(xm, ym, kCamberMarkerSize, kMeanLine);
+    }
   }
   // The outline stays open at the trailing edge, as the points run.
   for (int i = 2; i <= n; ++i)
     box.Line(af.GeneratedX(i - 1), af.GeneratedY(i - 1), af.GeneratedX(i), af.GeneratedY(i), kOutline);
 }
 
-void DrawAirfoilGrid(draw::Canvas& box, const ViewRect& v) {
-  for (const Segment& s : FineGridLines(v)) box.Line(s.x1, s.y1, s.x2, s.y2, kFineGrid);
+void DrawAirfoilGrid(draw::Canvas& box, const ViewRect& v, int fineGridHalfRows) {
+  for (const Segment& s : FineGridLines(v, fineGridHalfRows)) box.Line(s.x1, s.y1, s.x2, s.y2, kFineGrid);
   for (const Segment& s : CoarseGridLines()) box.Line(s.x1, s.y1, s.x2, s.y2, kCoarseGrid);
 }
 

@@ -233,9 +233,9 @@ HoverReadout Hover(SettingsArray& params, const PlotViewTable& table, int row,
 
 // ---- the airfoil drawing's layout ----------------------------------------------------------
 
-std::vector<Segment> FineGridLines(const ViewRect& v) {
+std::vector<Segment> FineGridLines(const ViewRect& v, int halfRows) {
   std::vector<Segment> out;
-  for (int i = -6; i <= 6; ++i) {
+  for (int i = -halfRows; i <= halfRows; ++i) {
     const float y = static_cast<float>(i / 20.0);
     out.push_back({v.left, y, v.right, y});
   }

@@ -193,8 +193,9 @@ int ContourCount(const Array<float>& px);
 struct Segment {
   float x1, y1, x2, y2;
 };
-// Fine grid: 13 horizontal lines across the view, 21 vertical lines over its height.
-std::vector<Segment> FineGridLines(const ViewRect& view);
+// Fine grid: horizontal lines y = k/20 for k = -halfRows..halfRows (13 by default; the square
+// ellipse plot has 21) across the view, 21 vertical lines over its height.
+std::vector<Segment> FineGridLines(const ViewRect& view, int halfRows = 6);
 // Coarse grid: fixed extents, x 0..1 and y -0.2..0.2.
 std::vector<Segment> CoarseGridLines();
 constexpr float kCamberMarkerSize = 0.008f;

@@ -255,6 +255,11 @@ TEST(AirfoilPlotLayout, GridOfTheDefaultView) {
   EXPECT_FLOAT_EQ(fine.back().x1, 1.0f);
   EXPECT_FLOAT_EQ(fine.back().y1, -0.34f);
   EXPECT_FLOAT_EQ(fine.back().y2, 0.34f);
+  // The square ellipse plot's fine grid runs from y = -0.5 to 0.5.
+  auto square = FineGridLines(kEllipseDefaultView, 10);
+  ASSERT_EQ(square.size(), 42u);
+  EXPECT_FLOAT_EQ(square.front().y1, -0.5f);
+  EXPECT_FLOAT_EQ(square[20].y1, 0.5f);
   auto coarse = CoarseGridLines();
   ASSERT_EQ(coarse.size(), 16u);
   EXPECT_FLOAT_EQ(coarse.front().y1, -0.2f);
