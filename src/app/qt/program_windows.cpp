@@ -1,12 +1,14 @@
 #include "app/qt/program_windows.h"
 
 #include "airfoils/naca/qt/naca_windows.h"
+#include "airfoils/naca6/qt/naca6_windows.h"
 #include "tunnel/solver/qt/tunnel_commands.h"
 
 namespace qw {
 
 void RegisterProgramWindows() {
   RegisterNacaWindows();
+  RegisterNaca6Windows();
   RegisterTunnelWindows();
 }
 

@@ -185,13 +185,14 @@ naca::ConstructionParams NacaWindow::Construction() const {
   return naca::ReadConstructionParams(WS().settings, nop);
 }
 
-void NacaWindow::DrawGeneration(const naca::GenerationResult& r) {
+void NacaWindow::DrawGeneration(const naca::GenerationResult& r, int fineGridHalfRows) {
   last_ = r;
   if (!r.ok()) return;
   const int row = plotView->row();
   const auto draw = [&] {
-    DrawAirfoilPlot(*Picture1, WS(), row, r.MeanLineShown, static_cast<float>(r.MarkerX),
-                    static_cast<float>(r.MarkerY));
+    DrawAirfoilPlot(*Picture1, WS().view, WS().airfoil, WS().settings.AirfoilParams, row,
+                    r.MeanLineShown, static_cast<float>(r.MarkerX), static_cast<float>(r.MarkerY),
+                    r.MarkerShown, fineGridHalfRows);
   };
   try {
     draw();

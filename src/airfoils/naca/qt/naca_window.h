@@ -75,8 +75,8 @@ class NacaWindow : public ui::MdiChild {
   // window and the distribution, method and normalisation slots.
   naca::ConstructionParams Construction() const;
   // Keeps a generation's result and draws it when it succeeded. A failed generation has
-  // published nothing and drawn nothing.
-  void DrawGeneration(const naca::GenerationResult& r);
+  // published nothing and drawn nothing. fineGridHalfRows as FineGridLines takes it.
+  void DrawGeneration(const naca::GenerationResult& r, int fineGridHalfRows = 6);
 
   // Control makers (positions and sizes in twips).
   QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, double l, double t,
