@@ -1,6 +1,7 @@
 #pragma once
 // The shared state of one running program: every subsystem's part, aggregated. Owned by the
 // application and passed by reference; tests build a fresh one.
+#include "airfoils/builders/builders_state.h"
 #include "airfoils/current_airfoil.h"
 #include "airfoils/naca6/naca6_state.h"
 #include "settings/settings.h"
@@ -18,6 +19,7 @@ struct Workspace {
   StoredAirfoils stored;
   TunnelState tunnel;
   Naca6State naca6;
+  BuilderState builders;
   MeanlineState meanline;
 
   // Shortcuts to the four settings arrays, named as everywhere else.

@@ -1,5 +1,6 @@
 #include "app/qt/program_windows.h"
 
+#include "airfoils/builders/qt/builder_windows.h"
 #include "airfoils/naca/qt/naca_windows.h"
 #include "airfoils/naca6/qt/naca6_windows.h"
 #include "tunnel/solver/qt/tunnel_commands.h"
@@ -9,6 +10,7 @@ namespace qw {
 void RegisterProgramWindows() {
   RegisterNacaWindows();
   RegisterNaca6Windows();
+  RegisterBuilderWindows();
   RegisterTunnelWindows();
 }
 

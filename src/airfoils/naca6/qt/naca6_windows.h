@@ -82,7 +82,6 @@ class ELLIPSE : public NacaWindow {
   void btnRestoreView_Click();
   void txtThickness_KeyPress(int keyAscii);
 
-  QGroupBox* Frame2 = nullptr;
   QCheckBox* chkCircle = nullptr;
   QLineEdit* txtLast = nullptr;
   QPushButton* btnRestoreView = nullptr;

@@ -1,0 +1,189 @@
+#include "airfoils/builders/qt/builder_windows.h"
+
+#include <QAction>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "settings/qt/frmGeometryProperties.h"
+#include "common/numtext.h"
+#include "support/test_app.h"
+#include "../../../geometry/qt/plot_test_context.h"
+
+using namespace qw;
+
+namespace {
+
+struct BuilderWindowTest : ::testing::Test {
+  test::PlotTestContext ctx;
+  BuilderWindowTest() {
+    num::SetDecimalSeparator('.');
+    RegisterBuilderWindows();
+  }
+  SettingsArray& AP() { return ctx.ws.settings.AirfoilParams; }
+  const CurrentAirfoil& Airfoil() { return ctx.ws.airfoil; }
+  std::string Name() { return AP()(ap::AirfoilName).Str(); }
+  frmGeometryProperties* Props() { return ctx.windows.Load<frmGeometryProperties>(); }
+  static std::string Text(const QLineEdit* b) { return b->text().toStdString(); }
+  std::vector<float> Contour() {
+    const int n = static_cast<int>(Airfoil().GeneratedX[0]);
+    std::vector<float> v;
+    for (int i = 1; i <= n; ++i) {
+      v.push_back(Airfoil().GeneratedX[i]);
+      v.push_back(Airfoil().GeneratedY[i]);
+    }
+    return v;
+  }
+  static QToolButton* Button(DeformIt* w, builders::DeformStepper s) {
+    for (auto& [which, b] : w->stepButtons)
+      if (which == s) return b;
+    return nullptr;
+  }
+};
+
+}  // namespace
+
+TEST_F(BuilderWindowTest, JoukowskyLoadsWithTheDefaults) {
+  auto* w = ctx.windows.Load<JOUK>();
+  EXPECT_EQ(w->windowTitle(), QString("Joukowsky Conformal Airfoil Generator"));
+  EXPECT_EQ(Text(w->txtThickness), "-0.120");
+  EXPECT_EQ(Name(), "15.697992% Joukowsky. Parms.: T=-0.120, C=0.14");
+  EXPECT_EQ(Text(w->Thickness), "15.697992");
+  EXPECT_EQ(Airfoil().GeneratedX[0], 71.0f);
+  EXPECT_NEAR(Airfoil().GeneratedX[1], 1.0f, 1e-6);
+  EXPECT_GT(w->picParameters->DisplayListSize(), 3);
+  EXPECT_GT(w->Picture1->DisplayListSize(), 50);
+  EXPECT_EQ(ctx.dialogs.MessageCount(), 0);
+}
+
+TEST_F(BuilderWindowTest, JoukowskyClickStepperResetAndSpline) {
+  auto* w = ctx.windows.Load<JOUK>();
+  const std::vector<float> first = Contour();
+  w->picParameters->SendMouseDown(ui::kLeftButton, 0, -0.08f, 0.05f);
+  EXPECT_EQ(Text(w->txtThickness), "-0.08");
+  EXPECT_EQ(Text(w->txtCamber), "0.05");
+  EXPECT_NE(Contour(), first);
+  EXPECT_NE(Name().find("T=-0.08, C=0.05"), std::string::npos);
+
+  w->btnCamberUp->click();
+  EXPECT_EQ(Text(w->txtCamber), "0.06");
+  EXPECT_NE(Name().find("C=0.06"), std::string::npos);
+  w->btnThicknessLeft->click();
+  EXPECT_EQ(Text(w->txtThickness), "-0.09");
+
+  w->Command5->click();
+  EXPECT_EQ(Name(), "15.697992% Joukowsky. Parms.: T=-0.12, C=0.14");
+
+  // A box that is no number goes back to its last good value, told once; the other stays.
+  w->txtCamber->setText("0.2");
+  w->txtThickness->setText("abc");
+  w->Update_AirfoilName();
+  EXPECT_EQ(Text(w->txtThickness), "-0.12");
+  EXPECT_EQ(Text(w->txtCamber), "0.2");
+  EXPECT_EQ(ctx.dialogs.MessageCount(), 1);
+
+  // The spline resamples to the construction parameters and enables their distribution.
+  w->optionSpline->click();
+  EXPECT_TRUE(Props()->cmbPointDistribution->isEnabled());
+  EXPECT_EQ(Airfoil().GeneratedX[0], 71.0f);
+  w->optionNoSpline->click();
+  EXPECT_FALSE(Props()->cmbPointDistribution->isEnabled());
+}
+
+TEST_F(BuilderWindowTest, JoukowskyRegenerationAfterClosingKeepsTheSection) {
+  AP()(ap::TypeCode) = SettingValue("JOU");
+  auto* w = ctx.windows.Load<JOUK>();
+  w->picParameters->SendMouseDown(ui::kLeftButton, 0, -0.2f, 0.1f);
+  const std::string name = Name();
+  ctx.windows.Unload<JOUK>();
+  Props()->GenerateAirfoil();
+  EXPECT_EQ(Name(), name);
+}
+
+TEST_F(BuilderWindowTest, DeformableLoadsWithTheDefaults) {
+  auto* w = ctx.windows.Load<DeformIt>();
+  EXPECT_EQ(w->windowTitle(), QString("Deformable Classic Airfoil"));
+  EXPECT_EQ(Text(w->txtThickness), "11.5%");
+  EXPECT_EQ(Name(), "New Airfoil Name Goes Here");
+  EXPECT_EQ(AP()(ap::ThicknessPercent).Num(), 12.0);
+  EXPECT_NEAR(AP()(ap::TrailingEdgeAngle).Num(), 0.2788, 1e-6);
+  EXPECT_GT(w->picThickness->DisplayListSize(), 10);
+  EXPECT_GT(w->picCamber->DisplayListSize(), 10);
+  EXPECT_EQ(ctx.dialogs.MessageCount(), 0);
+}
+
+TEST_F(BuilderWindowTest, DeformableSteppersDragsAndReset) {
+  auto* w = ctx.windows.Load<DeformIt>();
+  std::vector<float> before = Contour();
+  Button(w, builders::DeformStepper::UpperYUp)->click();
+  EXPECT_EQ(Text(w->Ymaxupper), "0.07");
+  EXPECT_NE(Contour(), before);
+
+  // Drag the upper control point (0.20, 0.07) to (0.30, 0.10).
+  before = Contour();
+  w->picThickness->SendMouseDown(ui::kLeftButton, 0, 0.2f, 0.07f);
+  w->picThickness->SendMouseMove(ui::kLeftButton, 0, 0.3f, 0.1f);
+  w->picThickness->SendMouseUp(ui::kLeftButton, 0, 0.3f, 0.1f);
+  EXPECT_EQ(Text(w->Xmaxupper), "0.30");
+  EXPECT_EQ(Text(w->Ymaxupper), "0.10");
+  EXPECT_NE(Contour(), before);
+  EXPECT_EQ(AP()(ap::DeformUpperX).Str(), "0.30");
+
+  // Drag the camber peak to (0.5, 0.05).
+  before = Contour();
+  const float camber = Airfoil().CamberY[20];
+  w->picCamber->SendMouseDown(ui::kLeftButton, 0, 0.1f, 0.0f);
+  w->picCamber->SendMouseMove(ui::kLeftButton, 0, 0.5f, 0.05f);
+  w->picCamber->SendMouseUp(ui::kLeftButton, 0, 0.5f, 0.05f);
+  EXPECT_EQ(Text(w->txtCamberX), "0.50");
+  EXPECT_EQ(Text(w->txtCamberY), "0.05");
+  EXPECT_NE(Airfoil().CamberY[20], camber);
+
+  // The name box is the airfoil's name.
+  w->txtAirfoilName->setText("My Section");
+  Button(w, builders::DeformStepper::TEHeightUp)->click();
+  EXPECT_EQ(Text(w->txtTEHeight), "0.003");
+  EXPECT_EQ(Name(), "My Section");
+
+  w->btnReset->click();
+  EXPECT_EQ(Text(w->Xmaxupper), "0.400");
+  EXPECT_EQ(Text(w->Xmaxlower), "0.200");
+  EXPECT_EQ(Text(w->txtCamberY), "0.020");
+  EXPECT_EQ(Text(w->txtTEHeight), "0.003");
+
+  // Loading again (a regeneration after closing) restores the shape from the slots and the
+  // rest from the last generation.
+  ctx.windows.Unload<DeformIt>();
+  w = ctx.windows.Load<DeformIt>();
+  EXPECT_EQ(Text(w->Xmaxupper), "0.400");
+  EXPECT_EQ(Text(w->Xmaxlower), "0.200");
+  EXPECT_EQ(Text(w->txtTEHeight), "0.003");
+  EXPECT_EQ(Text(w->txtAirfoilName), "My Section");
+}
+
+TEST_F(BuilderWindowTest, DeformableBadBoxIsPutBackAlone) {
+  auto* w = ctx.windows.Load<DeformIt>();
+  w->Ymaxupper->setText("0.08");
+  w->Xmaxlower->setText("x");
+  w->Update_AirfoilName();
+  EXPECT_EQ(Text(w->Xmaxlower), "0.4");  // the slot's value at load
+  EXPECT_EQ(Text(w->Ymaxupper), "0.08");
+  EXPECT_EQ(ctx.dialogs.MessageCount(), 1);
+}
+
+TEST(BuilderFamilyCommands, MenusOpenTheWindowsFromTheInitialValues) {
+  ui::TestApp t{"builder_family"};
+  fMainForm* main = t.MakeMainForm();
+  t.ws.builders.joukowsky.ThicknessText = "-0.3";
+  main->Menu(QStringLiteral("mnuJOUK"))->trigger();
+  ui::TestApp::Flush();
+  EXPECT_EQ(t.ws.AirfoilParams()(ap::AirfoilName).Str(),
+            "15.697992% Joukowsky. Parms.: T=-0.120, C=0.14");
+  EXPECT_TRUE(main->windows().Find(QStringLiteral("JOUK"))->IsShown());
+  main->Menu(QStringLiteral("mnuDeformIt"))->trigger();
+  ui::TestApp::Flush();
+  EXPECT_FALSE(main->windows().IsLoaded(QStringLiteral("JOUK")));
+  EXPECT_TRUE(main->windows().Find(QStringLiteral("DeformIt"))->IsShown());
+  EXPECT_EQ(t.ws.AirfoilParams()(ap::AirfoilName).Str(), "New Airfoil Name Goes Here");
+  EXPECT_EQ(t.dialogs.MessageCount(), 0);
+}
