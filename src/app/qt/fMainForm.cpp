@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScopedValueRollback>
 
 #include <utility>
@@ -80,6 +81,9 @@ fMainForm::fMainForm() : mdi_(new QMdiArea(this)), windows_(mdi_) {
   setGeometry(ui::TwipsToPx(150), ui::TwipsToPx(735), ui::TwipsToPx(12705), ui::TwipsToPx(7575));
   BuildMenus();
   RegisterProgramWindows();
+  frmMyAirfoils::SetMenuSwitch([self = QPointer<fMainForm>(this)](const char* menu, bool on) {
+    if (QAction* a = self ? self->Menu(QString::fromLatin1(menu)) : nullptr) a->setEnabled(on);
+  });
 }
 
 fMainForm::~fMainForm() {

@@ -2,6 +2,7 @@
 
 #include "airfoils/builders/qt/builder_windows.h"
 #include "airfoils/naca/qt/naca_windows.h"
+#include "airfoils/store/qt/frmMyAirfoils.h"
 #include "airfoils/naca6/qt/naca6_windows.h"
 #include "tunnel/solver/qt/tunnel_commands.h"
 
@@ -11,6 +12,7 @@ void RegisterProgramWindows() {
   RegisterNacaWindows();
   RegisterNaca6Windows();
   RegisterBuilderWindows();
+  RegisterStoredAirfoilWindow();
   RegisterTunnelWindows();
 }
 

@@ -1,42 +1,161 @@
 #include "airfoils/store/qt/frmMyAirfoils.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include "airfoils/store/store_files.h"
+#include "airfoils/store/stored_generator.h"
+#include "common/numtext.h"
+#include "geometry/qt/airfoil_plot.h"
+#include "settings/construction_params.h"
+#include "settings/qt/frmGeometryProperties.h"
 #include "ui/app.h"
+#include "ui/controls.h"
+#include "ui/picturebox.h"
+#include "ui/register_windows.h"
 #include "ui/twips.h"
+#include "ui/window_registry.h"
 
 namespace qw {
 
 using ui::PlaceTwips;
 
+namespace {
+constexpr double kCompressedWidth = 5310, kExpandedWidth = 12660, kHeight = 7200;
+constexpr double kCompressedTop = 4520, kExpandedLeft = 200, kExpandedTop = 200;
+constexpr int kAnimationFrames = 5;
+const QString kExpand = QStringLiteral("<---- EXPAND VIEW ---->");
+const QString kCompress = QStringLiteral("------> COMPRESS VIEW <------");
+const QString kGrey = QStringLiteral("background-color: #E0E0E0;");
+const QString kRed = QStringLiteral("background-color: #FF0000;");
+
+std::function<void(const char*, bool)>& MenuSwitch() {
+  static std::function<void(const char*, bool)> fn;
+  return fn;
+}
+void SwitchMenu(const char* menu, bool on) {
+  if (MenuSwitch()) MenuSwitch()(menu, on);
+}
+
+frmGeometryProperties* Props() {
+  return TheApp().windows ? TheApp().windows->Load<frmGeometryProperties>() : nullptr;
+}
+
+// The family window of a type code, when it is loaded.
+ui::MdiChild* FamilyWindow(const std::string& code) {
+  if (!TheApp().windows) return nullptr;
+  const std::string name = TheApp().familyWindows.WindowName(code);
+  return name.empty() ? nullptr : TheApp().windows->Find(QString::fromStdString(name));
+}
+
+template <class W>
+W* Control(QWidget* parent, const char* name, const char* text, double l, double t, double w, double h) {
+  return ui::MakeText<W>(parent, name, text, l, t, w, h);
+}
+}  // namespace
+
+void RegisterStoredAirfoilWindow() { ui::RegisterAirfoilWindow<frmMyAirfoils>("MYARF"); }
+
+void frmMyAirfoils::SetMenuSwitch(std::function<void(const char*, bool)> fn) { MenuSwitch() = std::move(fn); }
+
 frmMyAirfoils::frmMyAirfoils() : MdiChild(kName) {
   SetCaption("My Airfoils (Long Term Storage)");
-  resize(ui::TwipsToPx(5310 - 120), ui::TwipsToPx(5400));
+  resize(ui::TwipsToPx(kCompressedWidth - 120), ui::TwipsToPx(kHeight));
   for (int k = 0; k < kStoredSlots; ++k) {
+    const double top = 120 + k * 1000;
     auto* name = new QLineEdit("No Airfoil Yet -- 0%THICKNESS", this);
     name->setObjectName(QString("txtMA_Name_%1").arg(k));
     name->setReadOnly(true);
-    PlaceTwips(name, 120, 120 + k * 1000, 3000, 285);
+    name->setStyleSheet(kGrey);
+    PlaceTwips(name, 120, top, 3000, 285);
     txtMA_Name.push_back(name);
     auto* store = new QPushButton(QString("PUSH TO STORE STORAGE- %1").arg(k + 1), this);
     store->setObjectName(QString("cmdStore_%1").arg(k));
     store->setEnabled(false);
-    PlaceTwips(store, 120, 440 + k * 1000, 3000, 360);
+    PlaceTwips(store, 120, top + 320, 3000, 360);
     cmdStore.push_back(store);
     auto* view = new QRadioButton("VIEW", this);
     view->setObjectName(QString("optStore_%1").arg(k));
     view->setChecked(k == 0);
     view->hide();
-    PlaceTwips(view, 120, 440 + k * 1000, 1000, 300);
+    PlaceTwips(view, 120, top + 320, 1000, 300);
     optStore.push_back(view);
+    auto* thumb = new ui::PictureBox(this);
+    thumb->setObjectName(QString("Picture_MA_%1").arg(k));
+    PlaceTwips(thumb, 3240, top, 1800, 720);
+    Picture_MA.push_back(thumb);
+    connect(store, &QPushButton::clicked, this, [this, k] { cmdStore_Click(k); });
+    connect(view, &QRadioButton::clicked, this, [this, k] {
+      WS().view.Regeneration.Run("frmMyAirfoils.optStore", [this, k] { optStore_Click(k); });
+    });
   }
+  btnEstablish = Control<QPushButton>(this, "btnEstablish", "", 120, 5160, 4850, 420);
+  btnEstablish->setText(kExpand);
+  connect(btnEstablish, &QPushButton::clicked, this, [this] {
+    WS().view.Regeneration.Run("frmMyAirfoils.btnEstablish", [this] { btnEstablish_Click(); });
+  });
+
+  // The expanded view, right of the compressed column.
+  Picture1 = new ui::PictureBox(this);
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  Picture1->SetToolTipText(QStringLiteral("Drag Box To Zoom In"));
+  PlaceTwips(Picture1, 5400, 120, 7080, 4370);
+  plotView = new AirfoilPlotView(Picture1, kName, [this] { Update_AirfoilName(); }, this);
+
+  Frame5 = Control<QGroupBox>(this, "Frame5", "Basic Airfoil Information", 5400, 4590, 3600, 1320);
+  Control<QLabel>(Frame5, "Label1", "Enter New Description:", 120, 270, 1700, 255);
+  txtDescription = Control<QLineEdit>(Frame5, "txtDescription", "My New Airfoil", 1830, 240, 1650, 315);
+  Control<QLabel>(Frame5, "Label2", "Raw Number Of Points:", 120, 780, 1700, 255);
+  txtNOP = Control<QLineEdit>(Frame5, "txtNOP", "0", 1830, 750, 900, 315);
+  txtNOP->setReadOnly(true);
+
+  Frame3 = Control<QGroupBox>(this, "Frame3", "Thickness Information", 9120, 4590, 3360, 1320);
+  Control<QLabel>(Frame3, "Label3", "Raw Percent Thickness:", 120, 270, 1800, 255);
+  txtThickness = Control<QLineEdit>(Frame3, "txtThickness", "0.0", 1950, 240, 1250, 315);
+  txtThickness->setReadOnly(true);
+  chkThickness = Control<QCheckBox>(Frame3, "chkThickness", "Force Thickness?", 120, 780, 1700, 255);
+  txtNewThickness = Control<QLineEdit>(Frame3, "txtNewThickness", "12.0", 1950, 750, 900, 315);
+  txtNewThickness->setReadOnly(true);
+  txtNewThickness->setMaxLength(5);
+  btnThicknessUP = Control<QToolButton>(Frame3, "btnThicknessUP", "", 2880, 720, 255, 195);
+  btnThicknessUP->setArrowType(Qt::UpArrow);
+  btnThicknessDOWN = Control<QToolButton>(Frame3, "btnThicknessDOWN", "", 2880, 915, 255, 195);
+  btnThicknessDOWN->setArrowType(Qt::DownArrow);
+  for (QWidget* w : {static_cast<QWidget*>(txtNewThickness), static_cast<QWidget*>(btnThicknessUP),
+                     static_cast<QWidget*>(btnThicknessDOWN)})
+    w->setEnabled(false);
+
+  Frame4 = Control<QGroupBox>(this, "Frame4", "Spline Options", 5400, 6000, 2400, 900);
+  optionNoSpline = Control<QRadioButton>(Frame4, "optionNoSpline", "Use Raw Points", 120, 270, 2100, 255);
+  optionSpline = Control<QRadioButton>(Frame4, "optionSpline", "Use R-Spline", 120, 570, 2100, 255);
+  optionSpline->setChecked(true);
+  btnRestoreView = Control<QPushButton>(this, "btnRestoreView", "Restore View", 7920, 6120, 2200, 420);
+  btnRestoreView->setStyleSheet(QStringLiteral("background-color: #C0FFFF;"));
+  btnHelp = Control<QPushButton>(this, "btnHelp", "Help", 10280, 6120, 2200, 420);
+  connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("tools_myairfoils"); });
+
+  const auto on = [this](QAbstractButton* b, const char* key, void (frmMyAirfoils::*fn)()) {
+    const std::string k = key;
+    connect(b, &QAbstractButton::clicked, this, [this, k, fn] {
+      WS().view.Regeneration.Run(k, [this, fn] { (this->*fn)(); });
+    });
+  };
+  on(chkThickness, "frmMyAirfoils.chkThickness", &frmMyAirfoils::chkThickness_Click);
+  on(btnThicknessUP, "frmMyAirfoils.btnThicknessUP", &frmMyAirfoils::btnThicknessUP_Click);
+  on(btnThicknessDOWN, "frmMyAirfoils.btnThicknessDOWN", &frmMyAirfoils::btnThicknessDOWN_Click);
+  on(optionNoSpline, "frmMyAirfoils.optionNoSpline", &frmMyAirfoils::optionNoSpline_Click);
+  on(optionSpline, "frmMyAirfoils.optionSpline", &frmMyAirfoils::optionSpline_Click);
+  on(btnRestoreView, "frmMyAirfoils.btnRestoreView", &frmMyAirfoils::btnRestoreView_Click);
+  SetExpandedControls(false);
 }
 
 void frmMyAirfoils::Form_Load() {
-  SetWidth(5310);
+  SetWidth(kCompressedWidth);
   Workspace& ws = WS();
   StoreLoadResult r = LoadStoredAirfoils(ws.stored, ws.airfoil, ws.settings.DataFolder);
   for (int k = 0; k < kStoredSlots; ++k)
@@ -50,7 +169,177 @@ void frmMyAirfoils::Form_Load() {
     Dlg().MsgBox(what + r.outcome.message, platform::Buttons::OK, platform::kMessageTitle,
                  platform::Icon::Exclamation);
   }
+  // The thumbnails: each slot's contour as its points run.
+  for (int k = 0; k < kStoredSlots; ++k) {
+    ui::PictureBox* p = Picture_MA[k];
+    p->SetBackColor(Qt::white);
+    p->Scale(-0.05, 0.1, 1.05, -0.1);
+    const int n = std::clamp(ws.stored.MyAirfoilCounts[k], 0, kMaxStoredPoints);
+    for (int j = 2; j <= n; ++j)
+      p->Line(ws.stored.MyAirfoilX(k, j - 1), ws.stored.MyAirfoilY(k, j - 1), ws.stored.MyAirfoilX(k, j),
+              ws.stored.MyAirfoilY(k, j), p->ForeColor());
+  }
   emit StoreReloaded();
+  PrintZoomHint(*Picture1);
 }
+
+int frmMyAirfoils::ShownSlot() const {
+  for (int k = 0; k < kStoredSlots; ++k)
+    if (optStore[k]->isChecked()) return k;
+  return 0;
+}
+
+void frmMyAirfoils::SetTitleColours(int red) {
+  for (int k = 0; k < kStoredSlots; ++k) txtMA_Name[k]->setStyleSheet(k == red ? kRed : kGrey);
+}
+
+void frmMyAirfoils::cmdStore_Click(int index) {
+  optStore[index]->setChecked(true);
+  optStore_Click(index);
+  Workspace& ws = WS();
+  const Outcome o = StoreCurrentAirfoil(ws.airfoil, ws.AirfoilParams(), ws.settings.DataFolder, index);
+  if (!o) {
+    // The slot's file stays as it was; the other slots are not touched.
+    Dlg().MsgBox("The airfoil could not be stored in slot " + std::to_string(index + 1) + ".\n" + o.message,
+                 platform::Buttons::OK, platform::kMessageTitle, platform::Icon::Exclamation);
+    return;
+  }
+  Form_Load();
+}
+
+void frmMyAirfoils::optStore_Click(int index) {
+  if (Expanded()) {
+    Update_AirfoilName();
+    SetTitleColours(index);
+  } else {
+    txtMA_Name[index]->setStyleSheet(kGrey);
+  }
+}
+
+void frmMyAirfoils::SetExpandedControls(bool expanded) {
+  for (QWidget* w : {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Frame5),
+                     static_cast<QWidget*>(Frame3), static_cast<QWidget*>(Frame4),
+                     static_cast<QWidget*>(btnRestoreView), static_cast<QWidget*>(btnHelp)})
+    w->setVisible(expanded);
+  for (int k = 0; k < kStoredSlots; ++k) {
+    cmdStore[k]->setVisible(!expanded);
+    optStore[k]->setVisible(expanded);
+  }
+}
+
+// A few frames from one place and width to the other; no events are let through meanwhile.
+void frmMyAirfoils::Animate(double l0, double t0, double w0, double l1, double t1, double w1) {
+  for (int i = 1; i <= kAnimationFrames; ++i) {
+    const double f = static_cast<double>(i) / kAnimationFrames;
+    Move(l0 + f * (l1 - l0), t0 + f * (t1 - t0), w0 + f * (w1 - w0), kHeight);
+    Show();
+    Refresh();
+  }
+}
+
+void frmMyAirfoils::btnEstablish_Click() {
+  Workspace& ws = WS();
+  const std::string prev = ws.AirfoilParams()[ap::TypeCode].Str();
+  const bool expanding = !Expanded();
+  if (expanding) oldAirfoil_ = prev;
+  ws.AirfoilParams()[ap::TypeCode] = std::string("MYARF");
+  if (prev != "0" && prev != "MYARF")
+    if (ui::MdiChild* w = FamilyWindow(prev)) w->Hide();
+  ws.view.Set(viewrow::Generators, kStandardDefaultView);
+  for (QPushButton* b : cmdStore) b->setEnabled(true);
+  auto* props = Props();
+  const double propsLeft = props ? props->Left() : kExpandedLeft;
+
+  if (expanding) {
+    SwitchMenu("mnuNew", false);
+    SwitchMenu("mnuAirfoil", false);
+    btnEstablish->setText(kCompress);
+    btnEstablish->setStyleSheet(QStringLiteral("background-color: #C0C0FF;"));
+    ui::PlaceTwips(btnEstablish, 120, 5160, 3777, 420);
+    SetTitleColours(ShownSlot());
+    SetExpandedControls(true);
+    Animate(propsLeft, kCompressedTop, kCompressedWidth, kExpandedLeft, kExpandedTop, kExpandedWidth);
+    if (props) props->ApplyRule(ConstructionRule::SplineOption);
+    Update_AirfoilName();
+  } else {
+    SetExpandedControls(false);
+    Animate(kExpandedLeft, kExpandedTop, kExpandedWidth, propsLeft, kCompressedTop, kCompressedWidth);
+    const std::string code = oldAirfoil_;
+    ws.AirfoilParams()[ap::TypeCode] = code;
+    oldAirfoil_ = "MYARF";
+    if (ui::MdiChild* w = FamilyWindow(code)) {
+      w->Show();
+      TheApp().regenerations.Regenerate(code);
+    }
+    if (props) props->ApplyRule(ConstructionRule::StoredCompress);
+    btnEstablish->setText(kExpand);
+    btnEstablish->setStyleSheet(QString());
+    ui::PlaceTwips(btnEstablish, 120, 5160, 4850, 420);
+    SetTitleColours(-1);
+    SwitchMenu("mnuNew", true);
+    SwitchMenu("mnuAirfoil", true);
+  }
+  SwitchMenu("mnuTools", true);
+  SwitchMenu("mnuExport", true);
+}
+
+void frmMyAirfoils::Update_AirfoilName() { GenerateStoredAirfoil(); }
+
+void frmMyAirfoils::GenerateStoredAirfoil() {
+  Workspace& ws = WS();
+  StoredOptions o;
+  o.slot = ShownSlot();
+  o.spline = optionSpline->isChecked();
+  o.forceThickness = chkThickness->isChecked();
+  num::TryNumber(txtNewThickness->text().toStdString(), o.forcedThickness);
+  auto* props = Props();
+  o.pointCountText = props ? props->txtNOP->text().toStdString() : std::to_string(kDefaultPointCount);
+  o.pointDistribution = static_cast<int>(ws.AirfoilParams()[ap::PointDistribution].Num());
+  const StoredGeneration g = qw::GenerateStoredAirfoil(ws.stored, o, ws.airfoil, ws.AirfoilParams());
+  txtNOP->setText(QString::fromStdString(g.countText));
+  txtDescription->setText(QString::fromStdString(g.description));
+  if (!g.outcome) {
+    Dlg().MsgBox(g.outcome.message, platform::Buttons::OK, platform::kMessageTitle,
+                 platform::Icon::Exclamation);
+    return;
+  }
+  txtThickness->setText(QString::fromStdString(g.thicknessText));
+  if (ws.view.Get(viewrow::Generators).IsZeroSize()) ws.view.Set(viewrow::Generators, kStandardDefaultView);
+  DrawStoredAirfoil(*Picture1, ws.view, ws.stored, o.slot, ws.airfoil, ws.AirfoilParams(), o.spline);
+}
+
+void frmMyAirfoils::chkThickness_Click() {
+  const bool on = chkThickness->isChecked();
+  txtNewThickness->setEnabled(on);
+  btnThicknessUP->setEnabled(on);
+  btnThicknessDOWN->setEnabled(on);
+  Update_AirfoilName();
+}
+
+void frmMyAirfoils::StepForced(bool up) {
+  double v = 0.0;
+  if (num::TryNumber(txtNewThickness->text().toStdString(), v)) {
+    auto* props = Props();
+    v = StepStoredThickness(v, props ? props->ThicknessStep() : 1.0, up);
+    txtNewThickness->setText(QString::fromStdString(num::General(v)));
+    WS().AirfoilParams()[ap::ForcedThickness] = v;
+  }
+  Update_AirfoilName();
+}
+
+void frmMyAirfoils::btnThicknessUP_Click() { StepForced(true); }
+void frmMyAirfoils::btnThicknessDOWN_Click() { StepForced(false); }
+
+void frmMyAirfoils::optionNoSpline_Click() {
+  if (auto* p = Props()) p->ApplyRule(ConstructionRule::RawPoints);
+  Update_AirfoilName();
+}
+
+void frmMyAirfoils::optionSpline_Click() {
+  if (auto* p = Props()) p->ApplyRule(ConstructionRule::SplineOption);
+  Update_AirfoilName();
+}
+
+void frmMyAirfoils::btnRestoreView_Click() { plotView->RestoreView_Click(); }
 
 }  // namespace qw

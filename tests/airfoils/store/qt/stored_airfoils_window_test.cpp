@@ -1,0 +1,88 @@
+#include "airfoils/store/qt/frmMyAirfoils.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include "airfoils/store/store_files.h"
+#include "support/test_app.h"
+#include "ui/picturebox.h"
+
+using namespace qw;
+
+namespace {
+
+struct StoredWindowTest : ::testing::Test {
+  ui::TestApp t{"stored_window"};
+  fMainForm* main = t.MakeMainForm();
+  void Trigger(const char* item) {
+    main->Menu(QString::fromLatin1(item))->trigger();
+    ui::TestApp::Flush();
+  }
+  std::string Code() { return t.ws.AirfoilParams()[ap::TypeCode].Str(); }
+  std::string Name() { return t.ws.AirfoilParams()[ap::AirfoilName].Str(); }
+  frmMyAirfoils* My() { return main->windows().Find<frmMyAirfoils>(); }
+};
+
+}  // namespace
+
+TEST_F(StoredWindowTest, StoreExpandMakeCurrentAndCompress) {
+  Trigger("mnuNACA4");
+  ASSERT_NE(My(), nullptr);
+  EXPECT_EQ(Name(), "NACA 2412");
+  // The default store was written at the first load; the thumbnails show it.
+  EXPECT_EQ(My()->txtMA_Name[0]->text(), QString("NACA 2412"));
+  EXPECT_GT(My()->Picture_MA[0]->DisplayListSize(), 10);
+
+  // A 4-digit 0015 stored in slot 4 (index 3).
+  ui::MdiChild* naca4 = main->windows().Find(QStringLiteral("NACA4"));
+  ASSERT_NE(naca4, nullptr);
+  t.ws.AirfoilParams()[ap::AirfoilName] = std::string("Stored Section");
+  My()->cmdStore[3]->click();
+  EXPECT_EQ(My()->txtMA_Name[3]->text(), QString("Stored Section"));
+  EXPECT_EQ(t.ws.stored.MyAirfoilCounts[3], 71);
+  const float y10 = t.ws.airfoil.ActiveAirfoilY[10];
+
+  My()->optStore[3]->setChecked(true);
+  My()->optionNoSpline->setChecked(true);  // the stored points themselves
+  My()->btnEstablish->click();
+  EXPECT_TRUE(My()->Expanded());
+  EXPECT_EQ(Code(), "MYARF");
+  EXPECT_FALSE(naca4->IsShown());
+  EXPECT_FALSE(main->Menu("mnuAirfoil")->isEnabled());
+  EXPECT_EQ(Name(), "Stored Section");
+  EXPECT_EQ(t.ws.airfoil.GeneratedX[0], 71.0f);
+  EXPECT_NEAR(t.ws.airfoil.GeneratedY[10], y10, 5e-7);  // seven digits in the file
+  EXPECT_EQ(My()->btnEstablish->text(), QString("------> COMPRESS VIEW <------"));
+  EXPECT_FALSE(My()->optStore[0]->isHidden());
+
+  // Another slot becomes current, raw and then resampled.
+  My()->optStore[0]->click();
+  EXPECT_EQ(Name(), "NACA 2412");
+  EXPECT_EQ(t.ws.airfoil.GeneratedX[0], 21.0f);
+  EXPECT_EQ(My()->txtThickness->text(), QString("12.074%"));
+  My()->optionSpline->click();
+  EXPECT_EQ(t.ws.airfoil.GeneratedX[0], 71.0f);
+  EXPECT_EQ(t.ws.airfoil.UpperX[0], 36.0f);
+
+  // Compressing brings the 4-digit window and its airfoil back.
+  My()->btnEstablish->click();
+  EXPECT_FALSE(My()->Expanded());
+  EXPECT_EQ(Code(), "N4");
+  EXPECT_TRUE(naca4->IsShown());
+  EXPECT_EQ(Name(), "NACA 2412");
+  EXPECT_EQ(t.ws.airfoil.GeneratedX[0], 71.0f);
+  EXPECT_TRUE(main->Menu("mnuAirfoil")->isEnabled());
+  EXPECT_FALSE(My()->cmdStore[0]->isHidden());
+}
+
+TEST_F(StoredWindowTest, ARegenerationWhileExpandedRemakesTheSlot) {
+  Trigger("mnuNACA4");
+  My()->btnEstablish->click();
+  t.ws.airfoil.GeneratedX[0] = 3;
+  TheApp().regenerations.Regenerate("MYARF");
+  EXPECT_EQ(t.ws.airfoil.GeneratedX[0], 71.0f);
+  EXPECT_EQ(Name(), "NACA 2412");
+}
