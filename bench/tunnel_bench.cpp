@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/workspace.h"
-#include "../tests/tunnel/solver/fixtures.h"
+#include "support/fixtures.h"
 #include "tunnel/solver/analysis.h"
 #include "tunnel/solver/panel_method.h"
 

@@ -8,21 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace qw::test {
 
 class ImportFolder {
  public:
-  ImportFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("qw_import_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-            std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  ~ImportFolder() { std::filesystem::remove_all(dir_); }
-  ImportFolder(const ImportFolder&) = delete;
-  ImportFolder& operator=(const ImportFolder&) = delete;
+  ImportFolder() : folder_("import"), dir_(folder_.path()) {}
 
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
   std::string dir() const { return dir_.string(); }
@@ -41,6 +33,7 @@ class ImportFolder {
   }
 
  private:
+  TempFolder folder_;
   std::filesystem::path dir_;
 };
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
 #include "common/array.h"
 #include "output/cad_export.h"
 #include "platform/cad_recorder.h"
@@ -201,18 +202,8 @@ inline int Run(const std::vector<std::string>& args) {
 
 // A temporary folder of this test, removed with the object.
 struct TempFolder {
-  TempFolder() {
-    path = std::filesystem::temp_directory_path() /
-           ("qw_cad_" + std::to_string(getpid()) + "_" + std::to_string(++Counter()));
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-  }
-  ~TempFolder() { std::filesystem::remove_all(path); }
-  static int& Counter() {
-    static int c = 0;
-    return c;
-  }
-  std::filesystem::path path;
+  qw::test::TempFolder folder{"cad"};
+  std::filesystem::path path = folder.path();
 };
 
 inline std::string ReadFile(const std::filesystem::path& p) {

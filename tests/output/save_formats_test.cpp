@@ -12,6 +12,7 @@
 #include "../geometry/analytic_contours.h"
 #include "common/numtext.h"
 #include "import/coordinate_file.h"
+#include "support/temp_folder.h"
 
 using namespace qw;
 namespace fs = std::filesystem;
@@ -35,11 +36,7 @@ std::vector<std::string> Split(const std::string& line) {
 class SaveTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("qw_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-           std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = folder.path();
     sep = num::DecimalSeparator();
     num::SetDecimalSeparator('.');
     auto& p = settings.AirfoilParams;
@@ -81,6 +78,8 @@ class SaveTest : public ::testing::Test {
     ss << in.rdbuf();
     return ss.str();
   }
+
+  test::TempFolder folder{"save"};
 
   fs::path dir;
   char sep = '.';

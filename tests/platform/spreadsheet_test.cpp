@@ -8,18 +8,11 @@
 #include <fstream>
 
 #include "common/qwerror.h"
-#include "xlsx_readback.h"
+#include "support/temp_folder.h"
+#include "support/xlsx_readback.h"
 
 namespace fs = std::filesystem;
 using namespace qw;
-
-namespace {
-fs::path TempFolder(const std::string& name) {
-  fs::path p = fs::temp_directory_path() / ("qw_sheet_" + name + "_" + std::to_string(::getpid()));
-  fs::remove_all(p);
-  return p;
-}
-}  // namespace
 
 TEST(Workbook, NewWorkbookHasOneSheetAndCellsReadBack) {
   Workbook book("T");
@@ -56,7 +49,8 @@ TEST(Workbook, CellNames) {
 }
 
 TEST(XlsxSpreadsheet, WritesCellsFormatsWidthsAndSheetsThenOpens) {
-  fs::path folder = TempFolder("write");
+  test::TempFolder tmp("sheet");
+  fs::path folder = tmp / "write";
   std::string opened;
   XlsxSpreadsheet sheet(folder.string(), [&](const std::string& p) { opened = p; return std::string(); });
   Workbook book("Tunnel Pressure");
@@ -97,12 +91,11 @@ TEST(XlsxSpreadsheet, WritesCellsFormatsWidthsAndSheetsThenOpens) {
   SpreadsheetResult r2 = sheet.Show(book);
   ASSERT_TRUE(r2.ok());
   EXPECT_EQ(fs::path(r2.path).filename(), "Tunnel Pressure (2).xlsx");
-  fs::remove_all(folder);
 }
 
 TEST(XlsxSpreadsheet, FailuresSaySo) {
-  fs::path base = TempFolder("fail");
-  fs::create_directories(base);
+  test::TempFolder tmp("sheet");
+  const fs::path& base = tmp.path();
   // A folder that cannot be made: a file stands in its way.
   std::ofstream(base / "blocker") << "x";
   XlsxSpreadsheet blocked((base / "blocker" / "sub").string(), [](const std::string&) { return std::string(); });
@@ -124,7 +117,6 @@ TEST(XlsxSpreadsheet, FailuresSaySo) {
   EXPECT_FALSE(r.ok());
   EXPECT_NE(r.outcome.message.find("a/b"), std::string::npos);
   EXPECT_FALSE(fs::exists(base / "Z.xlsx"));
-  fs::remove_all(base);
 }
 
 TEST(RecordingSpreadsheet, KeepsWhatWasShown) {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "common/numtext.h"
+#include "support/temp_folder.h"
 
 using namespace qw;
 namespace fs = std::filesystem;
@@ -29,15 +30,11 @@ struct SeparatorGuard {
 class SettingsFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("qw_settings_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-           "_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    dir = folder.path();
     fs::create_directories(dir / "home");
     SetStorePaths(s, dir.string(), (dir / "home").string());
     fs::create_directories(s.DataFolder);
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   std::string Bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -49,6 +46,8 @@ class SettingsFileTest : public ::testing::Test {
     std::ofstream out(s.SettingsFilePath, std::ios::binary);
     for (int i = 1; i <= n; ++i) out << "line" << i << "\r\n";
   }
+
+  test::TempFolder folder{"settings"};
 
   fs::path dir;
   SettingsStore s;

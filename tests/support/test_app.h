@@ -18,7 +18,7 @@
 #include "app/qt/fMainForm.h"
 #include "app/qt/shell_windows.h"
 #include "common/numtext.h"
-#include "settings/settings_file.h"
+#include "support/test_settings.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/scripted_dialogs.h"
 #include "ui/app.h"
@@ -27,13 +27,7 @@ namespace qw::ui {
 
 class TestApp {
  public:
-  explicit TestApp(const std::string& tag = "test") {
-    static int counter = 0;
-    folder = std::filesystem::temp_directory_path() /
-             ("qw_" + tag + "_" + std::to_string(QCoreApplication::applicationPid()) + "_" +
-              std::to_string(++counter));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder / "home");
+  explicit TestApp(const std::string& tag = "test") : temp_(tag), folder(temp_.path()) {
     std::filesystem::create_directories(folder / "share");
     saved = TheApp();
     App& a = TheApp();
@@ -49,8 +43,7 @@ class TestApp {
     a.endProgram = [this] { ++endCalls; };
     num::SetDecimalSeparator('.');
     QLocale::setDefault(QLocale::c());
-    SetStorePaths(ws.settings, (folder / "data").string(), (folder / "home").string());
-    SetDefaultSettings(ws.settings);
+    test::DefaultSettingsIn(ws.settings, temp_, false);
   }
   ~TestApp() {
     if (auto* s = frmSplash::Current()) s->Unload();
@@ -60,7 +53,6 @@ class TestApp {
     }
     Flush();
     TheApp() = saved;
-    std::filesystem::remove_all(folder);
   }
   TestApp(const TestApp&) = delete;
   TestApp& operator=(const TestApp&) = delete;
@@ -79,6 +71,10 @@ class TestApp {
     QCoreApplication::processEvents();
   }
 
+ private:
+  test::TempFolder temp_;
+
+ public:
   std::filesystem::path folder;
   Workspace ws;
   platform::ScriptedDialogs dialogs;

@@ -10,6 +10,7 @@
 
 #include "airfoils/store/store_files.h"
 #include "common/numtext.h"
+#include "support/temp_folder.h"
 
 using namespace qw;
 namespace fs = std::filesystem;
@@ -19,11 +20,7 @@ namespace {
 class CamberFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("qw_camber_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-           "_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = folder.path();
   }
   void TearDown() override {
     num::SetDecimalSeparator('.');
@@ -40,6 +37,7 @@ class CamberFileTest : public ::testing::Test {
     s << in.rdbuf();
     return s.str();
   }
+  test::TempFolder folder{"camber"};
   fs::path dir;
 };
 

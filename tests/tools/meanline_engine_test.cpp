@@ -12,6 +12,7 @@
 #include "tools/camber_file.h"
 
 #include "../airfoils/naca/naca_test_params.h"
+#include "support/temp_folder.h"
 
 using namespace qw;
 namespace fs = std::filesystem;
@@ -38,14 +39,9 @@ void MakeNaca4(Workspace& ws, double camber, double location, const char* nop = 
 class MeanlineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("qw_meanline_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-           "_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = folder.path();
     ws.AirfoilParams()(ap::PointDistribution) = SettingValue(0);
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   // Opens the tool on the current airfoil: names from the airfoil, a refresh run at the
   // airfoil's point count.
@@ -84,6 +80,8 @@ class MeanlineTest : public ::testing::Test {
     if (at) *at = x;
     return best;
   }
+
+  test::TempFolder folder{"meanline"};
 
   fs::path dir;
   std::string nop = "71";  // the number-of-points box

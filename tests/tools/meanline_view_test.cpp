@@ -11,7 +11,8 @@
 #include "tools/meanline_engine.h"
 
 #include "../airfoils/naca/naca_test_params.h"
-#include "../platform/xlsx_readback.h"
+#include "support/temp_folder.h"
+#include "support/xlsx_readback.h"
 
 using namespace qw;
 namespace fs = std::filesystem;
@@ -98,14 +99,13 @@ TEST_F(MeanlineView, ZoomNoMarksAndZeroSizeView) {
 }
 
 TEST_F(MeanlineView, SheetHoldsOneRowPerStation) {
-  const fs::path dir = fs::temp_directory_path() / ("qw_meanline_sheet_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  test::TempFolder tmp("meanline_sheet");
+  const fs::path& dir = tmp.path();
   Workbook book;
   ExcelMeanlineSheet(book, "NACA 2412 +N4(24XX)", ws.airfoil);
   const std::string path = (dir / "meanline.xlsx").string();
   ASSERT_TRUE(XlsxSpreadsheet::WriteXlsx(book, path).ok());
   const auto sheets = test::ReadXlsx(path);
-  fs::remove_all(dir);
   ASSERT_EQ(sheets.size(), 1u);
   const auto& sh = sheets[0];
   EXPECT_EQ(sh.name, "Airfoil_&_Meanline");

@@ -16,7 +16,8 @@
 #include "settings/settings_file.h"
 
 #include "../airfoils/naca/naca_test_params.h"
-#include "../platform/xlsx_readback.h"
+#include "support/xlsx_readback.h"
+#include "support/temp_folder.h"
 
 using namespace qw;
 namespace fs = std::filesystem;
@@ -28,12 +29,7 @@ using Kind = draw::RecordingCanvas::Kind;
 class Redistribution_ : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("qw_redistribution_" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-           std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = folder.path();
     ws.AirfoilParams()(ap::PointDistribution) = SettingValue(0);
   }
   void TearDown() override {
@@ -70,6 +66,7 @@ class Redistribution_ : public ::testing::Test {
     EXPECT_TRUE(o.ok()) << o.message;
     return r;
   }
+  test::TempFolder folder{"redistribution"};
   fs::path dir;
   Workspace ws;
 };

@@ -9,7 +9,8 @@
 
 #include "common/recording_canvas.h"
 
-#include "../platform/xlsx_readback.h"
+#include "support/xlsx_readback.h"
+#include "support/temp_folder.h"
 
 using namespace qw;
 namespace fs = std::filesystem;
@@ -149,10 +150,9 @@ TEST(SlopeAnalysis, ReadoutTexts) {
 class SlopeSheets : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("qw_slope_sheets_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    dir = folder.path();
   }
-  void TearDown() override { fs::remove_all(dir); }
+  test::TempFolder folder{"slope"};
   fs::path dir;
 };
 

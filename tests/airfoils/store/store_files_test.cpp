@@ -9,6 +9,7 @@
 
 #include "settings/settings_file.h"
 #include "app/workspace.h"
+#include "support/temp_folder.h"
 
 using namespace qw;
 namespace fs = std::filesystem;
@@ -18,14 +19,10 @@ namespace {
 class StoreFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("qw_store_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-           "_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    dir = folder.path();
     SetStorePaths(ws.settings, dir.string(), dir.string());
     fs::create_directories(ws.settings.DataFolder);
   }
-  void TearDown() override { fs::remove_all(dir); }
   std::string Path(int k) { return StoreFilePath(ws.settings.DataFolder, k); }
   std::vector<std::string> Lines(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -38,6 +35,8 @@ class StoreFilesTest : public ::testing::Test {
     std::ofstream out(Path(k), std::ios::binary);
     for (auto& l : lines) out << l << "\r\n";
   }
+
+  test::TempFolder folder{"store"};
 
   fs::path dir;
   Workspace ws;

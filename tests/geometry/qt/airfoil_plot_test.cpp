@@ -6,7 +6,7 @@
 #include "settings/qt/frmGeometryProperties.h"
 #include "common/numtext.h"
 #include "common/qwerror.h"
-#include "plot_test_context.h"
+#include "support/plot_context.h"
 
 using namespace qw;
 using namespace qw::ui;

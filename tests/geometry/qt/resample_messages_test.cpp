@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plot_test_context.h"
+#include "support/plot_context.h"
 
 using namespace qw;
 

@@ -5,7 +5,7 @@
 #include "app/qt/fMainForm.h"
 #include "common/numtext.h"
 #include "ui/register_windows.h"
-#include "../../geometry/qt/plot_test_context.h"
+#include "support/plot_context.h"
 
 using namespace qw;
 

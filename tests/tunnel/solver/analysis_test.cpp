@@ -5,7 +5,7 @@
 #include "app/workspace.h"
 #include "bl_support.h"
 #include "common/numtext.h"
-#include "fixtures.h"
+#include "support/fixtures.h"
 
 namespace qw {
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "fixtures.h"
+#include "support/fixtures.h"
 #include "tunnel/solver/boundary_layer.h"
 #include "tunnel/solver/panel_method.h"
 

@@ -6,7 +6,7 @@
 
 #include "bl_support.h"
 #include "common/numtext.h"
-#include "fixtures.h"
+#include "support/fixtures.h"
 #include "geometry/contour.h"
 #include "tunnel/solver/coefficients.h"
 

@@ -6,7 +6,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "../../platform/xlsx_readback.h"
+#include "support/temp_folder.h"
+#include "support/xlsx_readback.h"
 #include "app/workspace.h"
 
 namespace fs = std::filesystem;
@@ -35,13 +36,12 @@ void FillRun(Workspace& ws, int n) {
 }
 
 std::vector<test::XlsxSheet> WriteAndRead(const Workbook& book) {
-  fs::path folder = fs::temp_directory_path() / ("qw_tunnel_export_" + std::to_string(::getpid()));
+  test::TempFolder tmp("tunnel_export");
+  fs::path folder = tmp / "sheets";
   XlsxSpreadsheet xl(folder.string(), [](const std::string&) { return std::string(); });
   SpreadsheetResult r = xl.Show(book);
   EXPECT_TRUE(r.ok()) << r.outcome.message;
-  auto sheets = test::ReadXlsx(r.path);
-  fs::remove_all(folder);
-  return sheets;
+  return test::ReadXlsx(r.path);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "settings/qt/frmGeometryProperties.h"
 #include "common/numtext.h"
 #include "support/test_app.h"
-#include "../../../geometry/qt/plot_test_context.h"
+#include "support/plot_context.h"
 
 using namespace qw;
 

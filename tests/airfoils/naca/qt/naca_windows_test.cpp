@@ -6,7 +6,7 @@
 #include "settings/qt/frmGeometryProperties.h"
 #include "common/numtext.h"
 #include "platform/launcher.h"
-#include "../../../geometry/qt/plot_test_context.h"
+#include "support/plot_context.h"
 
 using namespace qw;
 

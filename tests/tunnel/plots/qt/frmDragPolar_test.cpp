@@ -1,4 +1,5 @@
 #include "tunnel/plots/qt/frmDragPolar.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "naca2412_run.h"
+#include "support/naca2412_run.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/spreadsheet.h"
@@ -227,7 +228,7 @@ TEST(frmDragPolar, Naca2412SweepScreenshots) {
   EXPECT_GT(LinesIn(*f.win.Picture1, plots::PolarStyleOf(1).color, 1), 20);
   EXPECT_GT(LinesIn(*f.win.Picture2, plots::PolarStyleOf(2).color, 2), 20);
 
-  const QString dir = QCoreApplication::applicationDirPath() + "/screenshots";
+  const QString dir = QString::fromStdString(test::ScreenshotFolder());
   QDir().mkpath(dir);
   EXPECT_TRUE(f.win.Picture1->Image().save(dir + "/drag_polar_eppler.png"));
   EXPECT_TRUE(f.win.Picture2->Image().save(dir + "/drag_polar_naca.png"));

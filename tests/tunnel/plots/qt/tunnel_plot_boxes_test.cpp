@@ -1,4 +1,5 @@
 #include "tunnel/plots/qt/tunnel_plot_boxes.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,7 @@
 #include <QDir>
 
 #include "common/numtext.h"
-#include "naca2412_run.h"
+#include "support/naca2412_run.h"
 #include "ui/picturebox.h"
 
 namespace qw::plots {
@@ -104,7 +105,7 @@ TEST(TunnelPlotBoxes, Naca2412RunOnThePictureBoxes) {
   EXPECT_LT(ws.tunnel.bl.BLMomentumThickness(1, ws.tunnel.bl.BLStationCount(1)), 0.05f);
 
   // Screenshots for a reviewer.
-  const QString dir = QCoreApplication::applicationDirPath() + "/screenshots";
+  const QString dir = QString::fromStdString(test::ScreenshotFolder());
   QDir().mkpath(dir);
   EXPECT_TRUE(b.cp.Image().save(dir + "/tunnel_cp.png"));
   EXPECT_TRUE(b.v.Image().save(dir + "/tunnel_v.png"));

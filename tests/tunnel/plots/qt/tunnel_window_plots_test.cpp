@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../../solver/qt/tunnel_window_fixture.h"
+#include "support/temp_folder.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -35,7 +36,7 @@ namespace {
 
 struct TunnelWindowPlots : test::TunnelWindowFixture {
   static QString Dir() {
-    const QString dir = QCoreApplication::applicationDirPath() + "/screenshots";
+    const QString dir = QString::fromStdString(test::ScreenshotFolder());
     QDir().mkpath(dir);
     return dir;
   }

@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "settings/settings_file.h"
+#include "support/test_settings.h"
 #include "app/workspace.h"
 #include "platform/scripted_dialogs.h"
 #include "ui/app.h"
@@ -21,7 +21,7 @@ namespace {
 
 struct BLOptionsTest : ::testing::Test {
   void SetUp() override {
-    SetDefaultSettings(ws.settings);
+    test::DefaultSettingsIn(ws.settings, folder);
     TheApp().ws = &ws;
     TheApp().dialogs = &dlg;
     TheApp().windows = &reg;
@@ -37,6 +37,7 @@ struct BLOptionsTest : ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   SettingsArray& tp() { return ws.TunnelParams(); }
+  test::TempFolder folder{"bloptions"};
   Workspace ws;
   platform::ScriptedDialogs dlg;
   ui::WindowRegistry reg;

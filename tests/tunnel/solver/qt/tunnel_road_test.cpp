@@ -10,7 +10,7 @@
 #include "airfoils/naca/qt/naca_windows.h"
 #include "airfoils/store/qt/frmMyAirfoils.h"
 #include "app/qt/fMainForm.h"
-#include "settings/settings_file.h"
+#include "support/test_settings.h"
 #include "app/workspace.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/scripted_dialogs.h"
@@ -21,8 +21,9 @@
 using namespace qw;
 
 TEST(TunnelRoad, FromTheMenuToAResult) {
+  test::TempFolder folder("road");
   Workspace ws;
-  SetDefaultSettings(ws.settings);
+  test::DefaultSettingsIn(ws.settings, folder);
   ws.AirfoilParams()(ap::TypeCode) = "0";
   platform::ScriptedDialogs dlg;
   platform::RecordingLauncher launcher;

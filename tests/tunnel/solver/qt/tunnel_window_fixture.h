@@ -8,7 +8,7 @@
 
 #include "airfoils/naca/naca_generators.h"
 #include "app/qt/fMainForm.h"
-#include "settings/settings_file.h"
+#include "support/test_settings.h"
 #include "app/workspace.h"
 #include "platform/launcher.h"
 #include "platform/qt/qt_platform.h"
@@ -24,7 +24,7 @@ namespace qw::test {
 
 struct TunnelWindowFixture : ::testing::Test {
   void SetUp() override {
-    SetDefaultSettings(ws.settings);
+    DefaultSettingsIn(ws.settings, folder);
     ws.AirfoilParams()(ap::TypeCode) = "N4";
     naca::Naca4Options o;  // NACA 2412, 71 points
     naca::GenerateNACA4Airfoil(naca::TargetOf(ws), o);
@@ -51,6 +51,7 @@ struct TunnelWindowFixture : ::testing::Test {
     return w;
   }
 
+  TempFolder folder{"tunnel"};
   Workspace ws;
   platform::ScriptedDialogs dlg;
   platform::RecordingLauncher launcher;

@@ -7,6 +7,7 @@
 
 #include "app/workspace.h"
 #include "common/progress.h"
+#include "support/fixtures.h"
 #include "tunnel/solver/body.h"
 #include "tunnel/solver/boundary_layer.h"
 #include "tunnel/solver/coefficients.h"
@@ -44,27 +45,12 @@ inline void MakeNaca2412(Workspace& ws, int points = 71) {
     put(xs, ys);
   }
   ws.airfoil.ActiveAirfoilX(0) = ws.airfoil.GeneratedX(0) = static_cast<float>(k);
+  fixtures::TunnelDefaults(ws.settings, 3);
   auto& a = ws.settings.AirfoilParams;
-  a(ap::TypeCode) = "N4";
   a(ap::AirfoilName) = "NACA 2412";
-  a(ap::ThicknessPercent) = 12;
   a(ap::NoseRadiusPercent) = 100 * 1.1019 * t * t;
 
   auto& tp_ = ws.settings.TunnelParams;
-  tp_(tp::AngleOfAttack) = 3;
-  tp_(tp::CompressibilityOn) = 0;
-  tp_(tp::MachNumber) = 0.3;
-  tp_(tp::ReynoldsNumber) = 3000000;
-  tp_(tp::ForcedTransition) = 0;
-  tp_(tp::TransitionUpperPercent) = 5;
-  tp_(tp::TransitionLowerPercent) = 5;
-  tp_(tp::BLLinearizationPercent) = 100;
-  tp_(tp::MomentReference) = 0.265;
-  tp_(tp::QuietBLProgress) = 1;
-  tp_(tp::CLMaxOption) = 1;
-  tp_(tp::ForcedCLMax) = 1.5;
-  tp_(tp::ForcedStallAngle) = 15;
-  tp_(tp::BatchRun) = 0;
   tp_(tp::PolarFullRange) = 999;
   tp_(tp::PolarCount) = 0;
   tp_(tp::PolarHighAngle) = 16;

@@ -1,10 +1,11 @@
 #pragma once
-// A fresh application context for window tests: a workspace with the default settings,
-// scripted dialogs and a window registry without an MDI area. Restores the previous context.
+// A fresh application context for window tests: a workspace with the default settings and
+// its data folder in a temporary folder of its own, scripted dialogs and a window registry
+// without an MDI area. Restores the previous context.
 #include <QCoreApplication>
 
 #include "app/workspace.h"
-#include "settings/settings_file.h"
+#include "support/test_settings.h"
 #include "platform/scripted_dialogs.h"
 #include "ui/app.h"
 #include "ui/window_registry.h"
@@ -12,13 +13,14 @@
 namespace qw::test {
 
 struct PlotTestContext {
+  TempFolder folder{"plot"};
   Workspace ws;
   platform::ScriptedDialogs dialogs;
   ui::WindowRegistry windows;
   App saved;
 
   PlotTestContext() {
-    SetDefaultSettings(ws.settings);
+    DefaultSettingsIn(ws.settings, folder);
     saved = TheApp();
     App& a = TheApp();
     a.ws = &ws;
