@@ -24,6 +24,7 @@
 #include "geometry/queries.h"
 #include "platform/qt/qt_platform.h"
 #include "ui/app.h"
+#include "ui/controls.h"
 #include "ui/twips.h"
 
 namespace qw {
@@ -76,7 +77,7 @@ fMainForm::fMainForm() : mdi_(new QMdiArea(this)), windows_(mdi_) {
   setObjectName(kName);
   setWindowTitle("Quillworth R6 Workshop");
   mdi_->setObjectName("mdiArea");
-  mdi_->setBackground(QColor(0x80, 0x80, 0x80));
+  mdi_->setBackground(QColor(ui::colour::kGrey));
   setCentralWidget(mdi_);
   setGeometry(ui::TwipsToPx(150), ui::TwipsToPx(735), ui::TwipsToPx(12705), ui::TwipsToPx(7575));
   BuildMenus();

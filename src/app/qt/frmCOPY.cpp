@@ -2,6 +2,7 @@
 
 #include <QPalette>
 
+#include "ui/controls.h"
 #include "ui/twips.h"
 
 namespace qw {
@@ -9,9 +10,7 @@ namespace qw {
 frmCOPY::frmCOPY() : MdiChild(kName) {
   SetCaption("Window For Drawing/Copying Airfoil Graphics");
   resize(ui::TwipsToPx(17580 - 120), ui::TwipsToPx(12510 - 420));
-  pictureCOPY = new ui::PictureBox(this);
-  pictureCOPY->setObjectName("pictureCOPY");
-  ui::PlaceTwips(pictureCOPY, 240, 600, kPictureWidth, kPictureHeight);
+  pictureCOPY = ui::Make<ui::PictureBox>(this, "pictureCOPY", 240, 600, kPictureWidth, kPictureHeight);
   // The system's window and window-text colours.
   const QPalette p = palette();
   pictureCOPY->SetBackColor(p.color(QPalette::Base));

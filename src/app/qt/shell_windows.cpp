@@ -17,20 +17,15 @@
 #include "airfoils/store/store_files.h"
 #include "app/qt/fMainForm.h"
 #include "ui/app.h"
+#include "ui/controls.h"
 #include "ui/twips.h"
 
 namespace qw {
 
+using ui::Font;
 using ui::PlaceTwips;
 
 namespace {
-
-QFont Font(const char* family, double points, bool bold = false) {
-  QFont f(QString::fromLatin1(family));
-  f.setPointSizeF(points);
-  f.setBold(bold);
-  return f;
-}
 
 QString ProgramTitleText() {
   return QString::fromStdString(WS().GeneralSettings()[gs::ProgramTitle].Str());
@@ -184,31 +179,23 @@ frmCYA::frmCYA() : MdiChild(kName) {
   minButton = maxButton = false;
   SetCaption("Quillworth User Agreement");
   resize(ui::TwipsToPx(12060 - 120), ui::TwipsToPx(9870 - 420));
-  Label1 = new QLabel("User License Agreement: Please read and either agree or do not agree below:", this);
-  Label1->setObjectName("Label1");
+  Label1 = ui::MakeLabel(this, "Label1", "User License Agreement: Please read and either agree or do not agree below:",
+                         240, 120, 11400, 360);
   Label1->setFont(Font("MS Sans Serif", 9.75, true));
-  PlaceTwips(Label1, 240, 120, 11400, 360);
-  Text1 = new QTextEdit(this);
-  Text1->setObjectName("Text1");
+  Text1 = ui::Make<QTextEdit>(this, "Text1", 240, 540, 11400, 6600);
   Text1->setFont(Font("Courier New", 8.25));
   Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Text1->setAcceptRichText(false);
   Text1->setPlainText(QString::fromLatin1(kAgreementText).replace("\r\n", "\n"));
   Text1->setReadOnly(true);
-  PlaceTwips(Text1, 240, 540, 11400, 6600);
-  Label2 = new QLabel("Do you accept the prediction limitations and agree to the User License Agreement?", this);
-  Label2->setObjectName("Label2");
+  Label2 = ui::MakeLabel(this, "Label2", "Do you accept the prediction limitations and agree to the User License Agreement?",
+                         240, 7260, 11400, 360);
   Label2->setFont(Font("MS Sans Serif", 9.75, true));
-  PlaceTwips(Label2, 240, 7260, 11400, 360);
-  OKButton = new QPushButton("YES", this);
-  OKButton->setObjectName("OKButton");
+  OKButton = ui::MakeButton(this, "OKButton", "YES", 2160, 7800, 2295, 735);
   OKButton->setFont(Font("MS Sans Serif", 18, true));
-  PlaceTwips(OKButton, 2160, 7800, 2295, 735);
-  CancelButton = new QPushButton("NO", this);
-  CancelButton->setObjectName("CancelButton");
+  CancelButton = ui::MakeButton(this, "CancelButton", "NO", 7440, 7800, 2295, 735);
   CancelButton->setFont(Font("MS Sans Serif", 18, true));
   CancelButton->setDefault(true);
-  PlaceTwips(CancelButton, 7440, 7800, 2295, 735);
   connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
   connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
 }
@@ -247,36 +234,25 @@ About::About() : MdiChild(kName) {
   fixedBorder = true;
   minButton = maxButton = false;
   resize(ui::TwipsToPx(7860 - 120), ui::TwipsToPx(4065 - 420));
-  Image1 = new QLabel(this);
-  Image1->setObjectName("Image1");
+  Image1 = ui::Make<QLabel>(this, "Image1", 120, 120, 2235, 1395);
   Image1->setFrameShape(QFrame::Box);
   Image1->setScaledContents(true);
-  PlaceTwips(Image1, 120, 120, 2235, 1395);
   Image1->setPixmap(Picture("about.png", ui::TwipsToPx(2235), ui::TwipsToPx(1395), false));
   Label1 = new QLabel(this);
   Label1->setObjectName("Label1");
   Label1->setFont(Font("MS Sans Serif", 12, true));
   Label1->setAttribute(Qt::WA_TranslucentBackground);
   Label1->move(ui::TwipsToPx(2520), ui::TwipsToPx(240));
-  Frame1 = new QFrame(this);
-  Frame1->setObjectName("Frame1");
-  static_cast<QFrame*>(Frame1)->setFrameShape(QFrame::HLine);
-  PlaceTwips(Frame1, 2520, 720, 2775, 165);
-  Image2 = new QLabel(this);
-  Image2->setObjectName("Image2");
+  auto* line = ui::Make<QFrame>(this, "Frame1", 2520, 720, 2775, 165);
+  line->setFrameShape(QFrame::HLine);
+  Frame1 = line;
+  Image2 = ui::Make<QLabel>(this, "Image2", 2520, 1080, 480, 480);
   Image2->setScaledContents(true);
-  PlaceTwips(Image2, 2520, 1080, 480, 480);
   Image2->setPixmap(Picture("icon.png", ui::TwipsToPx(480), ui::TwipsToPx(480), false));
-  btnIntroduction = new QPushButton("&Introduction", this);
-  btnIntroduction->setObjectName("btnIntroduction");
-  PlaceTwips(btnIntroduction, 5520, 120, 2100, 492);
-  btnLicense = new QPushButton("&License", this);
-  btnLicense->setObjectName("btnLicense");
-  PlaceTwips(btnLicense, 5520, 720, 2100, 492);
-  btnClose = new QPushButton("&Close", this);
-  btnClose->setObjectName("btnClose");
+  btnIntroduction = ui::MakeButton(this, "btnIntroduction", "&Introduction", 5520, 120, 2100, 492);
+  btnLicense = ui::MakeButton(this, "btnLicense", "&License", 5520, 720, 2100, 492);
+  btnClose = ui::MakeButton(this, "btnClose", "&Close", 5520, 3000, 2100, 492);
   btnClose->setFont(Font("MS Sans Serif", 8.25, true));
-  PlaceTwips(btnClose, 5520, 3000, 2100, 492);
   connect(btnIntroduction, &QPushButton::clicked, this, [this] { btnIntroduction_Click(); });
   connect(btnLicense, &QPushButton::clicked, this, [this] { btnLicense_Click(); });
   connect(btnClose, &QPushButton::clicked, this, [this] { btnClose_Click(); });
@@ -315,24 +291,15 @@ frmTip::frmTip() : MdiChild(kName) {
        "Rhinoceros."}};
   int top = 120;
   for (int i = 0; i < 3; ++i) {
-    auto* h = new QLabel(steps[i].head, this);
-    h->setObjectName(QString("lblStep%1").arg(i + 1));
-    h->setFont(Font("MS Sans Serif", 8.25, true));
-    PlaceTwips(h, 120, top, 4600, 255);
-    auto* t = new QLabel(steps[i].text, this);
-    t->setObjectName(QString("lblStepText%1").arg(i + 1));
+    const std::string head = "lblStep" + std::to_string(i + 1), text = "lblStepText" + std::to_string(i + 1);
+    ui::MakeLabel(this, head.c_str(), steps[i].head, 120, top, 4600, 255)->setFont(Font("MS Sans Serif", 8.25, true));
+    QLabel* t = ui::MakeLabel(this, text.c_str(), steps[i].text, 480, top + 285, 4300, i == 2 ? 1500 : 900);
     t->setFont(Font("MS Sans Serif", 9.75));
     t->setWordWrap(true);
-    PlaceTwips(t, 480, top + 285, 4300, i == 2 ? 1500 : 900);
     top += i == 2 ? 1900 : 1260;
   }
-  Check1 = new QCheckBox("Don't Show This Window Ever Again!", this);
-  Check1->setObjectName("Check1");
-  Check1->setChecked(false);
-  PlaceTwips(Check1, 120, 4200, 4700, 300);
-  Command1 = new QPushButton("Close", this);
-  Command1->setObjectName("Command1");
-  PlaceTwips(Command1, 3600, 4560, 1200, 420);
+  Check1 = ui::MakeCheck(this, "Check1", "Don't Show This Window Ever Again!", 120, 4200, 4700, 300);
+  Command1 = ui::MakeButton(this, "Command1", "Close", 3600, 4560, 1200, 420);
   connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }

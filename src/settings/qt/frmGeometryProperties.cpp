@@ -1,7 +1,5 @@
 #include "settings/qt/frmGeometryProperties.h"
 
-#include <QPalette>
-
 #include "common/numtext.h"
 #include "platform/dialogs.h"
 #include "ui/controls.h"
@@ -11,28 +9,8 @@ namespace qw {
 
 namespace {
 
-QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, double l, double t,
-                 double w, double h) {
-  QGroupBox* f = ui::MakeFrame(parent, name, caption, l, t, w, h);
-  QFont font = f->font();
-  font.setPointSizeF(8.25);
-  font.setBold(true);
-  f->setFont(font);
-  return f;
-}
-
-template <class W>
-W* Control(QWidget* parent, const char* name, double l, double t, double w, double h) {
-  W* c = ui::Make<W>(parent, name, l, t, w, h);
-  // Controls keep the normal weight inside the bold frame captions.
-  QFont font = c->font();
-  font.setBold(false);
-  c->setFont(font);
-  return c;
-}
-
 QComboBox* Combo(QWidget* parent, const char* name, double l, double t, double w, double h) {
-  auto* c = Control<QComboBox>(parent, name, l, t, w, h);
+  auto* c = ui::Make<QComboBox>(parent, name, l, t, w, h);
   // Only the listed items can be chosen: a typed value would serve as a step or an index that
   // no generator expects.
   c->setEditable(false);
@@ -44,7 +22,10 @@ void Fill(QComboBox* c, const char* const* names, int n) {
   for (int i = 0; i < n; ++i) c->addItem(QString::fromLatin1(names[i]));
 }
 
-constexpr QRgb kReadoutStart = 0xffe0e0e0, kGreyC0 = 0xffc0c0c0, kGreyD0 = 0xffd0d0d0;
+using ui::Background;
+using ui::SetBackground;
+using ui::colour::kGreyC0;
+using ui::colour::kGreyD0;
 
 }  // namespace
 
@@ -56,65 +37,45 @@ frmGeometryProperties::frmGeometryProperties() : MdiChild(kName) {
   maxButton = false;
   resize(ui::TwipsToPx(5235), ui::TwipsToPx(3900));
 
-  fraPointDistribution = Frame(this, "fraPointDistribution", "Point Distribution", 120, 120, 2412, 732);
+  fraPointDistribution = ui::MakeBoldFrame(this, "fraPointDistribution", "Point Distribution", 120, 120, 2412, 732, 8.25);
   cmbPointDistribution = Combo(fraPointDistribution, "cmbPointDistribution", 120, 300, 2175, 315);
 
-  fraNumberOfPoints = Frame(this, "fraNumberOfPoints", "Number Of Points", 2691, 117, 2412, 732);
-  txtNOP = Control<QLineEdit>(fraNumberOfPoints, "txtNOP", 720, 240, 975, 420);
+  fraNumberOfPoints = ui::MakeBoldFrame(this, "fraNumberOfPoints", "Number Of Points", 2691, 117, 2412, 732, 8.25);
+  txtNOP = ui::MakeValueBox(fraNumberOfPoints, "txtNOP", "71", 720, 240, 975, 420);
   txtNOP->setAlignment(Qt::AlignCenter);
   txtNOP->setMaxLength(3);
-  {
-    QFont f = txtNOP->font();
-    f.setPointSize(12);
-    txtNOP->setFont(f);
-  }
-  txtNOP->setText(QStringLiteral("71"));
+  ui::SetFont(txtNOP, 12, false);
 
-  fraThickness = Frame(this, "fraThickness", "Thickness Increments", 120, 936, 2412, 732);
+  fraThickness = ui::MakeBoldFrame(this, "fraThickness", "Thickness Increments", 120, 936, 2412, 732, 8.25);
   cmbThicknessIncrements = Combo(fraThickness, "cmbThicknessIncrements", 120, 300, 2175, 315);
 
-  fraCoordinates = Frame(this, "fraCoordinates", "Coordinate Values", 2691, 936, 2412, 732);
-  lblXC = Control<QLabel>(fraCoordinates, "lblXC", 90, 330, 420, 255);
-  lblXC->setText(QStringLiteral("X/C:"));
-  txtXC = Control<QLineEdit>(fraCoordinates, "txtXC", 480, 300, 720, 315);
-  lblYC = Control<QLabel>(fraCoordinates, "lblYC", 1260, 330, 420, 255);
-  lblYC->setText(QStringLiteral("Y/C:"));
-  txtYC = Control<QLineEdit>(fraCoordinates, "txtYC", 1620, 300, 720, 315);
+  fraCoordinates = ui::MakeBoldFrame(this, "fraCoordinates", "Coordinate Values", 2691, 936, 2412, 732, 8.25);
+  lblXC = ui::MakeLabel(fraCoordinates, "lblXC", "X/C:", 90, 330, 420, 255);
+  txtXC = ui::MakeValueBox(fraCoordinates, "txtXC", "0.00", 480, 300, 720, 315, true);
+  lblYC = ui::MakeLabel(fraCoordinates, "lblYC", "Y/C:", 1260, 330, 420, 255);
+  txtYC = ui::MakeValueBox(fraCoordinates, "txtYC", "0.00", 1620, 300, 720, 315, true);
   for (QLineEdit* box : {txtXC, txtYC}) {
-    box->setReadOnly(true);
     box->setAlignment(Qt::AlignCenter);
-    box->setText(QStringLiteral("0.00"));
-    SetBackground(box, kReadoutStart);
+    SetBackground(box, ui::colour::kGreyE0);
   }
 
-  fraMethod = Frame(this, "fraMethod", "Construction Method", 117, 1755, 2412, 950);
+  fraMethod = ui::MakeBoldFrame(this, "fraMethod", "Construction Method", 117, 1755, 2412, 950, 8.25);
   cmbConstructionMethod = Combo(fraMethod, "cmbConstructionMethod", 120, 360, 2175, 315);
 
-  fraDraw = Frame(this, "fraDraw", "Draw Elements", 2691, 1755, 2412, 950);
-  chkCircles = Control<QCheckBox>(fraDraw, "chkCircles", 240, 260, 2040, 285);
-  chkCircles->setText(QStringLiteral("Surface Points"));
-  chkCAMBER = Control<QCheckBox>(fraDraw, "chkCAMBER", 240, 580, 2040, 285);
-  chkCAMBER->setText(QStringLiteral("Camber Lines"));
+  fraDraw = ui::MakeBoldFrame(this, "fraDraw", "Draw Elements", 2691, 1755, 2412, 950, 8.25);
+  chkCircles = ui::MakeCheck(fraDraw, "chkCircles", "Surface Points", 240, 260, 2040, 285);
+  chkCAMBER = ui::MakeCheck(fraDraw, "chkCAMBER", "Camber Lines", 240, 580, 2040, 285);
 
-  fraNormalized = Frame(this, "fraNormalized", "Normalized Chordlength?", 117, 2808, 2412, 950);
+  fraNormalized = ui::MakeBoldFrame(this, "fraNormalized", "Normalized Chordlength?", 117, 2808, 2412, 950, 8.25);
   cmbNormalized = Combo(fraNormalized, "cmbNormalized", 120, 360, 2175, 315);
 
-  btnHelp = Control<QPushButton>(this, "btnHelp", 3276, 3042, 1768, 715);
-  btnHelp->setText(QStringLiteral("HELP"));
-  {
-    QFont f = btnHelp->font();
-    f.setPointSize(12);
-    f.setBold(true);
-    btnHelp->setFont(f);
-    btnHelp->setStyleSheet(QStringLiteral("background-color: #C0FFC0;"));
-  }
+  btnHelp = ui::MakeButton(this, "btnHelp", "HELP", 3276, 3042, 1768, 715);
+  ui::SetFont(btnHelp, 12, true);
+  SetBackground(btnHelp, ui::colour::kLightGreen);
 
-  chkRhinoOpenAirfoil = Control<QCheckBox>(this, "chkRhinoOpenAirfoil", 0, 0, 1500, 285);
-  chkRhinoOpenAirfoil->setText(QStringLiteral("RhinoOpenAirfoil"));
-  chkRhinoOpenWing = Control<QCheckBox>(this, "chkRhinoOpenWing", 0, 0, 1500, 285);
-  chkRhinoOpenWing->setText(QStringLiteral("RhinoOpenWing"));
-  chkCLMAX = Control<QCheckBox>(this, "chkCLMAX", 0, 0, 1500, 285);
-  chkCLMAX->setText(QStringLiteral("CL_Max disabled"));
+  chkRhinoOpenAirfoil = ui::MakeCheck(this, "chkRhinoOpenAirfoil", "RhinoOpenAirfoil", 0, 0, 1500, 285);
+  chkRhinoOpenWing = ui::MakeCheck(this, "chkRhinoOpenWing", "RhinoOpenWing", 0, 0, 1500, 285);
+  chkCLMAX = ui::MakeCheck(this, "chkCLMAX", "CL_Max disabled", 0, 0, 1500, 285);
   for (QCheckBox* c : {chkRhinoOpenAirfoil, chkRhinoOpenWing, chkCLMAX}) c->setVisible(false);
 
   connect(chkCircles, &QCheckBox::clicked, this, [this] { chkCircles_Click(); });
@@ -249,16 +210,6 @@ void frmGeometryProperties::ApplyRule(ConstructionRule rule) {
   apply(cmbConstructionMethod, e.cmbConstructionMethod);
   apply(cmbNormalized, e.cmbNormalized);
   apply(cmbThicknessIncrements, e.cmbThicknessIncrements);
-}
-
-void frmGeometryProperties::SetBackground(QLineEdit* box, QRgb rgb) {
-  QPalette p = box->palette();
-  p.setColor(QPalette::Base, QColor(rgb));
-  box->setPalette(p);
-}
-
-QRgb frmGeometryProperties::Background(const QLineEdit* box) {
-  return box->palette().color(QPalette::Base).rgb();
 }
 
 }  // namespace qw

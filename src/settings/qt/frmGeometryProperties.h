@@ -85,8 +85,6 @@ class frmGeometryProperties : public ui::MdiChild {
   bool EventsOn() const;
   // While events are enabled: the slot := value, then the regeneration.
   void Store(int slot, int value);
-  void SetBackground(QLineEdit* box, QRgb rgb);
-  static QRgb Background(const QLineEdit* box);
 };
 
 }  // namespace qw

@@ -11,8 +11,6 @@
 
 namespace qw {
 
-using ui::PlaceTwips;
-
 namespace {
 constexpr double kBoxWidth = 735, kBoxHeight = 420;
 constexpr double kArrowWidth = 255, kArrowHeight = 195;
@@ -23,13 +21,6 @@ constexpr double kRightLeft = 4935, kRightWidth = 3135;
 constexpr double kHelpTop = 120, kHelpHeight = 420, kPlotFrameTop = 630;
 
 }  // namespace
-
-void NacaWindow::SetFont(QWidget* w, double points, bool bold) {
-  QFont f = w->font();
-  if (points > 0) f.setPointSizeF(points);
-  f.setBold(bold);
-  w->setFont(f);
-}
 
 NacaWindow::NacaWindow(const char* name, const char* caption, double widthTw, double heightTw)
     : MdiChild(name) {
@@ -46,45 +37,20 @@ void NacaWindow::SetValue(QLineEdit* box, double v) {
   box->setText(QString::fromStdString(num::General(v)));
 }
 
-QGroupBox* NacaWindow::MakeFrame(QWidget* parent, const char* name, const char* caption, double l,
-                                 double t, double w, double h) {
-  auto* f = MakeControl<QGroupBox>(parent, name, caption, l, t, w, h);
-  SetFont(f, 8.25, true);
-  return f;
-}
-
-QLineEdit* NacaWindow::MakeValueBox(QWidget* parent, const char* name, const char* text, double l,
-                                    double t, double pointSize) {
-  auto* b = MakeControl<QLineEdit>(parent, name, text, l, t, kBoxWidth, kBoxHeight);
-  b->setReadOnly(true);  // only the arrows change the value
-  b->setAlignment(Qt::AlignCenter);
-  SetFont(b, pointSize, false);
-  return b;
-}
-
-QToolButton* NacaWindow::MakeArrow(QWidget* parent, const char* name, bool up, double l, double t) {
-  auto* b = MakeControl<QToolButton>(parent, name, "", l, t, kArrowWidth, kArrowHeight);
-  b->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
-  b->setFocusPolicy(Qt::NoFocus);
-  return b;
-}
-
-NacaWindow::Stepper NacaWindow::MakeStepper(QWidget* parent, const char* box, const char* up,
-                                            const char* down, const char* text, double l, double t,
-                                            double pointSize, const char* labelName,
-                                            const char* label) {
-  Stepper s;
-  s.box = MakeValueBox(parent, box, text, l, t, pointSize);
-  s.up = MakeArrow(parent, up, true, l + kBoxWidth + 30, t);
-  s.down = MakeArrow(parent, down, false, l + kBoxWidth + 30, t + 210);
-  MakeControl<QLabel>(parent, labelName, label, l + kBoxWidth + kArrowWidth + 120, t - 20, 3000, 450)
-      ->setWordWrap(true);
+ui::Stepper NacaWindow::MakeStepper(QWidget* parent, ui::StepperNames names, const char* text, double l,
+                                    double t, double pointSize, const char* labelName, const char* label) {
+  // Locked boxes: only the arrows change the value; the arrows leave the focus where it is.
+  static constexpr ui::StepperShape kShape{kBoxWidth, kBoxHeight, 30, kArrowWidth, kArrowHeight, 210, true, false};
+  const ui::Stepper s = ui::MakeStepper(parent, names, text, l, t, kShape);
+  s.box->setAlignment(Qt::AlignCenter);
+  ui::SetFont(s.box, pointSize, false);
+  ui::MakeLabel(parent, labelName, label, l + kBoxWidth + kArrowWidth + 120, t - 20, 3000, 450)->setWordWrap(true);
   return s;
 }
 
 void NacaWindow::MakeThicknessRow(QWidget* parent, const char* labelName, double l, double t) {
-  const Stepper s = MakeStepper(parent, "txtThickness", "btnThicknessUP", "btnThicknessDOWN", "12",
-                                l, t, 9.75, labelName,
+  const ui::Stepper s = MakeStepper(parent, {"txtThickness", "btnThicknessUP", "btnThicknessDOWN"}, "12",
+                                    l, t, 9.75, labelName,
                                 "Max AIRFOIL Thickness As Percentage Of Chord");
   txtThickness = s.box;
   btnThicknessUP = s.up;
@@ -94,15 +60,15 @@ void NacaWindow::MakeThicknessRow(QWidget* parent, const char* labelName, double
 }
 
 void NacaWindow::MakeParametersFrame(const char* caption, double height) {
-  Frame1 = MakeFrame(this, "Frame1", caption, kFrameLeft, kFrameTop, kFrameWidth, height);
+  Frame1 = ui::MakeBoldFrame(this, "Frame1", caption, kFrameLeft, kFrameTop, kFrameWidth, height, 8.25);
 }
 
 void NacaWindow::MakeModificationFrame(const char* caption, double top) {
-  Frame2 = MakeFrame(this, "Frame2", caption, kFrameLeft, top, 7965, 1260);
-  const Stepper i = MakeStepper(Frame2, "txtMOD1", "cmdMOD1UP", "cmdMOD1DOWN", "6", 120, 300, 12,
-                                "Label8", "Leading Edge Roundness \"Factor\"");
-  const Stepper m = MakeStepper(Frame2, "txtMOD2", "cmdMOD2UP", "cmdMOD2DOWN", "30", 120, 780, 12,
-                                "Label7", "Chordwise Location Of Maximum Thickness (percentage chord)");
+  Frame2 = ui::MakeBoldFrame(this, "Frame2", caption, kFrameLeft, top, 7965, 1260, 8.25);
+  const ui::Stepper i = MakeStepper(Frame2, {"txtMOD1", "cmdMOD1UP", "cmdMOD1DOWN"}, "6", 120, 300, 12,
+                                    "Label8", "Leading Edge Roundness \"Factor\"");
+  const ui::Stepper m = MakeStepper(Frame2, {"txtMOD2", "cmdMOD2UP", "cmdMOD2DOWN"}, "30", 120, 780, 12,
+                                    "Label7", "Chordwise Location Of Maximum Thickness (percentage chord)");
   txtMOD1 = i.box;
   cmdMOD1UP = i.up;
   cmdMOD1DOWN = i.down;
@@ -117,28 +83,24 @@ void NacaWindow::MakeModificationFrame(const char* caption, double top) {
 
 void NacaWindow::MakePlot(const char* designText, double plotTop, double plotWidth,
                           double plotHeight) {
-  PlotFrame = MakeFrame(this, "PlotFrame", "Airfoil Plot Parameters", kRightLeft, kPlotFrameTop,
-                        kRightWidth, 1500);
-  btn_RestoreView = MakeControl<QPushButton>(PlotFrame, "btn_RestoreView", "Generate / Restore View",
-                                             120, 300, 2895, 435);
-  btn_RestoreView->setStyleSheet(QStringLiteral("background-color: #C0FFFF;"));
-  txtAirfoilName = MakeControl<QLineEdit>(PlotFrame, "txtAirfoilName", designText, 120, 840, 2895, 435);
-  txtAirfoilName->setReadOnly(true);
+  PlotFrame = ui::MakeBoldFrame(this, "PlotFrame", "Airfoil Plot Parameters", kRightLeft, kPlotFrameTop,
+                                kRightWidth, 1500, 8.25);
+  btn_RestoreView = ui::MakeButton(PlotFrame, "btn_RestoreView", "Generate / Restore View", 120, 300, 2895, 435);
+  ui::SetBackground(btn_RestoreView, ui::colour::kLightCyan);
+  txtAirfoilName = ui::MakeValueBox(PlotFrame, "txtAirfoilName", designText, 120, 840, 2895, 435, true);
   txtAirfoilName->setAlignment(Qt::AlignCenter);
-  txtAirfoilName->setStyleSheet(QStringLiteral("background-color: #E0E0E0; color: #0000FF;"));
-  SetFont(txtAirfoilName, 0, true);
+  ui::SetBackground(txtAirfoilName, ui::colour::kGreyE0);
+  ui::SetForeground(txtAirfoilName, ui::colour::kBlue);
+  ui::SetFont(txtAirfoilName, 0, true);
 
-  Picture1 = new ui::PictureBox(this);
-  Picture1->setObjectName(QStringLiteral("Picture1"));
-  PlaceTwips(Picture1, 120, plotTop, plotWidth, plotHeight);
+  Picture1 = ui::Make<ui::PictureBox>(this, "Picture1", 120, plotTop, plotWidth, plotHeight);
   plotView = new AirfoilPlotView(Picture1, MdiChild::objectName().toLatin1().constData(),
                                  [this] { Update_AirfoilName(); }, this);
   OnClick(btn_RestoreView, &NacaWindow::btn_RestoreView_Click);
 }
 
 QPushButton* NacaWindow::MakeHelpButton(const char* name, const char* caption, const char* topic) {
-  auto* b = MakeControl<QPushButton>(this, name, caption, kRightLeft, kHelpTop, kRightWidth,
-                                     kHelpHeight);
+  auto* b = ui::MakeButton(this, name, caption, kRightLeft, kHelpTop, kRightWidth, kHelpHeight);
   const std::string page = topic;
   connect(b, &QPushButton::clicked, this, [page] { ShowHelpTopic(page); });
   return b;

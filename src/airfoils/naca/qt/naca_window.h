@@ -78,30 +78,9 @@ class NacaWindow : public ui::MdiChild {
   // published nothing and drawn nothing. fineGridHalfRows as FineGridLines takes it.
   void DrawGeneration(const naca::GenerationResult& r, int fineGridHalfRows = 6);
 
-  // Control makers (positions and sizes in twips).
-  QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, double l, double t,
-                       double w, double h);
-  QLineEdit* MakeValueBox(QWidget* parent, const char* name, const char* text, double l, double t,
-                          double pointSize);
-  QToolButton* MakeArrow(QWidget* parent, const char* name, bool up, double l, double t);
-  // Any control with a text or caption, named and placed; the normal font weight.
-  template <class W>
-  W* MakeControl(QWidget* parent, const char* name, const char* text, double l, double t, double w,
-                 double h) {
-    W* c = ui::MakeText<W>(parent, name, text, l, t, w, h);
-    SetFont(c, 0, false);
-    return c;
-  }
-  static void SetFont(QWidget* w, double points, bool bold);
-  // A value box with its up and down arrows beside it.
-  struct Stepper {
-    QLineEdit* box;
-    QToolButton* up;
-    QToolButton* down;
-  };
-  Stepper MakeStepper(QWidget* parent, const char* box, const char* up, const char* down,
-                      const char* text, double l, double t, double pointSize,
-                      const char* labelName, const char* label);
+  // A value box with its up and down arrows and its label to the right (twips).
+  ui::Stepper MakeStepper(QWidget* parent, ui::StepperNames names, const char* text, double l, double t,
+                          double pointSize, const char* labelName, const char* label);
   // The thickness row: box "12", its two arrows, and its label.
   void MakeThicknessRow(QWidget* parent, const char* labelName, double l, double t);
   // Frame1, the family's parameters frame at the top left, of the given height.

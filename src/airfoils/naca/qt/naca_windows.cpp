@@ -31,9 +31,9 @@ void RegisterNacaWindows() {
 // ---- camber rows ---------------------------------------------------------------------------
 
 void CamberWindow::MakeCamberRows(QWidget* parent, const char* heightLabel, const char* location) {
-  const Stepper h = MakeStepper(parent, "txtCamberHEIGHT", "btnCamberUP", "btnCamberDOWN", "2", 120,
+  const ui::Stepper h = MakeStepper(parent, {"txtCamberHEIGHT", "btnCamberUP", "btnCamberDOWN"}, "2", 120,
                                 kRow1, 12, "Label1", heightLabel);
-  const Stepper l = MakeStepper(parent, "txtCamberLOCATION", "btnCamberLocUP", "btnCamberLocDOWN",
+  const ui::Stepper l = MakeStepper(parent, {"txtCamberLOCATION", "btnCamberLocUP", "btnCamberLocDOWN"},
                                 location, 120, kRow2, 12, "Label2",
                                 "Max Camber LOCATION As Percentage of Chord");
   txtCamberHEIGHT = h.box;
@@ -75,7 +75,7 @@ void FourDigitCamberWindow::btnCamberLocDOWN_Click() { StepCamber(false, -1); }
 void FiveDigitCamberWindow::MakeRows(QWidget* parent) {
   MakeCamberRows(parent, "(FIRST DIGIT) = 20/3 * Lift Coefficient", "15");
   MakeThicknessRow(parent, "Label4", 120, kRow3);
-  chkReflex = MakeControl<QCheckBox>(parent, "chkReflex", "Reflexed meanline?", 120, kReflexRow, 2400, 285);
+  chkReflex = ui::MakeCheck(parent, "chkReflex", "Reflexed meanline?", 120, kReflexRow, 2400, 285);
   OnClick(btnCamberUP, &FiveDigitCamberWindow::btnCamberUp_Click);
   OnClick(btnCamberDOWN, &FiveDigitCamberWindow::btnCamberDown_Click);
   OnClick(btnCamberLocUP, &FiveDigitCamberWindow::btnCamberLocUP_Click);
@@ -201,7 +201,7 @@ void NACA5M::GenerateNACA5MAirfoil() {
 
 NACA16::NACA16() : NacaWindow(kName, "NACA 16-Series Airfoil Generator", 8595, 7530) {
   MakeParametersFrame("NACA 16-Series Airfoil Parameters", 1320);
-  const Stepper c = MakeStepper(Frame1, "txtCL", "btnCamberUP", "btnCamberDOWN", "0.2", 120, kRow1,
+  const ui::Stepper c = MakeStepper(Frame1, {"txtCL", "btnCamberUP", "btnCamberDOWN"}, "0.2", 120, kRow1,
                                 12, "Label1", "Design Lift Coefficient");
   txtCL = c.box;
   btnCamberUP = c.up;

@@ -4,7 +4,6 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QDate>
-#include <QFont>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -22,6 +21,7 @@
 #include "platform/spreadsheet.h"
 #include "tunnel/plots/drag_polar_sheets.h"
 #include "ui/app.h"
+#include "ui/controls.h"
 #include "ui/picturebox.h"
 #include "ui/twips.h"
 
@@ -29,14 +29,10 @@ namespace qw {
 
 namespace {
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, bool bold = false) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  if (bold) {
-    QFont f = b->font();
-    f.setBold(true);
-    b->setFont(f);
-  }
+// The controls of this window are placed by its layouts.
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, bool bold = false) {
+  QPushButton* b = ui::MakeButton(parent, name, text, 0, 0, 0, 0);
+  if (bold) ui::SetFont(b, 0, true);
   return b;
 }
 }  // namespace
@@ -80,27 +76,18 @@ void frmDragPolar::Build() {
   btnErase = MakeButton(this, "btnErase", "Reset All", true);
   btnCloseHide = MakeButton(this, "btnCloseHide", "&Close/Hide", true);
 
-  fraHelperLines = new QGroupBox("Helper Lines", this);
-  fraHelperLines->setObjectName("fraHelperLines");
-  QFont bold = fraHelperLines->font();
-  bold.setBold(true);
-  fraHelperLines->setFont(bold);
-  Option1 = new QRadioButton("L/D", fraHelperLines);
-  Option1->setObjectName("Option1");
-  Option2 = new QRadioButton("Cross-Hairs", fraHelperLines);
-  Option2->setObjectName("Option2");
-  LDBox = new QLineEdit("0.0", fraHelperLines);
-  LDBox->setObjectName("LDBox");
+  fraHelperLines = ui::MakeBoldFrame(this, "fraHelperLines", "Helper Lines", 0, 0, 0, 0);
+  Option1 = ui::MakeOption(fraHelperLines, "Option1", "L/D", 0, 0, 0, 0);
+  Option2 = ui::MakeOption(fraHelperLines, "Option2", "Cross-Hairs", 0, 0, 0, 0);
+  LDBox = ui::MakeValueBox(fraHelperLines, "LDBox", "0.0", 0, 0, 0, 0);
   auto* hl = new QHBoxLayout(fraHelperLines);
   hl->addWidget(Option1);
   hl->addWidget(Option2);
   hl->addWidget(LDBox);
 
-  Xold = new QLineEdit("0.0", this);
-  Xold->setObjectName("Xold");
+  Xold = ui::MakeValueBox(this, "Xold", "0.0", 0, 0, 0, 0);
   Xold->hide();
-  Yold = new QLineEdit("0.0", this);
-  Yold->setObjectName("Yold");
+  Yold = ui::MakeValueBox(this, "Yold", "0.0", 0, 0, 0, 0);
   Yold->hide();
 
   LDBox->setMinimumWidth(110);

@@ -22,42 +22,17 @@ namespace qw {
 
 namespace {
 
-
 using ui::Make;
 using ui::MakeFrame;
-
-QLabel* MakeLabel(QWidget* p, const char* name, const char* caption, double l, double t, double w, double h) {
-  return ui::MakeText<QLabel>(p, name, caption, l, t, w, h);
-}
-
-QRadioButton* MakeOption(QWidget* p, const char* name, const char* caption, double l, double t, double w, double h) {
-  return ui::MakeText<QRadioButton>(p, name, caption, l, t, w, h);
-}
-
-QLineEdit* MakeBox(QWidget* p, const char* name, const char* text, bool readOnly, double l, double t, double w, double h) {
-  QLineEdit* c = ui::MakeText<QLineEdit>(p, name, text, l, t, w, h);
-  c->setReadOnly(readOnly);
-  return c;
-}
-
-QToolButton* MakeArrow(QWidget* parent, const char* name, bool up, double l, double t) {
-  QToolButton* c = Make<QToolButton>(parent, name, l, t, 255, 150);
-  c->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
-  return c;
-}
-
-struct StepperNames {
-  const char* box;
-  const char* up;
-  const char* down;
-};
+using ui::MakeLabel;
+using ui::MakeOption;
 
 // A number box with its up and down arrows: the arrows stand 60 twips right of the box, the
 // down arrow 180 twips below the up one.
-std::tuple<QLineEdit*, QToolButton*, QToolButton*> MakeStepper(QWidget* p, StepperNames n, const char* text,
-                                                               bool readOnly, double l, double t, double w) {
-  return {MakeBox(p, n.box, text, readOnly, l, t, w, 345), MakeArrow(p, n.up, true, l + w + 60, t),
-          MakeArrow(p, n.down, false, l + w + 60, t + 180)};
+std::tuple<QLineEdit*, QToolButton*, QToolButton*> MakeStepper(QWidget* p, ui::StepperNames n, const char* text,
+                                                               bool locked, double l, double t, double w) {
+  const ui::Stepper s = ui::MakeStepper(p, n, text, l, t, {w, 345, 60, 255, 150, 180, locked});
+  return {s.box, s.up, s.down};
 }
 
 // A stepper: reads the box as a number and writes the stepped value back only when the test
@@ -82,9 +57,7 @@ BLOptions::BLOptions() : MdiChild(kName) {
   maxButton = false;
   resize(ui::TwipsToPx(8670), ui::TwipsToPx(4965));
   // The design's captions were laid out for a small dialog font.
-  QFont f = font();
-  f.setPointSizeF(f.pointSizeF() * 0.85);
-  setFont(f);
+  ui::ScaleFont(this, 0.85);
 
   fraCriterion = MakeFrame(this, "fraCriterion", "Transition Criterion", 120, 60, 2640, 1020);
   optTransCriterion1 = MakeOption(fraCriterion, "optTransCriterion1", "Schlicting", 120, 300, 2300, 300);
@@ -118,21 +91,18 @@ BLOptions::BLOptions() : MdiChild(kName) {
   std::tie(txtLowAngle, btnLowAngleUP, btnLowAngleDOWN) = MakeStepper(
       fraPolarRange, {"txtLowAngle", "btnLowAngleUP", "btnLowAngleDOWN"}, "-5", true, 1560, 780, 720);
   Label8 = MakeLabel(fraPolarRange, "Label8", "Degrees", 2700, 810, 1000, 300);
-  chkHalfAngles = Make<QCheckBox>(fraPolarRange, "chkHalfAngles", 120, 1230, 3000, 300);
-  chkHalfAngles->setText("Use half angles");
+  chkHalfAngles = ui::MakeCheck(fraPolarRange, "chkHalfAngles", "Use half angles", 120, 1230, 3000, 300);
 
   fraCLMax = MakeFrame(this, "fraCLMax", "Lift Coefficient Calculation Options", 4560, 1800, 3960, 2160);
   optCL_NO = MakeOption(fraCLMax, "optCL_NO", "Do NOT Predict CL_Max", 120, 300, 3700, 300);
   optCL_Predict = MakeOption(fraCLMax, "optCL_Predict", "Predict CL_Max Using Proprietary Halvard Method", 120, 630, 3700, 300);
   optCL_Force = MakeOption(fraCLMax, "optCL_Force", "Force CL_Max Based On Data Below (Brassick Method)", 120, 960, 3700, 300);
   optCL_Predict->setChecked(true);
-  QFont smaller = f;
-  smaller.setPointSizeF(f.pointSizeF() * 0.9);
-  for (QRadioButton* o : {optCL_NO, optCL_Predict, optCL_Force}) o->setFont(smaller);
+  for (QRadioButton* o : {optCL_NO, optCL_Predict, optCL_Force}) ui::ScaleFont(o, 0.9);
   Label9 = MakeLabel(fraCLMax, "Label9", "CL_Max:", 360, 1380, 1200, 300);
-  txtCL_Force = MakeBox(fraCLMax, "txtCL_Force", "1.5", false, 1620, 1350, 900, 345);
+  txtCL_Force = ui::MakeValueBox(fraCLMax, "txtCL_Force", "1.5", 1620, 1350, 900, 345);
   Label10 = MakeLabel(fraCLMax, "Label10", "AOA_CL_Max:", 360, 1770, 1200, 300);
-  txtAOA_Force = MakeBox(fraCLMax, "txtAOA_Force", "16", false, 1620, 1740, 900, 345);
+  txtAOA_Force = ui::MakeValueBox(fraCLMax, "txtAOA_Force", "16", 1620, 1740, 900, 345);
   txtCL_Force->setEnabled(false);
   txtAOA_Force->setEnabled(false);
 
@@ -142,12 +112,9 @@ BLOptions::BLOptions() : MdiChild(kName) {
       MakeStepper(this, {"txtTurbParm", "btnTurbUp", "btnTurbDOWN"}, "-0.060", true, 1080, 3450, 900);
   for (QWidget* w : std::initializer_list<QWidget*>{Label11, txtTurbParm, btnTurbUp, btnTurbDOWN}) w->hide();
 
-  btnCancel = Make<QPushButton>(this, "btnCancel", 4560, 4200, 1200, 420);
-  btnCancel->setText("Cancel");
-  btnHelp = Make<QPushButton>(this, "btnHelp", 5880, 4200, 1200, 420);
-  btnHelp->setText("&Help");
-  btnOK = Make<QPushButton>(this, "btnOK", 7200, 4200, 1200, 420);
-  btnOK->setText("OK");
+  btnCancel = ui::MakeButton(this, "btnCancel", "Cancel", 4560, 4200, 1200, 420);
+  btnHelp = ui::MakeButton(this, "btnHelp", "&Help", 5880, 4200, 1200, 420);
+  btnOK = ui::MakeButton(this, "btnOK", "OK", 7200, 4200, 1200, 420);
 
   connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
   connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });

@@ -6,7 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "ui/mdichild.h"
+#include "ui/controls.h"
 #include "ui/twips.h"
 
 namespace qw::tunnel {
@@ -23,7 +23,7 @@ Progress::Progress(QWidget* owner)
   txtProgress->setObjectName("txtProgress");
   txtProgress->setReadOnly(true);
   txtProgress->setAlignment(Qt::AlignCenter);
-  txtProgress->setStyleSheet("background-color: rgb(192,192,192);");
+  ui::SetBackground(txtProgress, ui::colour::kGreyC0);
   ui::PlaceTwips(txtProgress, 120, 90, 4260, 315);
 
   ProgressBar1 = new QProgressBar(this);

@@ -43,41 +43,25 @@ namespace {
 
 constexpr int kEnter = 13;
 constexpr int kAngleBoxMaxLength = 6;
-const QColor kLightGreen(192, 255, 192);
 
 
 using ui::Make;
+using ui::MakeButton;
+using ui::MakeCheck;
 using ui::MakeFrame;
+using ui::MakeOption;
+using ui::SetBackground;
+namespace colour = ui::colour;
 
 QLabel* MakeLabel(QWidget* parent, const char* caption, double l, double t, double w, double h) {
-  QLabel* c = new QLabel(caption, parent);
-  ui::PlaceTwips(c, l, t, w, h);
-  return c;
-}
-
-QPushButton* MakeButton(QWidget* p, const char* name, const char* caption, double l, double t, double w, double h) {
-  return ui::MakeText<QPushButton>(p, name, caption, l, t, w, h);
-}
-
-QCheckBox* MakeCheck(QWidget* p, const char* name, const char* caption, double l, double t, double w, double h) {
-  return ui::MakeText<QCheckBox>(p, name, caption, l, t, w, h);
-}
-
-QRadioButton* MakeOption(QWidget* p, const char* name, const char* caption, double l, double t, double w, double h) {
-  return ui::MakeText<QRadioButton>(p, name, caption, l, t, w, h);
+  return ui::MakeLabel(parent, nullptr, caption, l, t, w, h);
 }
 
 // The coefficient boxes are locked; the pressure summary boxes are not.
 QLineEdit* MakeResult(QWidget* parent, const char* name, double l, double t, double w, double h, bool locked = true) {
-  QLineEdit* c = Make<QLineEdit>(parent, name, l, t, w, h);
-  c->setText("EMPTY");
-  c->setReadOnly(locked);
-  c->setStyleSheet("background-color: rgb(192,255,192);");
+  QLineEdit* c = ui::MakeValueBox(parent, name, "EMPTY", l, t, w, h, locked);
+  SetBackground(c, colour::kLightGreen);
   return c;
-}
-
-void SetBackground(QWidget* w, const QColor& c) {
-  w->setStyleSheet(QString("background-color: rgb(%1,%2,%3);").arg(c.red()).arg(c.green()).arg(c.blue()));
 }
 
 // A slot's number, or `fallback` when it holds no number.
@@ -101,9 +85,7 @@ frmWindTunnel::frmWindTunnel() : MdiChild(kName) {
   resize(ui::TwipsToPx(13815), ui::TwipsToPx(12795));
   randomSource_ = [this] { return random_(); };
   // The design's captions were laid out for a small dialog font.
-  QFont f = font();
-  f.setPointSizeF(f.pointSizeF() * 0.9);
-  setFont(f);
+  ui::ScaleFont(this, 0.9);
   Build();
   progress_ = new tunnel::Progress(this);
 }
@@ -113,16 +95,12 @@ frmWindTunnel::~frmWindTunnel() = default;
 void frmWindTunnel::Build() {
   // Left column.
   fraAOA = MakeFrame(this, "fraAOA", "Angle Of Attack", 120, 60, 3480, 1140);
-  txtAOA = Make<QLineEdit>(fraAOA, "txtAOA", 120, 300, 1320, 435);
-  txtAOA->setText("0.000");
-  QFont bold12 = txtAOA->font();
-  bold12.setBold(true);
-  bold12.setPointSize(12);
-  txtAOA->setFont(bold12);
-  cmdAOAup = Make<QToolButton>(fraAOA, "cmdAOAup", 1500, 300, 330, 210);
-  cmdAOAup->setArrowType(Qt::UpArrow);
-  cmdAOAdown = Make<QToolButton>(fraAOA, "cmdAOAdown", 1500, 525, 330, 210);
-  cmdAOAdown->setArrowType(Qt::DownArrow);
+  const ui::Stepper aoa = ui::MakeStepper(fraAOA, {"txtAOA", "cmdAOAup", "cmdAOAdown"}, "0.000", 120, 300,
+                                          {1320, 435, 60, 330, 210, 225, false});
+  txtAOA = aoa.box;
+  cmdAOAup = aoa.up;
+  cmdAOAdown = aoa.down;
+  ui::SetFont(txtAOA, 12, true);
   MakeLabel(fraAOA, "Degrees", 1920, 360, 900, 300);
   btnZEROaoa = MakeButton(fraAOA, "btnZEROaoa", "Set To ZERO", 120, 780, 1700, 300);
 
@@ -130,20 +108,19 @@ void frmWindTunnel::Build() {
   cmbChosenAirfoil = Make<QComboBox>(fraChooser, "cmbChosenAirfoil", 120, 330, 3240, 345);
   // A list to choose from: a typed text would name no airfoil.
   cmbChosenAirfoil->setEditable(false);
-  cmbChosenAirfoil->setStyleSheet("color: rgb(0,128,0); font-weight: bold;");
+  ui::SetForeground(cmbChosenAirfoil, colour::kDarkGreen);
+  ui::SetFont(cmbChosenAirfoil, 0, true);
   cmbChosenAirfoil->addItem(kCurrentAirfoilEntry);
 
   cmdSOLVE = MakeButton(this, "cmdSOLVE", "PUSH  TO  RUN  ANALYSIS", 120, 2100, 3480, 780);
-  SetBackground(cmdSOLVE, QColor(128, 255, 128));
+  SetBackground(cmdSOLVE, colour::kGreen);
 
   fraDragPolar = MakeFrame(this, "fraDragPolar", "Drag Polar", 120, 2940, 3480, 1620);
   cmdDragPolar = MakeButton(fraDragPolar, "cmdDragPolar", "Create New 2D Drag Polar Plot", 120, 300, 3240, 420);
-  SetBackground(cmdDragPolar, QColor(128, 255, 255));
-  QFont boldFont = cmdDragPolar->font();
-  boldFont.setBold(true);
-  cmdDragPolar->setFont(boldFont);
+  SetBackground(cmdDragPolar, colour::kCyan);
+  ui::SetFont(cmdDragPolar, 0, true);
   cmdViewPolars = MakeButton(fraDragPolar, "cmdViewPolars", "View Existing Polar Plots", 120, 750, 3240, 375);
-  cmdViewPolars->setFont(boldFont);
+  ui::SetFont(cmdViewPolars, 0, true);
   cmdViewPolars->setEnabled(false);
   btnOptions2 = MakeButton(fraDragPolar, "btnOptions2", "View Drag Polar Options", 120, 1155, 3240, 345);
 
@@ -151,15 +128,12 @@ void frmWindTunnel::Build() {
 
   fraBL = MakeFrame(this, "fraBL", "Boundary Layer / Mach Parameters", 120, 5055, 3480, 2640);
   MakeLabel(fraBL, "Reynolds Number:", 120, 330, 1620, 300);
-  txtReyN = Make<QLineEdit>(fraBL, "txtReyN", 1740, 300, 1140, 345);
-  txtReyN->setText("3000000");
+  txtReyN = ui::MakeValueBox(fraBL, "txtReyN", "3000000", 1740, 300, 1140, 345);
   btnGetReynoldsNumber = MakeButton(fraBL, "btnGetReynoldsNumber", "?", 2940, 300, 420, 345);
-  SetBackground(btnGetReynoldsNumber, QColor(255, 128, 128));
+  SetBackground(btnGetReynoldsNumber, colour::kRose);
   chkMACH = MakeCheck(fraBL, "chkMACH", "Compressibility effects:", 120, 780, 3240, 300);
-  lblMach = MakeLabel(fraBL, "Mach Number:", 360, 1140, 1260, 300);
-  lblMach->setObjectName("lblMach");
-  txtMACH = Make<QLineEdit>(fraBL, "txtMACH", 1620, 1110, 900, 345);
-  txtMACH->setText("0.2");
+  lblMach = ui::MakeLabel(fraBL, "lblMach", "Mach Number:", 360, 1140, 1260, 300);
+  txtMACH = ui::MakeValueBox(fraBL, "txtMACH", "0.2", 1620, 1110, 900, 345);
   lblMach->setEnabled(false);
   txtMACH->setEnabled(false);
   chkInsects = MakeCheck(fraBL, "chkInsects", "Add insects to Leading Edge", 120, 1560, 3240, 300);
@@ -170,13 +144,11 @@ void frmWindTunnel::Build() {
   chkShowCOP = MakeCheck(fraPlotOptions, "chkShowCOP", "Show Center Of Pressure Location (COP)", 120, 600, 3300, 300);
   chkBLtransitions = MakeCheck(fraPlotOptions, "chkBLtransitions", "Show Boundary Layer Transitions", 120, 930, 3300, 300);
   chkShowAirfoil = MakeCheck(fraPlotOptions, "chkShowAirfoil", "Show Airfoil", 120, 1260, 3300, 300);
-  QFont small = chkShowMRC->font();
-  small.setPointSizeF(small.pointSizeF() * 0.9);
   for (QCheckBox* c : {chkShowMRC, chkShowCOP, chkBLtransitions, chkShowAirfoil}) {
     c->setChecked(true);
-    c->setFont(small);
+    ui::ScaleFont(c, 0.9);
   }
-  btnOptions1->setFont(small);
+  ui::ScaleFont(btnOptions1, 0.9);
 
   fraTE = MakeFrame(this, "fraTE", "Trailing Edge Treatment", 120, 9435, 3480, 1020);
   optTEclose = MakeOption(fraTE, "optTEclose", "Close Trailing Edge (Default)", 120, 300, 3240, 300);
@@ -246,11 +218,9 @@ void frmWindTunnel::Build() {
   optBLdelta2->setEnabled(false);
   fraThickness = MakeFrame(tabBL, "fraThickness", "Non-Dimensional Thickness:", 5880, 9120, 3360, 1020);
   MakeLabel(fraThickness, "Top:", 90, 300, 720, 300);
-  txtBLthicknessUpper = Make<QLineEdit>(fraThickness, "txtBLthicknessUpper", 840, 270, 1200, 300);
-  txtBLthicknessUpper->setText("0.000");
+  txtBLthicknessUpper = ui::MakeValueBox(fraThickness, "txtBLthicknessUpper", "0.000", 840, 270, 1200, 300);
   MakeLabel(fraThickness, "Bottom:", 90, 630, 720, 300);
-  txtBLthicknessLower = Make<QLineEdit>(fraThickness, "txtBLthicknessLower", 840, 600, 1200, 300);
-  txtBLthicknessLower->setText("0.000");
+  txtBLthicknessLower = ui::MakeValueBox(fraThickness, "txtBLthicknessLower", "0.000", 840, 600, 1200, 300);
 
   // Handlers.
   txtAOA->installEventFilter(this);
@@ -506,9 +476,7 @@ void frmWindTunnel::chkShowAirfoil_Click() {
 }
 
 void frmWindTunnel::SetMomentButton(double mrc) {
-  QFont f = btnMomentModify->font();
-  f.setBold(mrc != 0.25);
-  btnMomentModify->setFont(f);
+  ui::SetFont(btnMomentModify, 0, mrc != 0.25);
   btnMomentModify->setText(mrc != 0.25 ? "WARNING" : "Modify MRC");
 }
 
