@@ -85,10 +85,15 @@ QLineEdit* MakeValueBox(QWidget* parent, const char* name, const char* text, dou
   return b;
 }
 
-QToolButton* MakeArrow(QWidget* parent, const char* name, bool up, double l, double t, double w, double h) {
+QToolButton* MakeArrow(QWidget* parent, const char* name, Qt::ArrowType type, double l, double t, double w,
+                       double h) {
   QToolButton* b = Make<QToolButton>(parent, name, l, t, w, h);
-  b->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
+  b->setArrowType(type);
   return b;
+}
+
+QToolButton* MakeArrow(QWidget* parent, const char* name, bool up, double l, double t, double w, double h) {
+  return MakeArrow(parent, name, up ? Qt::UpArrow : Qt::DownArrow, l, t, w, h);
 }
 
 Stepper MakeStepper(QWidget* parent, StepperNames n, const char* text, double l, double t,

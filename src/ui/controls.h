@@ -20,11 +20,13 @@ namespace colour {
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kBlue = qRgb(0, 0, 255);
 constexpr QRgb kDarkGreen = qRgb(0, 128, 0);
+constexpr QRgb kMidGreen = qRgb(0, 192, 0);
 constexpr QRgb kGreen = qRgb(128, 255, 128);
 constexpr QRgb kLightGreen = qRgb(192, 255, 192);
 constexpr QRgb kCyan = qRgb(128, 255, 255);
 constexpr QRgb kLightCyan = qRgb(192, 255, 255);
 constexpr QRgb kRose = qRgb(255, 128, 128);
+constexpr QRgb kOrange = qRgb(255, 192, 128);
 constexpr QRgb kGrey = qRgb(128, 128, 128);
 constexpr QRgb kGreyC0 = qRgb(192, 192, 192);
 constexpr QRgb kGreyD0 = qRgb(208, 208, 208);
@@ -78,6 +80,8 @@ QRadioButton* MakeOption(QWidget* parent, const char* name, const char* caption,
 // A text box holding a value; a locked one is changed only by the program (its arrows).
 QLineEdit* MakeValueBox(QWidget* parent, const char* name, const char* text, double l, double t, double w,
                         double h, bool locked = false);
+QToolButton* MakeArrow(QWidget* parent, const char* name, Qt::ArrowType type, double l, double t, double w,
+                       double h);
 QToolButton* MakeArrow(QWidget* parent, const char* name, bool up, double l, double t, double w, double h);
 
 // A value box with its up and down arrows to its right.

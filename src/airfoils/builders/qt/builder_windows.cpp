@@ -31,9 +31,7 @@ void Tell(const Outcome& o) {
 
 ui::PictureBox* MakePicture(QWidget* parent, const char* name, const char* tip, double l, double t,
                             double w, double h) {
-  auto* p = new ui::PictureBox(parent);
-  p->setObjectName(QString::fromLatin1(name));
-  ui::PlaceTwips(p, l, t, w, h);
+  auto* p = ui::Make<ui::PictureBox>(parent, name, l, t, w, h);
   p->SetToolTipText(QString::fromLatin1(tip));
   return p;
 }
@@ -79,10 +77,8 @@ JOUK::JOUK() : NacaWindow(kName, "Joukowsky Conformal Airfoil Generator", 8580, 
     b->setMaxLength(6);
     SetFont(b, 12, false);
   }
-  btnThicknessLeft = MakeControl<QToolButton>(Frame1, "btnThicknessLeft", "", 780, 2730, 195, 255);
-  btnThicknessLeft->setArrowType(Qt::LeftArrow);
-  btnThicknessRight = MakeControl<QToolButton>(Frame1, "btnThicknessRight", "", 960, 2730, 195, 255);
-  btnThicknessRight->setArrowType(Qt::RightArrow);
+  btnThicknessLeft = ui::MakeArrow(Frame1, "btnThicknessLeft", Qt::LeftArrow, 780, 2730, 195, 255);
+  btnThicknessRight = ui::MakeArrow(Frame1, "btnThicknessRight", Qt::RightArrow, 960, 2730, 195, 255);
   SetFont(MakeControl<QLabel>(Frame1, "Label2", "X:", 240, 2440, 255, 255), 8.25, true);
   picParameters = MakePicture(Frame1, "picParameters", "Click to move Circle Center", 2280, 360, 3120, 3000);
 
@@ -90,7 +86,7 @@ JOUK::JOUK() : NacaWindow(kName, "Joukowsky Conformal Airfoil Generator", 8580, 
   SetFont(cmdHelp, 9.75, true);
   connect(cmdHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("airfoil_jouk"); });
   btn_RestoreView = MakeControl<QPushButton>(this, "btn_RestoreView", "Restore View", 6120, 840, 2175, 315);
-  btn_RestoreView->setStyleSheet(QStringLiteral("background-color: #C0FFFF;"));
+  ui::SetBackground(btn_RestoreView, ui::colour::kLightCyan);
   Frame4 = MakeFrame(this, "Frame4", "Spline Options", 6120, 1440, 2115, 1065);
   optionNoSpline = MakeControl<QRadioButton>(Frame4, "optionNoSpline", "Use Raw Points", 234, 240, 1530, 255);
   optionSpline = MakeControl<QRadioButton>(Frame4, "optionSpline", "Use Alt-Spline", 234, 600, 1395, 255);
@@ -220,8 +216,7 @@ DeformIt::DeformIt() : NacaWindow(kName, "Deformable Classic Airfoil", 6990, 121
   auto arrow = [&](QWidget* parent, const char* name, Qt::ArrowType type, double l, double t,
                    DeformStepper s) {
     const bool vertical = type == Qt::UpArrow || type == Qt::DownArrow;
-    auto* b = MakeControl<QToolButton>(parent, name, "", l, t, vertical ? 255 : 195, vertical ? 195 : 255);
-    b->setArrowType(type);
+    auto* b = ui::MakeArrow(parent, name, type, l, t, vertical ? 255 : 195, vertical ? 195 : 255);
     b->setFocusPolicy(Qt::NoFocus);
     stepButtons.emplace_back(s, b);
   };
@@ -229,12 +224,12 @@ DeformIt::DeformIt() : NacaWindow(kName, "Deformable Classic Airfoil", 6990, 121
                     const char* yLabel, const char* xText, const char* yText, QLineEdit*& x,
                     QLineEdit*& y, const char* left, const char* right, const char* up,
                     const char* down, DeformStepper sl, DeformStepper sr, DeformStepper su,
-                    DeformStepper sd, const char* colour) {
+                    DeformStepper sd, QRgb colour) {
     x = MakeBox(thicknessTab, xName, xLabel, xText, l, kXRow);
     y = MakeBox(thicknessTab, yName, yLabel, yText, l, kYRow);
     for (QLineEdit* b : {x, y}) {
       b->setMaxLength(10);
-      b->setStyleSheet(QString::fromLatin1(colour));
+      ui::SetBackground(b, colour);
     }
     arrow(thicknessTab, left, Qt::LeftArrow, l + arrows, kXRow + 45, sl);
     arrow(thicknessTab, right, Qt::RightArrow, l + arrows + 210, kXRow + 45, sr);
@@ -244,11 +239,11 @@ DeformIt::DeformIt() : NacaWindow(kName, "Deformable Classic Airfoil", 6990, 121
   column(kUpperColumn, "Xmaxupper", "Ymaxupper", "UpperX", "UpperY", "0.20", "0.06", Xmaxupper,
          Ymaxupper, "btnUPPxLEFT", "btnUPPxRIGHT", "btnUPPyUP", "btnUPPyDOWN",
          DeformStepper::UpperXLeft, DeformStepper::UpperXRight, DeformStepper::UpperYUp,
-         DeformStepper::UpperYDown, "background-color: #00C000;");
+         DeformStepper::UpperYDown, ui::colour::kMidGreen);
   column(kLowerColumn, "Xmaxlower", "Ymaxlower", "LowerX", "LowerY", "0.40", "-0.06", Xmaxlower,
          Ymaxlower, "btnLOWxLEFT", "btnLOWxRIGHT", "btnLOWyUP", "btnLOWyDOWN",
          DeformStepper::LowerXLeft, DeformStepper::LowerXRight, DeformStepper::LowerYUp,
-         DeformStepper::LowerYDown, "background-color: #FFC080;");
+         DeformStepper::LowerYDown, ui::colour::kOrange);
   txtTEHeight = MakeBox(thicknessTab, "txtTEHeight", "TE Height", "0.002", kUpperColumn, kTERow);
   arrow(thicknessTab, "btnTEHeightUp", Qt::UpArrow, kUpperColumn + arrows, kTERow - 30, DeformStepper::TEHeightUp);
   arrow(thicknessTab, "btnTEHeightDown", Qt::DownArrow, kUpperColumn + arrows, kTERow + 180,
@@ -271,7 +266,7 @@ DeformIt::DeformIt() : NacaWindow(kName, "Deformable Classic Airfoil", 6990, 121
 
   Frame2 = MakeFrame(this, "Frame2", "Various Parameters", 120, 10275, 4935, 1320);
   btn_RestoreView = MakeControl<QPushButton>(Frame2, "btn_RestoreView", "Restore View", 120, 270, 2220, 375);
-  btn_RestoreView->setStyleSheet(QStringLiteral("background-color: #C0FFFF;"));
+  ui::SetBackground(btn_RestoreView, ui::colour::kLightCyan);
   btn_DEFORMhelp =
       MakeControl<QPushButton>(Frame2, "btn_DEFORMhelp", "Deformable Airfoil HELP", 2460, 270, 2340, 375);
   connect(btn_DEFORMhelp, &QPushButton::clicked, this, [] { ShowHelpTopic("airfoil_deformit"); });

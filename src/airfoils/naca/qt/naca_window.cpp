@@ -12,8 +12,6 @@
 namespace qw {
 
 namespace {
-constexpr double kBoxWidth = 735, kBoxHeight = 420;
-constexpr double kArrowWidth = 255, kArrowHeight = 195;
 // The left-hand column of every window: the parameters frames.
 constexpr double kFrameLeft = 120, kFrameTop = 120, kFrameWidth = 4695;
 // The right-hand column of every window: help button above the plot frame.
@@ -37,14 +35,27 @@ void NacaWindow::SetValue(QLineEdit* box, double v) {
   box->setText(QString::fromStdString(num::General(v)));
 }
 
-ui::Stepper NacaWindow::MakeStepper(QWidget* parent, ui::StepperNames names, const char* text, double l,
-                                    double t, double pointSize, const char* labelName, const char* label) {
-  // Locked boxes: only the arrows change the value; the arrows leave the focus where it is.
-  static constexpr ui::StepperShape kShape{kBoxWidth, kBoxHeight, 30, kArrowWidth, kArrowHeight, 210, true, false};
-  const ui::Stepper s = ui::MakeStepper(parent, names, text, l, t, kShape);
+QLineEdit* NacaWindow::MakeValueBox(QWidget* parent, const char* name, const char* text, double l, double t,
+                                    double pointSize) {
+  QLineEdit* b = ui::MakeValueBox(parent, name, text, l, t, kStepperShape.boxWidth, kStepperShape.boxHeight, true);
+  b->setAlignment(Qt::AlignCenter);
+  ui::SetFont(b, pointSize, false);
+  return b;
+}
+
+QToolButton* NacaWindow::MakeArrow(QWidget* parent, const char* name, bool up, double l, double t) {
+  QToolButton* b = ui::MakeArrow(parent, name, up, l, t, kStepperShape.arrowWidth, kStepperShape.arrowHeight);
+  b->setFocusPolicy(Qt::NoFocus);
+  return b;
+}
+
+NacaWindow::Stepper NacaWindow::MakeStepper(QWidget* parent, ui::StepperNames names, const char* text, double l,
+                                            double t, double pointSize, const char* labelName, const char* label) {
+  const Stepper s = ui::MakeStepper(parent, names, text, l, t, kStepperShape);
   s.box->setAlignment(Qt::AlignCenter);
   ui::SetFont(s.box, pointSize, false);
-  ui::MakeLabel(parent, labelName, label, l + kBoxWidth + kArrowWidth + 120, t - 20, 3000, 450)->setWordWrap(true);
+  const double labelLeft = l + kStepperShape.boxWidth + kStepperShape.arrowWidth + 120;
+  MakeControl<QLabel>(parent, labelName, label, labelLeft, t - 20, 3000, 450)->setWordWrap(true);
   return s;
 }
 
@@ -60,11 +71,11 @@ void NacaWindow::MakeThicknessRow(QWidget* parent, const char* labelName, double
 }
 
 void NacaWindow::MakeParametersFrame(const char* caption, double height) {
-  Frame1 = ui::MakeBoldFrame(this, "Frame1", caption, kFrameLeft, kFrameTop, kFrameWidth, height, 8.25);
+  Frame1 = MakeFrame(this, "Frame1", caption, kFrameLeft, kFrameTop, kFrameWidth, height);
 }
 
 void NacaWindow::MakeModificationFrame(const char* caption, double top) {
-  Frame2 = ui::MakeBoldFrame(this, "Frame2", caption, kFrameLeft, top, 7965, 1260, 8.25);
+  Frame2 = MakeFrame(this, "Frame2", caption, kFrameLeft, top, 7965, 1260);
   const ui::Stepper i = MakeStepper(Frame2, {"txtMOD1", "cmdMOD1UP", "cmdMOD1DOWN"}, "6", 120, 300, 12,
                                     "Label8", "Leading Edge Roundness \"Factor\"");
   const ui::Stepper m = MakeStepper(Frame2, {"txtMOD2", "cmdMOD2UP", "cmdMOD2DOWN"}, "30", 120, 780, 12,
@@ -83,8 +94,8 @@ void NacaWindow::MakeModificationFrame(const char* caption, double top) {
 
 void NacaWindow::MakePlot(const char* designText, double plotTop, double plotWidth,
                           double plotHeight) {
-  PlotFrame = ui::MakeBoldFrame(this, "PlotFrame", "Airfoil Plot Parameters", kRightLeft, kPlotFrameTop,
-                                kRightWidth, 1500, 8.25);
+  PlotFrame = MakeFrame(this, "PlotFrame", "Airfoil Plot Parameters", kRightLeft, kPlotFrameTop, kRightWidth,
+                        1500);
   btn_RestoreView = ui::MakeButton(PlotFrame, "btn_RestoreView", "Generate / Restore View", 120, 300, 2895, 435);
   ui::SetBackground(btn_RestoreView, ui::colour::kLightCyan);
   txtAirfoilName = ui::MakeValueBox(PlotFrame, "txtAirfoilName", designText, 120, 840, 2895, 435, true);

@@ -78,9 +78,26 @@ class NacaWindow : public ui::MdiChild {
   // published nothing and drawn nothing. fineGridHalfRows as FineGridLines takes it.
   void DrawGeneration(const naca::GenerationResult& r, int fineGridHalfRows = 6);
 
-  // A value box with its up and down arrows and its label to the right (twips).
-  ui::Stepper MakeStepper(QWidget* parent, ui::StepperNames names, const char* text, double l, double t,
-                          double pointSize, const char* labelName, const char* label);
+  // The kit's controls in this family's sizes and fonts (twips): bold 8.25 point frame
+  // captions; locked, centred value boxes; arrows that leave the focus where it is.
+  using Stepper = ui::Stepper;
+  static constexpr ui::StepperShape kStepperShape{735, 420, 30, 255, 195, 210, true, false};
+  template <class W>
+  static W* MakeControl(QWidget* parent, const char* name, const char* text, double l, double t, double w,
+                        double h) {
+    return ui::MakeText<W>(parent, name, text, l, t, w, h);
+  }
+  static QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, double l, double t,
+                              double w, double h) {
+    return ui::MakeBoldFrame(parent, name, caption, l, t, w, h, 8.25);
+  }
+  static void SetFont(QWidget* w, double points, bool bold) { ui::SetFont(w, points, bold); }
+  static QLineEdit* MakeValueBox(QWidget* parent, const char* name, const char* text, double l, double t,
+                                 double pointSize);
+  static QToolButton* MakeArrow(QWidget* parent, const char* name, bool up, double l, double t);
+  // A value box with its up and down arrows and its label to the right.
+  Stepper MakeStepper(QWidget* parent, ui::StepperNames names, const char* text, double l, double t,
+                      double pointSize, const char* labelName, const char* label);
   // The thickness row: box "12", its two arrows, and its label.
   void MakeThicknessRow(QWidget* parent, const char* labelName, double l, double t);
   // Frame1, the family's parameters frame at the top left, of the given height.

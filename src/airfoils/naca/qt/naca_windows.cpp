@@ -31,9 +31,9 @@ void RegisterNacaWindows() {
 // ---- camber rows ---------------------------------------------------------------------------
 
 void CamberWindow::MakeCamberRows(QWidget* parent, const char* heightLabel, const char* location) {
-  const ui::Stepper h = MakeStepper(parent, {"txtCamberHEIGHT", "btnCamberUP", "btnCamberDOWN"}, "2", 120,
+  const Stepper h = MakeStepper(parent, {"txtCamberHEIGHT", "btnCamberUP", "btnCamberDOWN"}, "2", 120,
                                 kRow1, 12, "Label1", heightLabel);
-  const ui::Stepper l = MakeStepper(parent, {"txtCamberLOCATION", "btnCamberLocUP", "btnCamberLocDOWN"},
+  const Stepper l = MakeStepper(parent, {"txtCamberLOCATION", "btnCamberLocUP", "btnCamberLocDOWN"},
                                 location, 120, kRow2, 12, "Label2",
                                 "Max Camber LOCATION As Percentage of Chord");
   txtCamberHEIGHT = h.box;
@@ -201,7 +201,7 @@ void NACA5M::GenerateNACA5MAirfoil() {
 
 NACA16::NACA16() : NacaWindow(kName, "NACA 16-Series Airfoil Generator", 8595, 7530) {
   MakeParametersFrame("NACA 16-Series Airfoil Parameters", 1320);
-  const ui::Stepper c = MakeStepper(Frame1, {"txtCL", "btnCamberUP", "btnCamberDOWN"}, "0.2", 120, kRow1,
+  const Stepper c = MakeStepper(Frame1, {"txtCL", "btnCamberUP", "btnCamberDOWN"}, "0.2", 120, kRow1,
                                 12, "Label1", "Design Lift Coefficient");
   txtCL = c.box;
   btnCamberUP = c.up;

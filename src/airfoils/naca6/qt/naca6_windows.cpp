@@ -47,10 +47,9 @@ void RegisterNaca6Windows() {
 NacaWindow::Stepper NACA6::MakeRow(const char* box, const char* up, const char* down,
                                    const char* text, const char* labelName, const char* label,
                                    double top, double labelHeight) {
-  Stepper s;
-  s.box = MakeValueBox(Frame1, box, text, 120, top, 12);
-  s.up = MakeArrow(Frame1, up, true, 885, top);
-  s.down = MakeArrow(Frame1, down, false, 885, top + 210);
+  const Stepper s = ui::MakeStepper(Frame1, {box, up, down}, text, 120, top, kStepperShape);
+  s.box->setAlignment(Qt::AlignCenter);
+  SetFont(s.box, 12, false);
   MakeControl<QLabel>(Frame1, labelName, label, 1230, top - 30, 3360, labelHeight)->setWordWrap(true);
   return s;
 }
@@ -204,7 +203,7 @@ void NACA6::chkByTenths_Click() {
 }
 
 void NACA6::SetFixed(QLineEdit* box, bool fixed) {
-  box->setStyleSheet(fixed ? QStringLiteral("background-color: #E0E0E0;") : QString());
+  ui::SetBackground(box, fixed ? ui::colour::kGreyE0 : palette().color(QPalette::Base).rgb());
 }
 
 void NACA6::opt6A_Click() {
@@ -253,14 +252,12 @@ ELLIPSE::ELLIPSE() : NacaWindow(kName, "Elliptical And Circular Airfoil Generato
   txtLast->setVisible(false);
   btnRestoreView = MakeControl<QPushButton>(this, "btnRestoreView", "Restore View", 240, 2880, 2625, 435);
   SetFont(btnRestoreView, 9.75, true);
-  btnRestoreView->setStyleSheet(QStringLiteral("background-color: #C0FFFF;"));
+  ui::SetBackground(btnRestoreView, ui::colour::kLightCyan);
   btnHelp = MakeControl<QPushButton>(this, "btnHelp", "Ellipse/Circle Help", 240, 4200, 2625, 435);
   SetFont(btnHelp, 9.75, true);
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("airfoil_ellipse"); });
 
-  Picture1 = new ui::PictureBox(this);
-  Picture1->setObjectName(QStringLiteral("Picture1"));
-  ui::PlaceTwips(Picture1, 3360, 360, 6200, 6200);
+  Picture1 = ui::Make<ui::PictureBox>(this, "Picture1", 3360, 360, 6200, 6200);
   plotView = new AirfoilPlotView(Picture1, kName, [this] { Update_AirfoilName(); }, this);
 
   OnClick(btnThicknessUP, &ELLIPSE::btnThicknessUp_Click);
