@@ -23,7 +23,6 @@
 
 namespace qw {
 
-using ui::PlaceTwips;
 
 namespace {
 constexpr double kCompressedWidth = 5310, kExpandedWidth = 12660, kHeight = 7200;
@@ -31,8 +30,7 @@ constexpr double kCompressedTop = 4520, kExpandedLeft = 200, kExpandedTop = 200;
 constexpr int kAnimationFrames = 5;
 const QString kExpand = QStringLiteral("<---- EXPAND VIEW ---->");
 const QString kCompress = QStringLiteral("------> COMPRESS VIEW <------");
-const QString kGrey = QStringLiteral("background-color: #E0E0E0;");
-const QString kRed = QStringLiteral("background-color: #FF0000;");
+constexpr QRgb kGrey = ui::colour::kGreyE0, kRed = ui::colour::kRed;
 
 std::function<void(const char*, bool)>& MenuSwitch() {
   static std::function<void(const char*, bool)> fn;
@@ -53,10 +51,6 @@ ui::MdiChild* FamilyWindow(const std::string& code) {
   return name.empty() ? nullptr : TheApp().windows->Find(QString::fromStdString(name));
 }
 
-template <class W>
-W* Control(QWidget* parent, const char* name, const char* text, double l, double t, double w, double h) {
-  return ui::MakeText<W>(parent, name, text, l, t, w, h);
-}
 }  // namespace
 
 void RegisterStoredAirfoilWindow() { ui::RegisterAirfoilWindow<frmMyAirfoils>("MYARF"); }
@@ -68,75 +62,65 @@ frmMyAirfoils::frmMyAirfoils() : MdiChild(kName) {
   resize(ui::TwipsToPx(kCompressedWidth - 120), ui::TwipsToPx(kHeight));
   for (int k = 0; k < kStoredSlots; ++k) {
     const double top = 120 + k * 1000;
-    auto* name = new QLineEdit("No Airfoil Yet -- 0%THICKNESS", this);
-    name->setObjectName(QString("txtMA_Name_%1").arg(k));
-    name->setReadOnly(true);
-    name->setStyleSheet(kGrey);
-    PlaceTwips(name, 120, top, 3000, 285);
+    const std::string n = std::to_string(k);
+    auto* name = ui::MakeValueBox(this, ("txtMA_Name_" + n).c_str(), "No Airfoil Yet -- 0%THICKNESS", 120, top,
+                                  3000, 285, true);
+    ui::SetBackground(name, kGrey);
     txtMA_Name.push_back(name);
-    auto* store = new QPushButton(QString("PUSH TO STORE STORAGE- %1").arg(k + 1), this);
-    store->setObjectName(QString("cmdStore_%1").arg(k));
+    const std::string caption = "PUSH TO STORE STORAGE- " + std::to_string(k + 1);
+    auto* store = ui::MakeButton(this, ("cmdStore_" + n).c_str(), caption.c_str(), 120, top + 320, 3000, 360);
     store->setEnabled(false);
-    PlaceTwips(store, 120, top + 320, 3000, 360);
     cmdStore.push_back(store);
-    auto* view = new QRadioButton("VIEW", this);
-    view->setObjectName(QString("optStore_%1").arg(k));
+    auto* view = ui::MakeOption(this, ("optStore_" + n).c_str(), "VIEW", 120, top + 320, 1000, 300);
     view->setChecked(k == 0);
     view->hide();
-    PlaceTwips(view, 120, top + 320, 1000, 300);
     optStore.push_back(view);
-    auto* thumb = new ui::PictureBox(this);
-    thumb->setObjectName(QString("Picture_MA_%1").arg(k));
-    PlaceTwips(thumb, 3240, top, 1800, 720);
+    auto* thumb = ui::Make<ui::PictureBox>(this, ("Picture_MA_" + n).c_str(), 3240, top, 1800, 720);
     Picture_MA.push_back(thumb);
     connect(store, &QPushButton::clicked, this, [this, k] { cmdStore_Click(k); });
     connect(view, &QRadioButton::clicked, this, [this, k] {
       WS().view.Regeneration.Run("frmMyAirfoils.optStore", [this, k] { optStore_Click(k); });
     });
   }
-  btnEstablish = Control<QPushButton>(this, "btnEstablish", "", 120, 5160, 4850, 420);
+  btnEstablish = ui::MakeButton(this, "btnEstablish", "", 120, 5160, 4850, 420);
   btnEstablish->setText(kExpand);
   connect(btnEstablish, &QPushButton::clicked, this, [this] {
     WS().view.Regeneration.Run("frmMyAirfoils.btnEstablish", [this] { btnEstablish_Click(); });
   });
 
   // The expanded view, right of the compressed column.
-  Picture1 = new ui::PictureBox(this);
-  Picture1->setObjectName(QStringLiteral("Picture1"));
+  Picture1 = ui::Make<ui::PictureBox>(this, "Picture1", 5400, 120, 7080, 4370);
   Picture1->SetToolTipText(QStringLiteral("Drag Box To Zoom In"));
-  PlaceTwips(Picture1, 5400, 120, 7080, 4370);
   plotView = new AirfoilPlotView(Picture1, kName, [this] { Update_AirfoilName(); }, this);
 
-  Frame5 = Control<QGroupBox>(this, "Frame5", "Basic Airfoil Information", 5400, 4590, 3600, 1320);
-  Control<QLabel>(Frame5, "Label1", "Enter New Description:", 120, 270, 1700, 255);
-  txtDescription = Control<QLineEdit>(Frame5, "txtDescription", "My New Airfoil", 1830, 240, 1650, 315);
-  Control<QLabel>(Frame5, "Label2", "Raw Number Of Points:", 120, 780, 1700, 255);
-  txtNOP = Control<QLineEdit>(Frame5, "txtNOP", "0", 1830, 750, 900, 315);
+  Frame5 = ui::MakeFrame(this, "Frame5", "Basic Airfoil Information", 5400, 4590, 3600, 1320);
+  ui::MakeLabel(Frame5, "Label1", "Enter New Description:", 120, 270, 1700, 255);
+  txtDescription = ui::MakeValueBox(Frame5, "txtDescription", "My New Airfoil", 1830, 240, 1650, 315);
+  ui::MakeLabel(Frame5, "Label2", "Raw Number Of Points:", 120, 780, 1700, 255);
+  txtNOP = ui::MakeValueBox(Frame5, "txtNOP", "0", 1830, 750, 900, 315);
   txtNOP->setReadOnly(true);
 
-  Frame3 = Control<QGroupBox>(this, "Frame3", "Thickness Information", 9120, 4590, 3360, 1320);
-  Control<QLabel>(Frame3, "Label3", "Raw Percent Thickness:", 120, 270, 1800, 255);
-  txtThickness = Control<QLineEdit>(Frame3, "txtThickness", "0.0", 1950, 240, 1250, 315);
+  Frame3 = ui::MakeFrame(this, "Frame3", "Thickness Information", 9120, 4590, 3360, 1320);
+  ui::MakeLabel(Frame3, "Label3", "Raw Percent Thickness:", 120, 270, 1800, 255);
+  txtThickness = ui::MakeValueBox(Frame3, "txtThickness", "0.0", 1950, 240, 1250, 315);
   txtThickness->setReadOnly(true);
-  chkThickness = Control<QCheckBox>(Frame3, "chkThickness", "Force Thickness?", 120, 780, 1700, 255);
-  txtNewThickness = Control<QLineEdit>(Frame3, "txtNewThickness", "12.0", 1950, 750, 900, 315);
+  chkThickness = ui::MakeCheck(Frame3, "chkThickness", "Force Thickness?", 120, 780, 1700, 255);
+  txtNewThickness = ui::MakeValueBox(Frame3, "txtNewThickness", "12.0", 1950, 750, 900, 315);
   txtNewThickness->setReadOnly(true);
   txtNewThickness->setMaxLength(5);
-  btnThicknessUP = Control<QToolButton>(Frame3, "btnThicknessUP", "", 2880, 720, 255, 195);
-  btnThicknessUP->setArrowType(Qt::UpArrow);
-  btnThicknessDOWN = Control<QToolButton>(Frame3, "btnThicknessDOWN", "", 2880, 915, 255, 195);
-  btnThicknessDOWN->setArrowType(Qt::DownArrow);
+  btnThicknessUP = ui::MakeArrow(Frame3, "btnThicknessUP", true, 2880, 720, 255, 195);
+  btnThicknessDOWN = ui::MakeArrow(Frame3, "btnThicknessDOWN", false, 2880, 915, 255, 195);
   for (QWidget* w : {static_cast<QWidget*>(txtNewThickness), static_cast<QWidget*>(btnThicknessUP),
                      static_cast<QWidget*>(btnThicknessDOWN)})
     w->setEnabled(false);
 
-  Frame4 = Control<QGroupBox>(this, "Frame4", "Spline Options", 5400, 6000, 2400, 900);
-  optionNoSpline = Control<QRadioButton>(Frame4, "optionNoSpline", "Use Raw Points", 120, 270, 2100, 255);
-  optionSpline = Control<QRadioButton>(Frame4, "optionSpline", "Use R-Spline", 120, 570, 2100, 255);
+  Frame4 = ui::MakeFrame(this, "Frame4", "Spline Options", 5400, 6000, 2400, 900);
+  optionNoSpline = ui::MakeOption(Frame4, "optionNoSpline", "Use Raw Points", 120, 270, 2100, 255);
+  optionSpline = ui::MakeOption(Frame4, "optionSpline", "Use R-Spline", 120, 570, 2100, 255);
   optionSpline->setChecked(true);
-  btnRestoreView = Control<QPushButton>(this, "btnRestoreView", "Restore View", 7920, 6120, 2200, 420);
-  btnRestoreView->setStyleSheet(QStringLiteral("background-color: #C0FFFF;"));
-  btnHelp = Control<QPushButton>(this, "btnHelp", "Help", 10280, 6120, 2200, 420);
+  btnRestoreView = ui::MakeButton(this, "btnRestoreView", "Restore View", 7920, 6120, 2200, 420);
+  ui::SetBackground(btnRestoreView, ui::colour::kLightCyan);
+  btnHelp = ui::MakeButton(this, "btnHelp", "Help", 10280, 6120, 2200, 420);
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("tools_myairfoils"); });
 
   const auto on = [this](QAbstractButton* b, const char* key, void (frmMyAirfoils::*fn)()) {
@@ -190,7 +174,7 @@ int frmMyAirfoils::ShownSlot() const {
 }
 
 void frmMyAirfoils::SetTitleColours(int red) {
-  for (int k = 0; k < kStoredSlots; ++k) txtMA_Name[k]->setStyleSheet(k == red ? kRed : kGrey);
+  for (int k = 0; k < kStoredSlots; ++k) ui::SetBackground(txtMA_Name[k], k == red ? kRed : kGrey);
 }
 
 void frmMyAirfoils::cmdStore_Click(int index) {
@@ -212,7 +196,7 @@ void frmMyAirfoils::optStore_Click(int index) {
     Update_AirfoilName();
     SetTitleColours(index);
   } else {
-    txtMA_Name[index]->setStyleSheet(kGrey);
+    ui::SetBackground(txtMA_Name[index], kGrey);
   }
 }
 
@@ -254,7 +238,7 @@ void frmMyAirfoils::btnEstablish_Click() {
     SwitchMenu("mnuNew", false);
     SwitchMenu("mnuAirfoil", false);
     btnEstablish->setText(kCompress);
-    btnEstablish->setStyleSheet(QStringLiteral("background-color: #C0C0FF;"));
+    ui::SetBackground(btnEstablish, ui::colour::kLavender);
     ui::PlaceTwips(btnEstablish, 120, 5160, 3777, 420);
     SetTitleColours(ShownSlot());
     SetExpandedControls(true);
@@ -273,7 +257,7 @@ void frmMyAirfoils::btnEstablish_Click() {
     }
     if (props) props->ApplyRule(ConstructionRule::StoredCompress);
     btnEstablish->setText(kExpand);
-    btnEstablish->setStyleSheet(QString());
+    ui::SetBackground(btnEstablish, palette().color(QPalette::Button).rgb());
     ui::PlaceTwips(btnEstablish, 120, 5160, 4850, 420);
     SetTitleColours(-1);
     SwitchMenu("mnuNew", true);
