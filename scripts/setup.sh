@@ -5,9 +5,10 @@ set -euo pipefail
 # does not pull the zlib development files in.
 # python3-ezdxf: the tests' independent DXF writer (import) and reader (save).
 # python3: the CAD macro tests compile the Rhinoceros script with it.
+# poppler-utils: the tests read the printed PDFs back (page size, drawing, text).
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev libxlsxwriter-dev zlib1g-dev fonts-dejavu-core xdg-utils unzip
-          python3-ezdxf python3)
+          python3-ezdxf python3 poppler-utils)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

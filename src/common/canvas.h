@@ -28,8 +28,9 @@ enum class LineStyle { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4
 // Draw modes with their classic numbers: Invert ignores the pen colour and inverts what is
 // below; Xor combines the pen colour with it, so drawing the same twice restores it.
 enum class DrawMode { Invert = 6, Xor = 7, Copy = 13 };
-// How circles are filled: solid in the fill colour, or not at all (the default).
-enum class FillStyle { Solid = 0, Transparent = 1 };
+// How circles are filled: solid in the fill colour, not at all (the default), or hatched with
+// crossed diagonal lines in the fill colour; the classic numbers.
+enum class FillStyle { Solid = 0, Transparent = 1, DiagonalCross = 7 };
 
 class Canvas {
  public:

@@ -43,7 +43,8 @@ void RecordingCanvas::Shape(Kind k, double x1, double y1, double x2, double y2, 
   it.y2 = y2;
   it.r = r;
   if (k == Kind::Circle) {
-    it.filled = fillStyle_ == FillStyle::Solid;
+    it.filled = fillStyle_ != FillStyle::Transparent;
+    it.fill = fillStyle_;
     it.fillColor = fillColor_;
   }
   items.push_back(it);

@@ -21,6 +21,7 @@ class RecordingCanvas : public Canvas {
     LineStyle style = LineStyle::Solid;
     DrawMode mode = DrawMode::Copy;
     bool filled = false;  // a circle filled with fillColor
+    FillStyle fill = FillStyle::Transparent;  // how (a circle)
     Rgb fillColor;
     std::string text;
     std::string font;

@@ -22,6 +22,7 @@
 #include "airfoils/store/store_files.h"
 #include "common/numtext.h"
 #include "geometry/queries.h"
+#include "output/qt/PrintFrm.h"
 #include "platform/qt/qt_platform.h"
 #include "ui/app.h"
 #include "ui/controls.h"
@@ -534,19 +535,23 @@ void fMainForm::mnuCustomX_Click() {
 }
 
 void fMainForm::mnuSendCoordsToExcel_Click() {
-  RefuseWithoutAirfoil("You have to create an airfoil before you can send it to Excel.");
+  if (RefuseWithoutAirfoil("You have to create an airfoil before you can send it to Excel.")) return;
+  SendCoordinatesCommand();
 }
 
 void fMainForm::mnuAirfoilToCATIA_Click() {
-  RefuseWithoutAirfoil("You have to create an airfoil before you can send it to CATIA.");
+  if (RefuseWithoutAirfoil("You have to create an airfoil before you can send it to CATIA.")) return;
+  TheApp().toolWindows.Open("frmCADexportCATIA");
 }
 
 void fMainForm::mnuAirfoilToSolidWorks_Click() {
-  RefuseWithoutAirfoil("You have to create an airfoil before you can send it to SolidWorks.");
+  if (RefuseWithoutAirfoil("You have to create an airfoil before you can send it to SolidWorks.")) return;
+  TheApp().toolWindows.Open("frmCADexport:SolidWorks");
 }
 
 void fMainForm::mnuRhinoAirfoil_Click() {
-  RefuseWithoutAirfoil("You have to create an airfoil before you can send it to Rhinoceros.");
+  if (RefuseWithoutAirfoil("You have to create an airfoil before you can send it to Rhinoceros.")) return;
+  TheApp().toolWindows.Open("frmCADexport:Rhinoceros");
 }
 
 void fMainForm::mnuAirfoilS_Click() {
@@ -564,7 +569,11 @@ void fMainForm::mnuSaveVellum_Click() {
 }
 
 void fMainForm::mnuPrintAirfoil_Click() {
-  RefuseWithoutAirfoil("You have to create an airfoil before you can print one.");
+  if (RefuseWithoutAirfoil("You have to create an airfoil before you can print one.")) return;
+  // The airfoil is made again from its family's values (a stored airfoil made current stays).
+  const std::string code = TheApp().ws->AirfoilParams()[ap::TypeCode].Str();
+  if (code != "MYARF") TheApp().regenerations.Regenerate(code);
+  TheApp().toolWindows.Open("PrintFrm");
 }
 
 // ---- clipboard picture ---------------------------------------------------------------------

@@ -4,6 +4,8 @@
 #include "airfoils/naca/qt/naca_windows.h"
 #include "airfoils/store/qt/frmMyAirfoils.h"
 #include "airfoils/naca6/qt/naca6_windows.h"
+#include "output/qt/PrintFrm.h"
+#include "output/qt/cad_windows.h"
 #include "tunnel/solver/qt/tunnel_commands.h"
 
 namespace qw {
@@ -14,6 +16,8 @@ void RegisterProgramWindows() {
   RegisterBuilderWindows();
   RegisterStoredAirfoilWindow();
   RegisterTunnelWindows();
+  RegisterCadWindows();
+  RegisterPrintWindow();
 }
 
 }  // namespace qw

@@ -153,6 +153,11 @@ std::string UserDataBase() {
 
 std::string UserHomeFolder() { return FromQ(QDir::homePath()); }
 
+std::string UserDocumentsFolder() {
+  QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return docs.isEmpty() ? UserHomeFolder() : FromQ(docs);
+}
+
 std::string ProgramShareFolder() {
   QDir bin(QCoreApplication::applicationDirPath());
   QString installed = bin.absoluteFilePath("../share/quillworth");

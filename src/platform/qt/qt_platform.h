@@ -85,6 +85,8 @@ class MemoryClipboard : public Clipboard {
 std::string UserDataBase();
 // The user's home folder: the base of the default paths of user files.
 std::string UserHomeFolder();
+// The user's documents folder (the home folder when the desktop names none).
+std::string UserDocumentsFolder();
 // The program's share folder (help pages, images): <prefix>/share/quillworth beside the
 // program's bin folder, else a "share" folder next to the program file.
 std::string ProgramShareFolder();

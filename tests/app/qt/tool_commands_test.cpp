@@ -7,6 +7,9 @@
 
 #include "app/qt/fMainForm.h"
 #include "app/qt/frmCOPY.h"
+#include "output/qt/PrintFrm.h"
+#include "platform/print_recorder.h"
+#include "platform/spreadsheet.h"
 #include "registration_guard.h"
 #include "support/test_app.h"
 #include "ui/twips.h"
@@ -59,6 +62,14 @@ class ToolCommandsTest : public ::testing::Test {
     FakeTunnel::loads = FakeTunnel::unloads = 0;
     main = t.MakeMainForm();
     AP()[ap::TypeCode] = "0";
+    // Nothing reaches the desktop's printers or spreadsheet program.
+    printers.Add("Test printer", 8.0, 10.5);
+    SetOutputPrinters(&printers);
+    SetOutputSpreadsheet(&sheet);
+  }
+  void TearDown() override {
+    SetOutputPrinters(nullptr);
+    SetOutputSpreadsheet(nullptr);
   }
   SettingsArray& AP() { return t.ws.AirfoilParams(); }
   void Trigger(const char* item) { main->Menu(item)->trigger(); }
@@ -90,6 +101,8 @@ class ToolCommandsTest : public ::testing::Test {
 
   ui::TestApp t{"tools"};
   fMainForm* main = nullptr;
+  platform::RecordingPrinters printers;
+  RecordingSpreadsheet sheet;
 };
 
 }  // namespace

@@ -1,0 +1,110 @@
+#pragma once
+// The recording printers, for tests: each document keeps what was drawn on it (as a recording
+// canvas, in the page unit from the page origin in force) and how it ended.
+#include <string>
+#include <vector>
+
+#include "common/recording_canvas.h"
+#include "platform/printer.h"
+
+namespace qw::platform {
+
+class RecordingPrinter : public Printer {
+ public:
+  struct Document {
+    std::string name;
+    PrintUnit unit = PrintUnit::Inch;
+    double originLeft = 0, originTop = 0;  // the origin when the document ended
+    draw::RecordingCanvas page;            // items in drawing coordinates
+    bool ended = false, killed = false;
+  };
+
+  RecordingPrinter(std::string name, double widthInches, double heightInches)
+      : name_(std::move(name)), widthInches_(widthInches), heightInches_(heightInches) {}
+
+  // Documents ended or cancelled, then the one being drawn (if anything was drawn).
+  std::vector<Document> documents;
+  std::vector<const Document*> Printed() const;
+  // A call of this name fails with 482 ("Line", "Circle", "Print", "EndDoc", "SetUnit"...).
+  std::string failing;
+
+  std::string DeviceName() const override { return name_; }
+  void SetDocumentName(const std::string& name) override { docName_ = name; }
+  void SetUnit(PrintUnit unit) override;
+  double PageWidth() const override;
+  double PageHeight() const override;
+  void SetOrigin(double left, double top) override;
+  int DrawWidth() const override { return width_; }
+  draw::FillStyle FillStyle() const override { return fill_; }
+  draw::Rgb FillColor() const override { return fillColor_; }
+  void EndDoc() override;
+  void KillDoc() override;
+
+  void Cls() override { Doc().page.Cls(); }
+  void Scale(double left, double top, double right, double bottom) override;
+  void SetForeColor(draw::Rgb c) override { fore_ = c; }
+  draw::Rgb ForeColor() const override { return fore_; }
+  void SetDrawWidth(int pixels) override { width_ = pixels < 1 ? 1 : pixels; }
+  void SetDrawStyle(draw::LineStyle s) override { style_ = s; }
+  void SetDrawMode(draw::DrawMode m) override { mode_ = m; }
+  void SetFillStyle(draw::FillStyle s) override { fill_ = s; }
+  void SetFillColor(draw::Rgb c) override { fillColor_ = c; }
+  void SetFontName(const std::string& name) override { font_ = name; }
+  void SetFontSize(double points) override { fontSize_ = points; }
+  void SetFontBold(bool bold) override { bold_ = bold; }
+  using Canvas::Line;
+  using Canvas::Box;
+  using Canvas::Circle;
+  using Canvas::PSet;
+  void Line(double x1, double y1, double x2, double y2, draw::Rgb c) override;
+  void Box(double x1, double y1, double x2, double y2, draw::Rgb c) override;
+  void FilledBox(double x1, double y1, double x2, double y2, draw::Rgb c) override;
+  void Circle(double x, double y, double r, draw::Rgb c) override;
+  void PSet(double x, double y, draw::Rgb c) override;
+  void Print(const std::string& text) override;
+  double TextWidth(const std::string& text) const override;
+  double TextHeight(const std::string& text) const override;
+  void SetCurrentX(double x) override { x_ = x; }
+  void SetCurrentY(double y) override { y_ = y; }
+  double CurrentX() const override { return x_; }
+  double CurrentY() const override { return y_; }
+  bool DoEvents() override { return true; }
+
+ private:
+  void Check(const char* call) const;
+  // The document being drawn, started with the state in force.
+  Document& Doc();
+  draw::RecordingCanvas& Page();
+  double UnitsPerInch() const { return unit_ == PrintUnit::Inch ? 1.0 : 2.54; }
+
+  std::string name_, docName_;
+  double widthInches_, heightInches_;
+  PrintUnit unit_ = PrintUnit::Inch;
+  double left_ = 0, top_ = 0;
+  bool open_ = false;
+  draw::Rgb fore_{}, fillColor_{};
+  int width_ = 1;
+  draw::LineStyle style_ = draw::LineStyle::Solid;
+  draw::DrawMode mode_ = draw::DrawMode::Copy;
+  draw::FillStyle fill_ = draw::FillStyle::Transparent;
+  std::string font_;
+  double fontSize_ = 10;
+  bool bold_ = false;
+  double x_ = 0, y_ = 0;
+};
+
+// Printers by name, each of the given printable size in inches; the first is current.
+class RecordingPrinters : public Printers {
+ public:
+  void Add(const std::string& name, double widthInches, double heightInches) {
+    printers.emplace_back(name, widthInches, heightInches);
+  }
+  std::vector<std::string> Names() const override;
+  Printer& Current() override { return printers.at(static_cast<size_t>(current)); }
+  bool Select(int index) override;
+
+  std::vector<RecordingPrinter> printers;
+  int current = 0;
+};
+
+}  // namespace qw::platform
