@@ -33,17 +33,9 @@ namespace {
 platform::Printers* printersInUse = nullptr;
 Spreadsheet* spreadsheetInUse = nullptr;
 
-QGroupBox* BoldFrame(QWidget* parent, const char* name, const char* caption, double l, double t, double w,
-                     double h) {
-  QGroupBox* f = ui::MakeFrame(parent, name, caption, l, t, w, h);
-  // Bold caption only; the controls inside keep the normal weight.
-  f->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
-  return f;
-}
-
 QLineEdit* CentredBox(QWidget* parent, const char* name, const char* text, double l, double t, double w,
                       double h) {
-  QLineEdit* b = ui::MakeText<QLineEdit>(parent, name, text, l, t, w, h);
+  QLineEdit* b = ui::MakeValueBox(parent, name, text, l, t, w, h);
   b->setAlignment(Qt::AlignCenter);
   return b;
 }
@@ -85,32 +77,32 @@ PrintFrm::PrintFrm() : MdiChild(kName) {
   maxButton = false;
   resize(ui::TwipsToPx(6000), ui::TwipsToPx(4020));
 
-  Frame1 = BoldFrame(this, "Frame1", "Step 1: Select Printer", 120, 60, 5760, 780);
+  Frame1 = ui::MakeBoldFrame(this, "Frame1", "Step 1: Select Printer", 120, 60, 5760, 780);
   cmbPrinterList = ui::Make<QComboBox>(Frame1, "cmbPrinterList", 120, 330, 5520, 345);
   cmbPrinterList->setEditable(true);
   cmbPrinterList->setEditText(QStringLiteral("List Of Available Printers"));
 
-  Frame3 = BoldFrame(this, "Frame3", "Step 2: Chordlength/Ribs", 120, 960, 3480, 2040);
-  Label1 = ui::MakeText<QLabel>(Frame3, "Label1", "Root Chord:", 120, 360, 1440, 300);
+  Frame3 = ui::MakeBoldFrame(this, "Frame3", "Step 2: Chordlength/Ribs", 120, 960, 3360, 2040);
+  Label1 = ui::MakeLabel(Frame3, "Label1", "Root Chord:", 120, 360, 1440, 300);
   txtChordRoot = CentredBox(Frame3, "txtChordRoot", "1.0", 1680, 330, 1080, 345);
-  Line1 = ui::Make<QFrame>(Frame3, "Line1", 120, 810, 3240, 30);
+  Line1 = ui::Make<QFrame>(Frame3, "Line1", 120, 810, 3120, 30);
   Line1->setFrameShape(QFrame::HLine);
-  chkMultipleRibs = ui::MakeText<QCheckBox>(Frame3, "chkMultipleRibs", "Print Multiple Ribs", 120, 930, 3240, 300);
-  Label3 = ui::MakeText<QLabel>(Frame3, "Label3", "Number Of Ribs:", 120, 1320, 1560, 300);
+  chkMultipleRibs = ui::MakeCheck(Frame3, "chkMultipleRibs", "Print Multiple Ribs", 120, 930, 3120, 300);
+  Label3 = ui::MakeLabel(Frame3, "Label3", "Number Of Ribs:", 120, 1320, 1560, 300);
   txtNumberOfRibs = CentredBox(Frame3, "txtNumberOfRibs", "5", 1680, 1290, 1080, 345);
-  Label2 = ui::MakeText<QLabel>(Frame3, "Label2", "Tip Chord:", 120, 1680, 1560, 300);
+  Label2 = ui::MakeLabel(Frame3, "Label2", "Tip Chord:", 120, 1680, 1560, 300);
   txtChordTip = CentredBox(Frame3, "txtChordTip", "1", 1680, 1650, 1080, 345);
   for (QWidget* c : std::initializer_list<QWidget*>{Label3, txtNumberOfRibs, Label2, txtChordTip})
     c->setEnabled(false);
 
-  Frame6 = BoldFrame(this, "Frame6", "Step 3: Select Units", 3720, 960, 2160, 1080);
-  optINCHES = ui::MakeText<QRadioButton>(Frame6, "optINCHES", "Inches", 120, 360, 1920, 300);
-  optCM = ui::MakeText<QRadioButton>(Frame6, "optCM", "Centimeters", 120, 690, 1920, 300);
+  Frame6 = ui::MakeBoldFrame(this, "Frame6", "Step 3: Select Units", 3540, 960, 2340, 1080);
+  optINCHES = ui::MakeOption(Frame6, "optINCHES", "Inches", 120, 360, 2100, 300);
+  optCM = ui::MakeOption(Frame6, "optCM", "Centimeters", 120, 690, 2100, 300);
   optINCHES->setChecked(true);
 
-  cmdPrint = ui::MakeText<QPushButton>(this, "cmdPrint", "PRINT", 3720, 2160, 1020, 495);
-  cmdCancel = ui::MakeText<QPushButton>(this, "cmdCancel", "CLOSE", 4860, 2160, 1020, 495);
-  Label4 = ui::MakeText<QLabel>(this, "Label4",
+  cmdPrint = ui::MakeButton(this, "cmdPrint", "PRINT", 3720, 2160, 1020, 495);
+  cmdCancel = ui::MakeButton(this, "cmdCancel", "CLOSE", 4860, 2160, 1020, 495);
+  Label4 = ui::MakeLabel(this, "Label4",
                                 "NOTE: To print flapped airfoil, apply flap just prior to pushing PRINT.", 120,
                                 3120, 5760, 780);
   Label4->setFrameShape(QFrame::Box);

@@ -88,18 +88,16 @@ CadDialogBase::CadDialogBase(const char* name, double width, double height, doub
   resize(ui::TwipsToPx(width), ui::TwipsToPx(height));
 
   Frame2 = ui::MakeFrame(this, "Frame2", "Enter Chordlength", 120, 120, 2400, 840);
-  txtCAD_Chord = ui::MakeText<QLineEdit>(Frame2, "txtCAD_Chord", "12", 240, 360, 1920, 345);
+  txtCAD_Chord = ui::MakeValueBox(Frame2, "txtCAD_Chord", "12", 240, 360, 1920, 345);
   txtCAD_Chord->setAlignment(Qt::AlignCenter);
   Frame1 = ui::MakeFrame(this, "Frame1", "Select UNITS", 2640, 120, 2400, 840);
   cmbUNITS = ui::Make<QComboBox>(Frame1, "cmbUNITS", 240, 360, 1920, 345);
   cmbUNITS->setEditable(true);
 
-  cmdSEND = ui::MakeText<QPushButton>(this, "cmdSEND", "SEND!", 120, buttonsTop, 1560, 495);
-  QFont bold = cmdSEND->font();
-  bold.setBold(true);
-  cmdSEND->setFont(bold);
-  btnHelp = ui::MakeText<QPushButton>(this, "btnHelp", "CAD Help", 1800, buttonsTop, 1560, 495);
-  cmdCancel = ui::MakeText<QPushButton>(this, "cmdCancel", "Cancel", 3480, buttonsTop, 1560, 495);
+  cmdSEND = ui::MakeButton(this, "cmdSEND", "SEND!", 120, buttonsTop, 1560, 495);
+  ui::SetFont(cmdSEND, 0, true);
+  btnHelp = ui::MakeButton(this, "btnHelp", "CAD Help", 1800, buttonsTop, 1560, 495);
+  cmdCancel = ui::MakeButton(this, "cmdCancel", "Cancel", 3480, buttonsTop, 1560, 495);
 
   connect(cmdSEND, &QPushButton::clicked, this, [this] { cmdSEND_Click(); });
   connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
@@ -149,13 +147,13 @@ static int UnitIndex(const QComboBox* units) {
 
 frmCADexportCATIA::frmCADexportCATIA() : CadDialogBase(kName, 5160, 3420, 2760) {
   Frame4 = ui::MakeFrame(this, "Frame4", "Select CATIA Version", 120, 1080, 2400, 1080);
-  optNEWcatia = ui::MakeText<QRadioButton>(Frame4, "optNEWcatia", "V5, R12 or newer", 240, 330, 2040, 300);
-  optOLDcatia = ui::MakeText<QRadioButton>(Frame4, "optOLDcatia", "V5, R11 or older", 240, 660, 2040, 300);
+  optNEWcatia = ui::MakeOption(Frame4, "optNEWcatia", "V5, R12 or newer", 240, 330, 2040, 300);
+  optOLDcatia = ui::MakeOption(Frame4, "optOLDcatia", "V5, R11 or older", 240, 660, 2040, 300);
   optNEWcatia->setChecked(true);
   Frame3 = ui::MakeFrame(this, "Frame3", "Select Orientation", 2640, 1080, 2400, 1440);
-  optFrontView = ui::MakeText<QRadioButton>(Frame3, "optFrontView", "Front View", 240, 330, 2040, 300);
-  optTopView = ui::MakeText<QRadioButton>(Frame3, "optTopView", "Top View", 240, 660, 2040, 300);
-  optRightSide = ui::MakeText<QRadioButton>(Frame3, "optRightSide", "Right Side", 240, 990, 2040, 300);
+  optFrontView = ui::MakeOption(Frame3, "optFrontView", "Front View", 240, 330, 2040, 300);
+  optTopView = ui::MakeOption(Frame3, "optTopView", "Top View", 240, 660, 2040, 300);
+  optRightSide = ui::MakeOption(Frame3, "optRightSide", "Right Side", 240, 990, 2040, 300);
   optFrontView->setChecked(true);
 }
 
@@ -195,12 +193,10 @@ frmWaiting::frmWaiting() : MdiChild(kName) {
   minButton = false;
   maxButton = false;
   resize(ui::TwipsToPx(4800), ui::TwipsToPx(1320));
-  Label1 = ui::MakeText<QLabel>(this, "Label1", "Exporting Coordinates...", 120, 180, 4560, 420);
-  Label2 = ui::MakeText<QLabel>(this, "Label2", "(This may take a few seconds)", 120, 660, 4560, 420);
+  Label1 = ui::MakeLabel(this, "Label1", "Exporting Coordinates...", 120, 180, 4560, 420);
+  Label2 = ui::MakeLabel(this, "Label2", "(This may take a few seconds)", 120, 660, 4560, 420);
   for (QLabel* l : {Label1, Label2}) {
-    QFont f = l->font();
-    f.setPointSizeF(13.5);
-    l->setFont(f);
+    ui::SetFont(l, 13.5, false);
     l->setAlignment(Qt::AlignCenter);
   }
 }
@@ -209,12 +205,12 @@ frmWaiting::frmWaiting() : MdiChild(kName) {
 
 frmCADexport::frmCADexport() : CadDialogBase(kName, 5160, 3660, 2040) {
   frmRhino = ui::MakeFrame(this, "frmRhino", "Select Your Rhinoceros 3D Version", 120, 1080, 4920, 780);
-  optRhino2 = ui::MakeText<QRadioButton>(frmRhino, "optRhino2", "Ver. 2", 240, 360, 1080, 300);
-  optRhino3 = ui::MakeText<QRadioButton>(frmRhino, "optRhino3", "Ver. 3", 1410, 360, 1080, 300);
-  optRhino4 = ui::MakeText<QRadioButton>(frmRhino, "optRhino4", "Ver. 4", 2580, 360, 1080, 300);
-  optRhino5 = ui::MakeText<QRadioButton>(frmRhino, "optRhino5", "Ver. 5", 3750, 360, 1080, 300);
+  optRhino2 = ui::MakeOption(frmRhino, "optRhino2", "Ver. 2", 240, 360, 1080, 300);
+  optRhino3 = ui::MakeOption(frmRhino, "optRhino3", "Ver. 3", 1410, 360, 1080, 300);
+  optRhino4 = ui::MakeOption(frmRhino, "optRhino4", "Ver. 4", 2580, 360, 1080, 300);
+  optRhino5 = ui::MakeOption(frmRhino, "optRhino5", "Ver. 5", 3750, 360, 1080, 300);
   optRhino2->setChecked(true);
-  Label1 = ui::MakeText<QLabel>(this, "Label1",
+  Label1 = ui::MakeLabel(this, "Label1",
                                 "NOTE: Before pushing SEND, be sure to select the sketch plane in Solidworks "
                                 "that you would like the airfoil to export to.",
                                 120, 2640, 4920, 900);

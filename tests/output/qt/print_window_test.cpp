@@ -1,8 +1,10 @@
 #include "output/qt/PrintFrm.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -178,4 +180,16 @@ TEST_F(PrintWindowTest, TheCommandRegeneratesTheFamilyButNotAStoredAirfoil) {
   EXPECT_EQ(made, (std::vector<std::string>{"N4"}));
   EXPECT_TRUE(Windows().Find<PrintFrm>()->IsShown());
   r.Register("N4", savedN4);
+}
+
+// Every caption fits its control with this platform's fonts.
+TEST_F(PrintWindowTest, CaptionsFit) {
+  PrintFrm* w = Open();
+  for (auto* b : w->findChildren<QAbstractButton*>())
+    EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 24, b->width()) << b->objectName().toStdString();
+  for (auto* f : w->findChildren<QGroupBox*>())
+    EXPECT_LE(f->fontMetrics().horizontalAdvance(f->title()) + 16, f->width()) << f->objectName().toStdString();
+  for (auto* l : w->findChildren<QLabel*>())
+    if (!l->wordWrap())
+      EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->objectName().toStdString();
 }
