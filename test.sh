@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (windows under Qt's offscreen platform).
+# Installs what is missing, builds everything (the program, the tests, the benchmarks), and runs
+# every test (windows under Qt's offscreen platform).
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/setup.sh
