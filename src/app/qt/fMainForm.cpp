@@ -23,6 +23,7 @@
 #include "common/numtext.h"
 #include "geometry/queries.h"
 #include "output/qt/PrintFrm.h"
+#include "tools/qt/tool_windows.h"
 #include "platform/qt/qt_platform.h"
 #include "ui/app.h"
 #include "ui/controls.h"
@@ -514,15 +515,32 @@ bool fMainForm::RefuseWithoutAirfoil(const std::string& text) {
   return true;
 }
 
-void fMainForm::MeanlineCommand() {
+bool fMainForm::MeanlineCommand(int tab) {
   // A fresh meanline tool every time: its closing puts back the airfoil it started from.
-  if (!TheApp().toolWindows.Close("frmCamber")) return;
-  if (RefuseWithoutAirfoil("You have to create an airfoil before you can modify the meanline."))
-    TheApp().ws->AirfoilParams()[ap::CamberToolOpen] = 0;
+  if (!TheApp().toolWindows.Close("frmCamber")) return false;
+  auto& ap = TheApp().ws->AirfoilParams();
+  if (RefuseWithoutAirfoil("You have to create an airfoil before you can modify the meanline.")) {
+    ap[ap::CamberToolOpen] = 0;
+    return false;
+  }
+  if (!TheApp().toolWindows.IsRegistered("frmCamber")) return false;
+  ap[ap::CamberToolOpen] = 1;
+  TheApp().toolWindows.Open("frmCamber");
+  return SelectMeanlineTab(tab);
 }
 
-void fMainForm::mnuCamberMod_Click() { MeanlineCommand(); }
-void fMainForm::mnuSimFlap_Click() { MeanlineCommand(); }
+void fMainForm::mnuCamberMod_Click() {
+  if (MeanlineCommand(0)) windows_.Load<frmGeometryProperties>()->chkCLMAX->setChecked(false);
+}
+
+void fMainForm::mnuSimFlap_Click() {
+  if (!MeanlineCommand(5)) return;
+  Refuse("The CL_Max prediction altorythm is invalid for flapped airfoils.  Therefore, CL_Max "
+         "prediction and/or nonlinearity correction is disabled while the Flap Simulation tool is "
+         "open.  Any Lift Coefficients above 2 may be unreasonable.  To re-enable the CL_Max "
+         "prediction, close the Flap Simulation window.");
+  windows_.Load<frmGeometryProperties>()->chkCLMAX->setChecked(true);
+}
 
 void fMainForm::mnuCoordinateSlope_Click() {
   if (RefuseWithoutAirfoil("You have to create an airfoil before you can Analyze Slopes.")) return;

@@ -115,7 +115,8 @@ class fMainForm : public QMainWindow {
   static void Refuse(const std::string& text);
   // Refuses with the text when no airfoil exists; true when it did.
   bool RefuseWithoutAirfoil(const std::string& text);
-  void MeanlineCommand();
+  // Opens a fresh meanline tool at the tab; false when it refused or there is no tool.
+  bool MeanlineCommand(int tab);
   bool RunFamily(const std::string& typeCode);
   // The loaded file window (importer, mix-and-match) of a family, or null.
   ui::FileFamilyWindow* FileWindow(const std::string& typeCode);

@@ -6,6 +6,9 @@
 #include "airfoils/naca6/qt/naca6_windows.h"
 #include "output/qt/PrintFrm.h"
 #include "output/qt/cad_windows.h"
+#include "app/qt/family_commands.h"
+#include "atmosphere/qt/frmAtmosphere.h"
+#include "tools/qt/tool_windows.h"
 #include "tunnel/solver/qt/tunnel_commands.h"
 
 namespace qw {
@@ -18,6 +21,9 @@ void RegisterProgramWindows() {
   RegisterTunnelWindows();
   RegisterCadWindows();
   RegisterPrintWindow();
+  RegisterGeometryToolWindows();
+  RegisterAtmosphereWindows();
+  SetMeanlineReapply(ReapplyMeanlineTool);
 }
 
 }  // namespace qw

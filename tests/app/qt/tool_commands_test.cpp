@@ -217,7 +217,8 @@ TEST_F(ToolCommandsTest, ToolsRefuseWithoutAnAirfoil) {
   t.dialogs.asked.clear();
   AP()[ap::TypeCode] = "N4";
   for (const auto& c : cases) Trigger(c.item);
-  EXPECT_EQ(t.dialogs.MessageCount(), 0);
+  // (The tools they open may have things of their own to say about an empty airfoil.)
+  for (const auto& c : cases) EXPECT_FALSE(t.dialogs.WasAsked(c.text)) << c.item;
 }
 
 TEST_F(ToolCommandsTest, SlopeAndRedistributionWindowsOpenWithAnAirfoil) {

@@ -1,0 +1,138 @@
+// The standard atmosphere window, its speed conversion and its send-back to the wind tunnel.
+#include <QAction>
+#include <gtest/gtest.h>
+
+#include "atmosphere/qt/frmAtmosphere.h"
+#include "support/test_app.h"
+#include "tunnel/solver/qt/frmWindTunnel.h"
+#include "ui/window_registry.h"
+
+using namespace qw;
+
+namespace {
+
+struct AtmosphereWindowTest : ::testing::Test {
+  ui::TestApp t{"atmoswin"};
+  fMainForm* main = t.MakeMainForm();
+  void Trigger(const char* item) {
+    QAction* a = main->Menu(QString::fromLatin1(item));
+    ASSERT_NE(a, nullptr) << item;
+    a->trigger();
+    ui::TestApp::Flush();
+  }
+  frmAtmosphere* Atmosphere() { return Windows().Find<frmAtmosphere>(); }
+  QString Box(int k) { return Atmosphere()->results[k]->text(); }
+};
+
+}  // namespace
+
+TEST_F(AtmosphereWindowTest, MenusOpenTheDesignValues) {
+  Trigger("mnuAtmosphereSimple");
+  frmAtmosphere* w = Atmosphere();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->IsShown());
+  EXPECT_TRUE(w->btnSendReToVWT->isHidden());
+  EXPECT_TRUE(w->btnSendReToWINGTOOL->isHidden());
+  EXPECT_EQ(Box(atmos::kDensity), QString("0.002377"));
+  EXPECT_EQ(Box(atmos::kPressure1), QString("2116.22"));
+  EXPECT_EQ(Box(atmos::kTemperature2), QString("518.7"));
+  EXPECT_EQ(Box(atmos::kViscosity), QString("3.73719712e-7"));
+  w->txtAltitude->setText("36089");
+  w->cmdAtmosphere->click();
+  const atmos::AtmosphereResult r = atmos::AtmosCalc({36089, 1, 1, atmos::UnitSystem::Feet});
+  EXPECT_NEAR(r.values.temperature, 389.97, 0.01);
+  for (int k = 0; k < atmos::kResultBoxCount; ++k) EXPECT_EQ(Box(k).toStdString(), r.texts[k]);
+  EXPECT_EQ(t.dialogs.MessageCount(), 0);
+}
+
+TEST_F(AtmosphereWindowTest, ABadInputShowsItsMessageAndCrossesTheResults) {
+  Trigger("mnuAtmosphere");
+  frmAtmosphere* w = Atmosphere();
+  struct Case {
+    const char *altitude, *length, *speed, *message;
+  } cases[] = {{"abc", "1", "1", atmos::kAltitudeNumberMessage},
+               {"-10", "1", "1", atmos::kAltitudeNegativeMessage},
+               {"230001", "1", "1", atmos::kAltitudeFeetMessage},
+               {"0", "0", "1", atmos::kLengthPositiveMessage},
+               {"0", "1", "fast", atmos::kVelocityMessage}};
+  for (const Case& c : cases) {
+    w->txtAltitude->setText(c.altitude);
+    w->txtReferenceLength->setText(c.length);
+    w->txtVelocity->setText(c.speed);
+    w->cmdAtmosphere->click();
+    ASSERT_FALSE(t.dialogs.asked.empty());
+    EXPECT_EQ(t.dialogs.asked.back().text, c.message);
+    EXPECT_EQ(t.dialogs.asked.back().icon, platform::Icon::Critical);
+    for (int k = 0; k < atmos::kResultBoxCount; ++k) EXPECT_EQ(Box(k), QString("X")) << c.altitude;
+    EXPECT_EQ(w->txtAltitude->text(), QString(c.altitude));
+  }
+}
+
+TEST_F(AtmosphereWindowTest, UnitSwitchAndSpeedConversion) {
+  Trigger("mnuAtmosphere");
+  frmAtmosphere* w = Atmosphere();
+  w->txtAltitude->setText("10000");
+  w->txtVelocity->setText("200");
+  w->cmdAtmosphere->click();
+  const QString re = w->txtRN->text(), mach = Box(atmos::kMachNumber);
+  w->optMETERS->click();
+  EXPECT_EQ(w->txtAltitude->text(), QString("3048.0371"));
+  EXPECT_EQ(w->lblVelocity->text(), QString("(METERS PER SEC)"));
+  EXPECT_EQ(Box(atmos::kMachNumber), mach);
+
+  w->btnConversion->click();
+  auto* c = Windows().Find<frmSpeedConversion>();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->opt3->text(), QString("Feet Per Second"));
+  w->optFEET->click();
+  EXPECT_EQ(w->txtAltitude->text(), QString("10000.0001"));
+  w->btnConversion->click();
+  EXPECT_EQ(c->opt3->text(), QString("Meters Per Second"));
+  c->txtSpeedINPUT->setText("65");
+  c->btnConvert->click();
+  EXPECT_EQ(c->txtSpeedOUTPUT->text(), QString("95.34"));
+  c->txtSpeedINPUT->setText("quick");
+  c->btnConvert->click();
+  EXPECT_EQ(t.dialogs.asked.back().text, atmos::kSpeedInputMessage);
+  EXPECT_EQ(c->txtSpeedOUTPUT->text(), QString("95.34"));
+  c->btnReturnValueToAtmosphere->click();
+  EXPECT_EQ(w->txtVelocity->text(), QString("95.34"));
+  EXPECT_FALSE(c->IsShown());
+
+  // A box without a number refuses the switch and changes nothing.
+  w->txtReferenceLength->setText("long");
+  w->optMETERS->click();
+  EXPECT_TRUE(w->optFEET->isChecked());
+  EXPECT_EQ(w->txtAltitude->text(), QString("10000.0001"));
+  EXPECT_EQ(w->lblAltitude->text(), QString("(FEET)"));
+}
+
+TEST_F(AtmosphereWindowTest, TheTunnelsQuestionMarkSendsTheReynoldsNumberBack) {
+  Trigger("mnuNACA4");
+  Trigger("mnuWindTunnel");
+  auto* tunnel = Windows().Find<frmWindTunnel>();
+  ASSERT_NE(tunnel, nullptr);
+  tunnel->btnGetReynoldsNumber->click();
+  frmAtmosphere* w = Atmosphere();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->IsShown());
+  EXPECT_FALSE(w->btnSendReToVWT->isHidden());
+
+  // After a failed update there is nothing to send: the window stays.
+  w->txtAltitude->setText("high");
+  w->cmdAtmosphere->click();
+  w->btnSendReToVWT->click();
+  EXPECT_EQ(t.dialogs.asked.back().text, atmos::kNoReynoldsMessage);
+  ASSERT_NE(Atmosphere(), nullptr);
+  EXPECT_NE(tunnel->txtReyN->text(), QString("X"));
+
+  w->txtAltitude->setText("0");
+  w->txtReferenceLength->setText("2");
+  w->txtVelocity->setText("150");
+  w->cmdAtmosphere->click();
+  const QString re = w->txtRN->text();
+  w->btnSendReToVWT->click();
+  ui::TestApp::Flush();
+  EXPECT_EQ(Atmosphere(), nullptr);
+  EXPECT_EQ(tunnel->txtReyN->text(), re);
+}
