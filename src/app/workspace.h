@@ -9,6 +9,7 @@
 #include "geometry/plotview.h"
 #include "tools/meanline_state.h"
 #include "tunnel/solver/tunnel_state.h"
+#include "wing/wing_state.h"
 
 namespace qw {
 
@@ -21,6 +22,7 @@ struct Workspace {
   Naca6State naca6;
   BuilderState builders;
   MeanlineState meanline;
+  WingState wing;
 
   // Shortcuts to the four settings arrays, named as everywhere else.
   SettingsArray& GeneralSettings() { return settings.GeneralSettings; }
