@@ -24,6 +24,7 @@
 #include "geometry/queries.h"
 #include "output/qt/PrintFrm.h"
 #include "tools/qt/tool_windows.h"
+#include "wing/qt/frmWingEstimator.h"
 #include "platform/qt/qt_platform.h"
 #include "ui/app.h"
 #include "ui/controls.h"
@@ -240,6 +241,13 @@ void fMainForm::BuildMenus() {
     auto h = handler;
     connect(Menu(item), &QAction::triggered, this, [this, h] { (this->*h)(); });
   }
+  const std::pair<const char*, int> wingItems[] = {
+      {"mnuSpanSmithMain", -1}, {"mnuWingGridgen", 4},    {"mnuWingCMARC", 4},
+      {"mnuWingSolidWorks", 5}, {"mnuWingRhinoceros", 5}, {"mnuWingImportExport", 6}};
+  for (const auto& [item, tab] : wingItems) {
+    const int t = tab;
+    connect(Menu(item), &QAction::triggered, this, [t] { OpenWingTool(t); });
+  }
   connect(Menu("mnuCopyAirfoilThick"), &QAction::triggered, this, [this] { mnuCopyAirfoilThick_Click(); });
   connect(Menu("mnuCopyAirfoilThin"), &QAction::triggered, this, [this] { mnuCopyAirfoilThin_Click(); });
 }
@@ -302,6 +310,8 @@ bool fMainForm::PrepareToClose() {
   Workspace& ws = *app.ws;
   ws.TunnelParams()[tp::TunnelOpen] = 0;
   ws.AirfoilParams()[ap::CamberToolOpen] = 0;
+  // The open wing tool keeps its wing as its Close button would.
+  StoreOpenWing();
   ws.WingParams()[wp::WingToolOpen] = 0;
   if (const Outcome w = WriteSettingsFile(ws.settings); !w) {
     app.dialogs->MsgBox("The settings could not be saved; the previous settings file is kept.\n" +

@@ -10,6 +10,7 @@
 #include "atmosphere/qt/frmAtmosphere.h"
 #include "tools/qt/tool_windows.h"
 #include "tunnel/solver/qt/tunnel_commands.h"
+#include "wing/qt/frmWingEstimator.h"
 
 namespace qw {
 
@@ -23,6 +24,7 @@ void RegisterProgramWindows() {
   RegisterPrintWindow();
   RegisterGeometryToolWindows();
   RegisterAtmosphereWindows();
+  RegisterWingWindows();
   SetMeanlineReapply(ReapplyMeanlineTool);
 }
 

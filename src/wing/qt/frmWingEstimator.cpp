@@ -1,0 +1,809 @@
+#include "wing/qt/frmWingEstimator.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+
+#include <cmath>
+
+#include "airfoils/store/qt/frmMyAirfoils.h"
+#include "airfoils/store/store_files.h"
+#include "app/workspace.h"
+#include "atmosphere/qt/frmAtmosphere.h"
+#include "common/numtext.h"
+#include "common/qwerror.h"
+#include "platform/qt/qt_platform.h"
+#include "tunnel/solver/qt/frmWindTunnel.h"
+#include "ui/app.h"
+#include "ui/controls.h"
+#include "ui/twips.h"
+#include "ui/window_registry.h"
+
+namespace qw {
+
+using platform::FromQ;
+using platform::ToQ;
+
+namespace {
+
+constexpr const char* kLocked = "background-color: #E0E0E0;";
+constexpr const char* kLoadFailed =
+    "The Wing analyzer was unable to load.  Please reset defaults (File/Reset Defaults) and try again.";
+constexpr const char* kCloseFailed =
+    "One of the values you entered is causing a problem.  Please be sure that none of the entry boxes is empty..";
+constexpr double kMaxSections = 100;
+constexpr const char* kAngleMessage = "Angle-Of-Attack must be a number between -10 and +10. Resetting to 0.";
+
+SettingsArray& W() { return WS().WingParams(); }
+SettingsArray& T() { return WS().TunnelParams(); }
+
+QLabel* Label(QWidget* p, const char* text, double l, double t, double w, double h = 300) {
+  auto* c = ui::MakeText<QLabel>(p, nullptr, text, l, t, w, h);
+  c->setWordWrap(true);
+  return c;
+}
+QLineEdit* Box(QWidget* p, const char* name, const char* text, double l, double t, double w, bool locked = false) {
+  auto* b = ui::MakeText<QLineEdit>(p, name, text, l, t, w, 330);
+  b->setAlignment(Qt::AlignCenter);
+  if (locked) {
+    b->setReadOnly(true);
+    b->setStyleSheet(kLocked);
+  }
+  return b;
+}
+QPushButton* Button(QWidget* p, const char* name, const char* text, double l, double t, double w, double h = 390) {
+  return ui::MakeText<QPushButton>(p, name, text, l, t, w, h);
+}
+QToolButton* Arrow(QWidget* p, const char* name, bool up, double l, double t) {
+  auto* b = ui::Make<QToolButton>(p, name, l, t, 255, 165);
+  b->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
+  b->setFocusPolicy(Qt::NoFocus);
+  return b;
+}
+QGroupBox* Frame(QWidget* p, const char* caption, double l, double t, double w, double h) {
+  QGroupBox* f = ui::MakeFrame(p, nullptr, caption, l, t, w, h);
+  return f;
+}
+// A box's number; error 13 when it holds none.
+double Num(const QLineEdit* b) { return num::ToNumber(FromQ(b->text())); }
+std::string Text(const QLineEdit* b) { return FromQ(b->text()); }
+void SetText(QLineEdit* b, const std::string& s) {
+  if (b->text() != ToQ(s)) b->setText(ToQ(s));
+}
+
+}  // namespace
+
+std::function<void(frmWingEstimator&)>& frmWingEstimator::BuildAndAnalyze() {
+  static std::function<void(frmWingEstimator&)> fn;
+  return fn;
+}
+
+frmWingEstimator::frmWingEstimator() : MdiChild(kName) {
+  setWindowTitle(QStringLiteral("SpanSmith(tm): Wing Layout & Preliminary Performance Tool"));
+  fixedBorder = true;
+  controlBox = false;
+  minButton = false;
+  maxButton = false;
+  resize(ui::TwipsToPx(13935), ui::TwipsToPx(10095));
+
+  SSTab1 = ui::Make<QTabWidget>(this, "SSTab1", 120, 120, 8700, 9300);
+  SSTab1->setUsesScrollButtons(true);
+  const char* captions[] = {"Flow Conditions", "Wing Layout", "ANALYZE", "Stall Speeds / W/S",
+                            "CFD Export/Slice", "CAD Export", "WING Imp/Exp"};
+  for (const char* c : captions) SSTab1->addTab(new QWidget, QString::fromLatin1(c));
+
+  QGroupBox* view = Frame(this, "3D  Wing  View", 8940, 120, 4860, 5040);
+  picWING1 = ui::Make<ui::PictureBox>(view, "picWING1", 120, 300, 4620, 4620);
+  picWING1->SetBackColor(Qt::white);
+  cmdSolve2 = Button(this, "cmdSolve2", "BUILD / ANALYZE", 8940, 5280, 4860, 600);
+  QGroupBox* name = Frame(this, "WING LAYOUT NAME", 8940, 6000, 4860, 780);
+  txtWingName = Box(name, "txtWingName", "My First Wing", 120, 330, 4620);
+  txtHelp = Button(this, "txtHelp", "Help", 8940, 6960, 2340, 420);
+  cmdClose = Button(this, "cmdClose", "Close", 11460, 6960, 2340, 420);
+  QLabel* note = Label(this, "NOTE: Stall is not predicted with this tool.", 8940, 7500, 4860, 300);
+  note->setStyleSheet(QStringLiteral("color: #FF0000;"));
+
+  BuildFlowTab(SSTab1->widget(0));
+  BuildLayoutTab(SSTab1->widget(1));
+  BuildOtherTabs();
+
+  connect(cmdSolve2, &QPushButton::clicked, this, [this] { cmdSolve_Click(); });
+  connect(cmdSOLVE, &QPushButton::clicked, this, [this] { cmdSolve_Click(); });
+  connect(txtHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("wing0"); });
+  connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+  connect(txtWingName, &QLineEdit::textChanged, this, [this] { W()[wp::WingName] = Text(txtWingName); });
+}
+
+void frmWingEstimator::BuildFlowTab(QWidget* tab) {
+  QGroupBox* air = Frame(tab, "Atmospheric Conditions", 120, 240, 8280, 3420);
+  Label(air, "Altitude", 120, 390, 1500);
+  txtAltitude = Box(air, "txtAltitude", "0", 1680, 360, 1500);
+  Label(air, "Feet", 3300, 390, 900);
+  cmdDensity = Button(air, "cmdDensity", "UPDATE", 4440, 330, 1500);
+  Label(air, "(Press the UPDATE button after changing ALTITUDE)", 120, 780, 7900);
+  struct Row {
+    const char *caption, *name, *unit;
+    QLineEdit** box;
+  } rows[] = {{"Density:", "Density", "Slugs/Cubic Foot", &Density},
+              {"Temperature:", "Temperature", "\u00B0F", &Temperature},
+              {"Pressure:", "Pressure", "Pounds/Square Foot", &Pressure},
+              {"Dynamic Pressure:", "DynamicP", "PSF", &DynamicP},
+              {"Speed Of Sound:", "txtSOS", "Feet Per Second", &txtSOS},
+              {"Viscosity:", "Viscosity", "(lb-sec / Ft^2)", &Viscosity}};
+  double t = 1140;
+  for (const Row& r : rows) {
+    Label(air, r.caption, 120, t + 30, 2400);
+    *r.box = Box(air, r.name, "", 2580, t, 2400, true);
+    ui::MakeText<QLabel>(air, nullptr, "", 5100, t + 30, 3000, 300)->setText(QString::fromUtf8(r.unit));
+    t += 360;
+  }
+
+  QGroupBox* re = Frame(tab, "Root Airfoil Reynolds Number and Velocity", 120, 3780, 8280, 3300);
+  cmdReynoldsGet = Button(re, "cmdReynoldsGet", "Get From Atmospheric Model", 120, 360, 3000);
+  txtReyN = Box(re, "txtReyN", "7040000", 3240, 390, 1800);
+  cmdReynoldsGSendVWT = Button(re, "cmdReynoldsGSendVWT", "Send Value To Virtual Wind Tunnel", 5160, 360, 3000);
+  Label(re, "(Note: Based on root chordlength from Wing Layout)", 120, 870, 7900);
+  cmdGetReFromSpeed = Button(re, "cmdGetReFromSpeed", "Get Velocity From Reynolds Num", 120, 1320, 3000);
+  txtVelocity = Box(re, "txtVelocity", "207.8", 3240, 1350, 1800);
+  Label(re, "Feet Per Second", 5160, 1380, 2400);
+  cmdReynoldsGet2 = Button(re, "cmdReynoldsGet2", "Get From Atmospheric Model", 120, 1800, 3000);
+  Label(re, "Resulting MACH NUMBER:", 120, 2430, 3000);
+  MachBox = Box(re, "MachBox", "", 3240, 2400, 1800, true);
+
+  connect(cmdDensity, &QPushButton::clicked, this, [this] { cmdDensity_Click(); });
+  connect(cmdGetReFromSpeed, &QPushButton::clicked, this, [this] { cmdGetReFromSpeed_Click(); });
+  connect(cmdReynoldsGet, &QPushButton::clicked, this, [this] { cmdReynoldsGet_Click(); });
+  connect(cmdReynoldsGet2, &QPushButton::clicked, this, [this] {
+    cmdReynoldsGet_Click();
+    WingWarning();
+  });
+  connect(cmdReynoldsGSendVWT, &QPushButton::clicked, this, [this] { cmdReynoldsGSendVWT_Click(); });
+  connect(txtReyN, &QLineEdit::returnPressed, this, [this] { txtReyN_Enter(); });
+  connect(txtAltitude, &QLineEdit::returnPressed, this, [this] { txtAltitude_Enter(); });
+  connect(txtAltitude, &QLineEdit::textEdited, this, [this] { WingWarning(); });
+  connect(txtVelocity, &QLineEdit::textChanged, this, [this] { txtVelocity_Change(); });
+}
+
+void frmWingEstimator::BuildLayoutTab(QWidget* tab) {
+  QGroupBox* f = Frame(tab, "Airfoil Assignments", 120, 240, 8400, 4020);
+  const double cols[] = {120, 1560, 4380, 5340, 6300, 7260};
+  Label(f, "Buttline:", cols[2], 240, 940);
+  Label(f, "(span)", cols[2], 480, 940);
+  Label(f, "Chord:", cols[3], 240, 940);
+  Label(f, "Incidence:", cols[4], 240, 960);
+  Label(f, "C/4 Offset:", cols[5], 240, 1080);
+  const char* rowCaptions[] = {"Root Airfoil", "Airfoil #1", "Airfoil #2", "Airfoil #3", "Airfoil #4", "Airfoil #5"};
+  for (int k = 0; k < kStations; ++k) {
+    const double t = 840 + k * 420;
+    const std::string n = std::to_string(k);
+    auto name = [&](const char* base) { return QString::fromLatin1(base) + "_" + QString::fromStdString(n); };
+    chkAirfoil[k] = ui::MakeText<QCheckBox>(f, nullptr, rowCaptions[k], cols[0], t, 1400, 330);
+    chkAirfoil[k]->setObjectName(name("chkAirfoil"));
+    cmbChosenAirfoil[k] = ui::Make<QComboBox>(f, nullptr, cols[1], t, 2760, 330);
+    cmbChosenAirfoil[k]->setObjectName(name("cmbChosenAirfoil"));
+    txtButtline[k] = Box(f, nullptr, "0", cols[2], t, 900);
+    txtChordlength[k] = Box(f, nullptr, "0", cols[3], t, 900);
+    txtIncidence[k] = Box(f, nullptr, "0", cols[4], t, 900);
+    txtQuarterChordOffset[k] = Box(f, nullptr, "0", cols[5], t, 900);
+    txtButtline[k]->setObjectName(name("txtButtline"));
+    txtChordlength[k]->setObjectName(name("txtChordlength"));
+    txtIncidence[k]->setObjectName(name("txtIncidence"));
+    txtQuarterChordOffset[k]->setObjectName(name("txtQuarterChordOffset"));
+    connect(chkAirfoil[k], &QCheckBox::clicked, this, [this, k] { chkAirfoil_Click(k); });
+    for (QLineEdit* b : {txtButtline[k], txtChordlength[k], txtIncidence[k], txtQuarterChordOffset[k]})
+      connect(b, &QLineEdit::textChanged, this, [this] { StationBox_Change(); });
+  }
+  chkAirfoil[0]->setEnabled(false);
+  chkAirfoil[1]->setEnabled(false);
+  txtButtline[0]->setEnabled(false);
+  txtIncidence[0]->setReadOnly(true);
+  txtQuarterChordOffset[0]->setReadOnly(true);
+  QLabel* units = Label(f, "(Unless otherwise noted, all units are in feet.)", cols[1], 240, 2760, 480);
+  units->setStyleSheet(QStringLiteral("color: #FF0000;"));
+  Label(f, "Actions -------->", cols[1], 3420, 2700);
+  cmdButtlineEvenly = Button(f, "cmdButtlineEvenly", "EVENLY", cols[2], 3390, 900, 360);
+  cmdChordEvenly = Button(f, "cmdChordEvenly", "EVENLY", cols[3], 3390, 900, 360);
+  cmdIncidenceEvenly = Button(f, "cmdIncidenceEvenly", "EVENLY", cols[4], 3390, 900, 360);
+  cmbSweepOptions = ui::Make<QComboBox>(f, "cmbSweepOptions", cols[5] - 300, 3390, 1380, 360);
+  connect(cmdButtlineEvenly, &QPushButton::clicked, this, [this] { cmdButtlineEvenly_Click(); });
+  connect(cmdChordEvenly, &QPushButton::clicked, this, [this] { cmdChordEvenly_Click(); });
+  connect(cmdIncidenceEvenly, &QPushButton::clicked, this, [this] { cmdIncidenceEvenly_Click(); });
+  connect(cmbSweepOptions, &QComboBox::activated, this, [this](int i) { cmbSweepOptions_Click(i); });
+
+  QGroupBox* dihedral = Frame(tab, "Dihedral", 120, 4380, 2400, 780);
+  txtDihedral = Box(dihedral, "txtDihedral", "0", 240, 330, 1200);
+  Label(dihedral, "Deg.", 1560, 360, 700);
+  connect(txtDihedral, &QLineEdit::textChanged, this, [this] {
+    if (loading_) return;
+    if (num::IsNumber(Text(txtDihedral))) UpdateParms();
+    WingWarning();
+  });
+  QGroupBox* te = Frame(tab, "Trailing Edge Thickness", 2640, 4380, 3000, 780);
+  txtTEthickness = Box(te, "txtTEthickness", "0", 240, 330, 1200);
+  txtTEthickness->setMaxLength(6);
+  TEup = Arrow(te, "TEup", true, 1500, 315);
+  TEdown = Arrow(te, "TEdown", false, 1500, 480);
+  Label(te, "inches", 1860, 360, 1000);
+  connect(TEup, &QToolButton::clicked, this, [this] { StepTE(+1); });
+  connect(TEdown, &QToolButton::clicked, this, [this] { StepTE(-1); });
+
+  QGroupBox* res = Frame(tab, "Resulting Parameters", 120, 5280, 4500, 2220);
+  struct Fig {
+    const char *caption, *name, *unit;
+    QLineEdit** box;
+  };
+  const Fig figs[] = {{"Wing Area:", "txtWingArea", "Sq. Ft.", &txtWingArea},
+                      {"Wingspan:", "txtWingSpan", "Ft.", &txtWingSpan},
+                      {"Aspect Ratio:", "txtAR", "", &txtAR},
+                      {"Taper Ratio:", "txtTaper", "", &txtTaper},
+                      {"QC Sweep:", "txtSweepAngle", "Deg.", &txtSweepAngle}};
+  double t = 300;
+  for (const Fig& g : figs) {
+    Label(res, g.caption, 120, t + 30, 1700);
+    *g.box = Box(res, g.name, "", 1860, t, 1500, true);
+    Label(res, g.unit, 3480, t + 30, 900);
+    t += 370;
+  }
+  QGroupBox* mac = Frame(tab, "Mean Aerodynamic Info:", 4740, 5280, 3780, 1140);
+  Label(mac, "Mean Chord:", 120, 330, 1700);
+  txtMAC_C = Box(mac, "txtMAC_C", "", 1860, 300, 1200, true);
+  Label(mac, "Ft.", 3120, 330, 500);
+  Label(mac, "Span Location:", 120, 730, 1700);
+  txtMAC_Y = Box(mac, "txtMAC_Y", "", 1860, 700, 1200, true);
+  Label(mac, "Ft.", 3120, 730, 500);
+}
+
+void frmWingEstimator::BuildOtherTabs() {
+  QWidget* a = SSTab1->widget(2);
+  cmdSOLVE = Button(a, "cmdSOLVE", "BUILD / ANALYZE", 120, 240, 4000, 600);
+  QGroupBox* opt = Frame(a, "Wing Analysis Options", 120, 960, 4000, 1140);
+  chk3DFLOW = ui::MakeText<QCheckBox>(opt, "chk3DFLOW", "3D Flow Corrections", 120, 330, 3700, 300);
+  chk3DFLOW->setChecked(true);
+  Label(opt, "Oswald Efficiency:", 120, 720, 2000);
+  txtOswald = Box(opt, "txtOswald", "0.8", 2160, 690, 1200);
+  connect(txtOswald, &QLineEdit::textChanged, this, [this] { WingWarning(); });
+  QGroupBox* aoa = Frame(a, "Root-Airfoil Angle Of Attack", 4260, 240, 4200, 1140);
+  txtAOA = Box(aoa, "txtAOA", "0.000", 120, 390, 1200);
+  txtAOA->setMaxLength(6);
+  cmdAOAup = Arrow(aoa, "cmdAOAup", true, 1380, 375);
+  cmdAOAdown = Arrow(aoa, "cmdAOAdown", false, 1380, 540);
+  btnZEROaoa = Button(aoa, "btnZEROaoa", "Set To ZERO", 1800, 360, 2200);
+  connect(cmdAOAup, &QToolButton::clicked, this, [this] { StepAOA(+1); });
+  connect(cmdAOAdown, &QToolButton::clicked, this, [this] { StepAOA(-1); });
+  connect(btnZEROaoa, &QPushButton::clicked, this, [this] { btnZEROaoa_Click(); });
+  connect(txtAOA, &QLineEdit::returnPressed, this, [this] { txtAOA_Enter(); });
+  connect(txtAOA, &QLineEdit::textEdited, this, [this] { WingWarning(); });
+  QGroupBox* moment = Frame(a, "Moment RESULTS", 120, 2220, 8340, 1200);
+  optMRC1 = ui::MakeText<QRadioButton>(moment, "optMRC1", "Referenced to Root Quarter Chord", 120, 330, 4000, 300);
+  optMRC2 = ui::MakeText<QRadioButton>(moment, "optMRC2", "Referenced to Root Leading Edge", 120, 630, 4000, 300);
+  optMRC3 = ui::MakeText<QRadioButton>(moment, "optMRC3", "Referenced to MAC Quarter Chord", 4200, 330, 4000, 300);
+  optMRC1->setChecked(true);
+  for (QRadioButton* o : {optMRC1, optMRC2, optMRC3})
+    connect(o, &QRadioButton::clicked, this, [this] { WingWarning(); });
+
+  QWidget* s = SSTab1->widget(3);
+  QGroupBox* stall = Frame(s, "Hypothetical Stall Speeds", 120, 240, 8340, 1500);
+  Label(stall, "Vehicle Weight (lb):", 120, 390, 2400);
+  txtVehicleWeight = Box(stall, "txtVehicleWeight", "2200", 2640, 360, 1500);
+  Label(stall, "Wing CL_Max:", 120, 870, 2400);
+  txtCLMAX = Box(stall, "txtCLMAX", "1.6", 2640, 840, 1500);
+  auto storeNumber = [](QLineEdit* b, int slot) {
+    double v = 0;
+    const std::string text = Text(b);
+    if (text != "." && text != "-" && num::TryNumber(text, v)) T()[slot] = v;
+  };
+  connect(txtVehicleWeight, &QLineEdit::textChanged, this,
+          [this, storeNumber] { storeNumber(txtVehicleWeight, tp::VehicleWeight); });
+  connect(txtCLMAX, &QLineEdit::textChanged, this, [this, storeNumber] { storeNumber(txtCLMAX, tp::WingCLMax); });
+
+  QWidget* c = SSTab1->widget(4);
+  QGroupBox* p3d = Frame(c, "Export Wing to Gridgen 'PLOT3D' Surface File:", 120, 240, 8340, 780);
+  txtFilenameGRIDGEN = Box(p3d, "txtFilenameGRIDGEN", "", 120, 330, 8100);
+  QGroupBox* cm = Frame(c, "Export to a CMARC 'Input' file:", 120, 1140, 8340, 780);
+  txtFilenameCMARC = Box(cm, "txtFilenameCMARC", "", 120, 330, 8100);
+  QGroupBox* cp = Frame(c, "Control Points And Section Slices", 120, 2040, 8340, 1200);
+  Label(cp, "Sections Between Airfoils:", 120, 360, 3000);
+  txtSliceCount = Box(cp, "txtSliceCount", "10", 3240, 330, 900, true);
+  cmdWINGspans_UP = Arrow(cp, "cmdWINGspans_UP", true, 4200, 315);
+  cmdWINGspans_DOWN = Arrow(cp, "cmdWINGspans_DOWN", false, 4200, 480);
+  Label(cp, "Chordwise Points:", 120, 780, 3000);
+  txtWingNOP = Box(cp, "txtWingNOP", "71", 3240, 750, 900, true);
+  cmdWINGnop_UP = Arrow(cp, "cmdWINGnop_UP", true, 4200, 735);
+  cmdWINGnop_DOWN = Arrow(cp, "cmdWINGnop_DOWN", false, 4200, 900);
+  connect(cmdWINGspans_UP, &QToolButton::clicked, this, [this] { StepSpans(+1); });
+  connect(cmdWINGspans_DOWN, &QToolButton::clicked, this, [this] { StepSpans(-1); });
+  connect(cmdWINGnop_UP, &QToolButton::clicked, this, [this] { StepNOP(+1); });
+  connect(cmdWINGnop_DOWN, &QToolButton::clicked, this, [this] { StepNOP(-1); });
+  QGroupBox* sl = Frame(c, "Create/Save An Interpolated Airfoil 'Slice'", 120, 3360, 8340, 1200);
+  Label(sl, "Buttline:", 120, 360, 1200);
+  txtButtlineLocation = Box(sl, "txtButtlineLocation", "3.00", 1380, 330, 1200);
+  txtFilenameSLICE = Box(sl, "txtFilenameSLICE", "", 120, 750, 8100);
+
+  QWidget* cad = SSTab1->widget(5);
+  Frame(cad, "Rhinoceros 3D Export", 120, 240, 8340, 1500)->setObjectName("frmRhino");
+  Frame(cad, "SolidWorks Export", 120, 1860, 8340, 1500)->setObjectName("frmSolidWorks");
+
+  QWidget* io = SSTab1->widget(6);
+  QGroupBox* qwf = Frame(io, "Import/Export Quillworth Wing File (*.QWF):", 120, 240, 8340, 1200);
+  txtImportFilename = Box(qwf, "txtImportFilename", "", 120, 330, 8100);
+  chkIMPORTING = ui::MakeText<QCheckBox>(io, "chkIMPORTING", "IMPORTING", 120, 1560, 2000, 300);
+  chkIMPORTING->hide();
+}
+
+// ---- opening and closing -------------------------------------------------------------------
+
+void frmWingEstimator::FillChooser(int k) {
+  const QSignalBlocker quiet(cmbChosenAirfoil[k]);
+  cmbChosenAirfoil[k]->clear();
+  for (int n = 0; n < 5; ++n) cmbChosenAirfoil[k]->addItem(ToQ(AirfoilChooserEntry(WS().stored, n)));
+}
+
+void frmWingEstimator::ShowRow(int k, bool on) {
+  cmbChosenAirfoil[k]->setEnabled(on);
+  for (QLineEdit* b : {txtButtline[k], txtChordlength[k], txtIncidence[k], txtQuarterChordOffset[k]})
+    b->setVisible(on);
+}
+
+void frmWingEstimator::Form_Load() {
+  Move(200, 200);
+  W()[wp::WingToolOpen] = 1;
+  for (int k = 0; k < kStations; ++k) {
+    FillChooser(k);
+    cmbChosenAirfoil[k]->setCurrentIndex(0);
+  }
+  if (ui::WindowRegistry* reg = registry())
+    if (auto* store = reg->Find<frmMyAirfoils>())
+      connect(store, &frmMyAirfoils::StoreReloaded, this, [this] {
+        if (W()(wp::WingToolOpen).Is(1.0)) UpdateAirfoilLists();
+      });
+  try {
+    Restore();
+  } catch (const QwError&) {
+    loading_ = false;
+    Problem(kLoadFailed);
+    return;
+  }
+  cmdDensity_Click();
+  UpdateParms();
+  QCoreApplication::processEvents();
+  const double b = WS().wing.WingStations(WS().wing.WingStationLast < 0 ? 0 : WS().wing.WingStationLast,
+                                          wcol::Buttline);
+  WS().view.Set(viewrow::Wing, ViewRect{static_cast<float>(-1.05 * b), static_cast<float>(1.05 * b / 1.618),
+                                        static_cast<float>(1.05 * b), static_cast<float>(-1.05 * b / 1.618)});
+  {
+    const QSignalBlocker quiet(cmbSweepOptions);
+    cmbSweepOptions->clear();
+    for (const char* o : wing::kSweepOptionNames) cmbSweepOptions->addItem(QString::fromLatin1(o));
+    cmbSweepOptions->setCurrentIndex(-1);
+    cmbSweepOptions->setPlaceholderText(QStringLiteral("Zeros"));
+  }
+  QCoreApplication::processEvents();
+  cmdSolve_Click();
+  Refresh();
+}
+
+// The controls from the settings. The handlers of the restored boxes are quiet meanwhile (a
+// half-restored wing is no wing): the load runs the update and the figures once afterwards.
+void frmWingEstimator::Restore() {
+  loading_ = true;
+  SettingsArray& w = W();
+  txtVehicleWeight->setText(ToQ(T()(tp::VehicleWeight).Str()));
+  txtCLMAX->setText(ToQ(T()(tp::WingCLMax).Str()));
+  txtTEthickness->setText(ToQ(T()(tp::TrailingEdgeThickness).Str()));
+  txtWingName->setText(ToQ(w(wp::WingName).Str()));
+  txtAltitude->setText(ToQ(w(wp::WingAltitude).Str()));
+  txtVelocity->setText(ToQ(w(wp::WingVelocity).Str()));
+  txtReyN->setText(ToQ(w(wp::WingReynolds).Str()));
+  txtDihedral->setText(ToQ(w(wp::WingDihedral).Str()));
+  txtAOA->setText(ToQ(num::Format(w(wp::WingRootAngle).Num(), "0.000")));
+  txtFilenameGRIDGEN->setText(ToQ(w(wp::Plot3dFile).Str()));
+  txtFilenameCMARC->setText(ToQ(w(wp::CmarcFile).Str()));
+  txtFilenameSLICE->setText(ToQ(w(wp::SliceFile).Str()));
+  txtImportFilename->setText(ToQ(w(wp::WingExportFile).Str()));
+  txtSliceCount->setText(ToQ(w(wp::SectionsBetweenAirfoils).Str()));
+  txtWingNOP->setText(ToQ(w(wp::WingPointCount).Str()));
+  txtButtlineLocation->setText(ToQ(num::Format(w(wp::SliceButtline).Num(), "0.00")));
+  for (int k = 0; k < kStations; ++k) {
+    const bool on = num::IntPart(w(wp::StationEnabled + k).Num()) != 0;
+    chkAirfoil[k]->setChecked(on);
+    ShowRow(k, on);
+  }
+  for (int k = 0; k < kStations; ++k) {
+    const long slot = w(wp::StationAirfoil + k).Lng();
+    cmbChosenAirfoil[k]->setCurrentIndex(slot >= 0 && slot < 5 ? static_cast<int>(slot) : -1);
+  }
+  for (int k = 0; k < kStations; ++k) txtButtline[k]->setText(ToQ(w(wp::StationButtline + k).Str()));
+  for (int k = 0; k < kStations; ++k) txtChordlength[k]->setText(ToQ(w(wp::StationChord + k).Str()));
+  for (int k = 0; k < kStations; ++k) txtIncidence[k]->setText(ToQ(w(wp::StationIncidence + k).Str()));
+  for (int k = 0; k < kStations; ++k)
+    txtQuarterChordOffset[k]->setText(ToQ(w(wp::StationQuarterChordOffset + k).Str()));
+  loading_ = false;
+}
+
+bool frmWingEstimator::StoreWing(bool closing) {
+  SettingsArray& w = W();
+  try {
+    w[wp::WingName] = Text(txtWingName);
+    w[wp::WingAltitude] = Num(txtAltitude);
+    w[wp::WingVelocity] = Num(txtVelocity);
+    w[wp::WingReynolds] = Num(txtReyN);
+    w[wp::WingDihedral] = Num(txtDihedral);
+    w[wp::WingRootAngle] = Num(txtAOA);
+    w[wp::Plot3dFile] = Text(txtFilenameGRIDGEN);
+    w[wp::CmarcFile] = Text(txtFilenameCMARC);
+    w[wp::SliceFile] = Text(txtFilenameSLICE);
+    w[wp::WingExportFile] = Text(txtImportFilename);
+    w[wp::SectionsBetweenAirfoils] = Num(txtSliceCount);
+    w[wp::WingPointCount] = Num(txtWingNOP);
+    w[wp::SliceButtline] = Num(txtButtlineLocation);
+    for (int k = 0; k < kStations; ++k) w[wp::StationEnabled + k] = chkAirfoil[k]->isChecked() ? 1 : 0;
+    for (int k = 0; k < kStations; ++k) w[wp::StationAirfoil + k] = cmbChosenAirfoil[k]->currentIndex();
+    for (int k = 0; k < kStations; ++k) w[wp::StationButtline + k] = Num(txtButtline[k]);
+    for (int k = 0; k < kStations; ++k) w[wp::StationChord + k] = Num(txtChordlength[k]);
+    for (int k = 0; k < kStations; ++k) w[wp::StationIncidence + k] = Num(txtIncidence[k]);
+    for (int k = 0; k < kStations; ++k) w[wp::StationQuarterChordOffset + k] = Num(txtQuarterChordOffset[k]);
+    if (closing) {
+      w[wp::WingToolOpen] = 0;
+      T()[tp::VehicleWeight] = Num(txtVehicleWeight);
+      T()[tp::WingCLMax] = Num(txtCLMAX);
+    }
+  } catch (const QwError&) {
+    Problem(kCloseFailed);
+    return false;
+  }
+  return true;
+}
+
+void frmWingEstimator::cmdClose_Click() {
+  if (StoreWing(true)) Unload();
+}
+
+void frmWingEstimator::UpdateAirfoilLists() {
+  // The choosers keep what the user has selected on screen.
+  for (int k = 0; k < kStations; ++k) {
+    const int shown = cmbChosenAirfoil[k]->currentIndex();
+    FillChooser(k);
+    cmbChosenAirfoil[k]->setCurrentIndex(shown);
+  }
+}
+
+void frmWingEstimator::Problem(const std::string& text) {
+  Dlg().MsgBox(text, platform::Buttons::OK, platform::kMessageTitle, platform::Icon::Critical);
+}
+
+// ---- stations and planform -----------------------------------------------------------------
+
+wing::StationRows frmWingEstimator::Rows() const {
+  wing::StationRows rows;
+  for (int k = 0; k < kStations; ++k)
+    rows[k] = {chkAirfoil[k]->isChecked(), cmbChosenAirfoil[k]->currentIndex(), Text(txtButtline[k]),
+               Text(txtChordlength[k]), Text(txtIncidence[k]), Text(txtQuarterChordOffset[k])};
+  return rows;
+}
+
+void frmWingEstimator::UpdateParms() {
+  wing::PlanformBoxes b{Text(txtWingArea), Text(txtAR), Text(txtTaper), Text(txtMAC_Y), Text(txtWingSpan),
+                        Text(txtMAC_C)};
+  const Outcome o = wing::UpdateParms(Rows(), WS().wing, b);
+  SetText(txtWingArea, b.area);
+  SetText(txtAR, b.aspectRatio);
+  SetText(txtTaper, b.taper);
+  SetText(txtMAC_Y, b.macY);
+  SetText(txtWingSpan, b.span);
+  SetText(txtMAC_C, b.macC);
+  if (!o.ok()) Problem(o.message);
+}
+
+namespace {
+// Writes rows back into the boxes (their change handlers run as edits do).
+void WriteRows(frmWingEstimator& w, const wing::StationRows& rows) {
+  for (int k = 0; k < frmWingEstimator::kStations; ++k) {
+    SetText(w.txtButtline[k], rows[k].buttline);
+    SetText(w.txtChordlength[k], rows[k].chord);
+    SetText(w.txtIncidence[k], rows[k].incidence);
+    SetText(w.txtQuarterChordOffset[k], rows[k].offset);
+  }
+}
+}  // namespace
+
+void frmWingEstimator::cmdButtlineEvenly_Click() {
+  wing::StationRows rows = Rows();
+  const Outcome o = wing::ButtlineEvenly(rows);
+  if (!o.ok()) return Problem(o.message);
+  WriteRows(*this, rows);
+  UpdateParms();
+  WingWarning();
+}
+
+void frmWingEstimator::cmdChordEvenly_Click() {
+  wing::StationRows rows = Rows();
+  const Outcome o = wing::ChordEvenly(rows);
+  if (!o.ok()) return Problem(o.message);
+  WriteRows(*this, rows);
+  UpdateParms();
+  WingWarning();
+}
+
+void frmWingEstimator::cmdIncidenceEvenly_Click() {
+  wing::StationRows rows = Rows();
+  const Outcome o = wing::IncidenceEvenly(rows);
+  if (!o.ok()) return Problem(o.message);
+  WriteRows(*this, rows);
+  UpdateParms();
+  WingWarning();
+}
+
+void frmWingEstimator::cmbSweepOptions_Click(int index) {
+  if (index < 0 || index > 3) return;
+  wing::StationRows rows = Rows();
+  std::string angle;
+  const Outcome o = wing::ApplySweepOption(rows, static_cast<wing::SweepOption>(index), angle);
+  if (!o.ok()) return Problem(o.message);
+  WriteRows(*this, rows);
+  SetText(txtSweepAngle, angle);
+  UpdateParms();
+  cmdSolve_Click();
+}
+
+void frmWingEstimator::chkAirfoil_Click(int k) {
+  ShowRow(k, chkAirfoil[k]->isChecked());
+  if (!chkIMPORTING->isChecked()) UpdateParms();
+  WingWarning();
+}
+
+void frmWingEstimator::StationBox_Change() {
+  if (loading_) return;
+  auto* box = qobject_cast<QLineEdit*>(sender());
+  if (box && num::IsNumber(Text(box)) && !chkIMPORTING->isChecked()) UpdateParms();
+  WingWarning();
+}
+
+// ---- flow conditions -----------------------------------------------------------------------
+
+wing::FlowBoxes frmWingEstimator::Flow() const {
+  wing::FlowBoxes f;
+  f.altitude = Text(txtAltitude);
+  f.density = Text(Density);
+  f.temperature = Text(Temperature);
+  f.pressure = Text(Pressure);
+  f.dynamicPressure = Text(DynamicP);
+  f.speedOfSound = Text(txtSOS);
+  f.viscosity = Text(Viscosity);
+  f.mach = Text(MachBox);
+  f.reynolds = Text(txtReyN);
+  f.velocity = Text(txtVelocity);
+  return f;
+}
+
+void frmWingEstimator::SetFlow(const wing::FlowBoxes& f) {
+  SetText(Density, f.density);
+  SetText(Temperature, f.temperature);
+  SetText(Pressure, f.pressure);
+  SetText(DynamicP, f.dynamicPressure);
+  SetText(txtSOS, f.speedOfSound);
+  SetText(Viscosity, f.viscosity);
+  SetText(MachBox, f.mach);
+  SetText(txtReyN, f.reynolds);
+  SetText(txtVelocity, f.velocity);
+}
+
+void frmWingEstimator::cmdDensity_Click() {
+  WingWarning();
+  wing::FlowBoxes f = Flow();
+  double altitude = 0;
+  Outcome reynolds;
+  const Outcome o = wing::WingDensityUpdate(f, Text(txtChordlength[0]), altitude, &reynolds);
+  if (num::IsNumber(f.altitude)) W()[wp::WingAltitude] = altitude;
+  SetFlow(f);
+  if (!reynolds.ok()) Problem(reynolds.message);
+  else WingWarning();
+  if (!o.ok()) Problem(o.message);
+}
+
+void frmWingEstimator::GenerateReynoldsNumber() {
+  wing::FlowBoxes f = Flow();
+  const Outcome o = wing::GenerateReynoldsNumber(f, Text(txtChordlength[0]));
+  SetFlow(f);
+  if (!o.ok()) return Problem(o.message);
+  WingWarning();
+}
+
+void frmWingEstimator::cmdGetReFromSpeed_Click() {
+  wing::FlowBoxes f = Flow();
+  const Outcome o = wing::SpeedFromReynolds(f, Text(txtChordlength[0]));
+  SetFlow(f);
+  if (!o.ok()) Problem(o.message);
+}
+
+void frmWingEstimator::WingWarning() {
+  picWING1->Scale(0, 0, 10, -10);
+  picWING1->SetCurrentX(0);
+  picWING1->SetCurrentY(-1);
+  picWING1->Print("WARNING: Wing/data may not represent recent change.  ");
+  picWING1->SetCurrentX(0);
+  picWING1->SetCurrentY(-3);
+  picWING1->Print("Push BUILD/ANALYZE to update.");
+}
+
+void frmWingEstimator::txtReyN_Enter() {
+  double v = 0;
+  if (wing::ValidWingReynolds(Text(txtReyN), v)) {
+    W()[wp::WingReynolds] = v;
+    return;
+  }
+  Dlg().MsgBox(wing::kReynoldsRangeMessage);
+  txtReyN->setText(ToQ(W()(wp::WingReynolds).Str()));
+}
+
+void frmWingEstimator::txtAltitude_Enter() {
+  const std::string text = Text(txtAltitude);
+  if (wing::ValidWingAltitude(text)) {
+    cmdDensity_Click();
+  } else {
+    Dlg().MsgBox(wing::kAltitudeRangeMessage);
+  }
+  // An altitude outside the model's range is not kept.
+  if (wing::ValidWingAltitude(text)) W()[wp::WingAltitude] = text;
+  WingWarning();
+}
+
+void frmWingEstimator::txtVelocity_Change() {
+  if (loading_) return;
+  double v = 0;
+  if (num::TryNumber(Text(txtVelocity), v)) W()[wp::WingVelocity] = v;
+  WingWarning();
+}
+
+void frmWingEstimator::cmdReynoldsGet_Click() {
+  if (!TheApp().windows) return;
+  frmAtmosphere* a = Windows().Load<frmAtmosphere>();
+  if (a->Units() == atmos::UnitSystem::Feet) {
+    a->txtAltitude->setText(txtAltitude->text());
+    a->txtReferenceLength->setText(txtChordlength[0]->text());
+    a->txtVelocity->setText(txtVelocity->text());
+  } else {
+    auto metres = [](const QLineEdit* b) {
+      double v = 0;
+      return num::TryNumber(Text(b), v) ? ToQ(num::General(v * 0.3048)) : b->text();
+    };
+    a->txtAltitude->setText(metres(txtAltitude));
+    a->txtReferenceLength->setText(metres(txtChordlength[0]));
+    a->txtVelocity->setText(metres(txtVelocity));
+  }
+  a->btnSendReToWINGTOOL->show();
+  a->btnSendReSpeedToWINGTOOL->show();
+  a->HighlightReynolds();
+  a->sendToWing = [](const atmos::WingSendBack& back, bool withSpeed) {
+    if (!TheApp().windows) return;
+    Windows().Load<frmWingEstimator>()->ReceiveFromAtmosphere(back.altitude, back.reynolds, back.velocity,
+                                                              withSpeed);
+  };
+  a->cmdAtmosphere_Click();
+  a->Show();
+  WingWarning();
+}
+
+void frmWingEstimator::ReceiveFromAtmosphere(const std::string& altitude, const std::string& reynolds,
+                                             const std::string& velocity, bool withSpeed) {
+  txtAltitude->setText(ToQ(altitude));
+  cmdDensity_Click();
+  txtReyN->setText(ToQ(reynolds));
+  if (withSpeed) {
+    txtVelocity->setText(ToQ(velocity));
+    double v = 0;
+    if (num::TryNumber(velocity, v)) W()[wp::WingVelocity] = v;
+  }
+  double re = 0;
+  if (num::TryNumber(Text(txtReyN), re)) W()[wp::WingReynolds] = re;
+}
+
+void frmWingEstimator::cmdReynoldsGSendVWT_Click() {
+  if (!TheApp().windows) return;
+  frmWindTunnel* t = Windows().Load<frmWindTunnel>();
+  t->txtReyN->setText(txtReyN->text());
+  t->txtMACH->setText(MachBox->text());
+  T()[tp::ReynoldsNumber] = Text(txtReyN);
+  T()[tp::MachNumber] = Text(MachBox);
+}
+
+// ---- small inputs --------------------------------------------------------------------------
+
+namespace {
+// A stepper box read as a number; the window's message when it holds none.
+bool StepValue(const QLineEdit* box, double& v) {
+  if (num::TryNumber(Text(box), v)) return true;
+  Dlg().MsgBox(wing::kPlanformMessage, platform::Buttons::OK, platform::kMessageTitle, platform::Icon::Critical);
+  return false;
+}
+}  // namespace
+
+void frmWingEstimator::StepAOA(int direction) {
+  double v = 0;
+  if (!StepValue(txtAOA, v)) return;
+  if (direction > 0 ? v <= 9 : v >= -9) {
+    v += direction;
+    txtAOA->setText(ToQ(num::Format(v, "#0.000")));
+    W()[wp::WingRootAngle] = v;
+  }
+  WingWarning();
+}
+
+void frmWingEstimator::btnZEROaoa_Click() {
+  txtAOA->setText(QStringLiteral("0.000"));
+  W()[wp::WingRootAngle] = 0;
+  WingWarning();
+}
+
+void frmWingEstimator::txtAOA_Enter() {
+  double v = 0;
+  if (num::TryNumber(Text(txtAOA), v) && v >= -10 && v <= 10) {
+    W()[wp::WingRootAngle] = v;
+    txtAOA->setText(ToQ(num::Format(v, "#0.000")));
+  } else {
+    Dlg().MsgBox(kAngleMessage);
+    txtAOA->setText(QStringLiteral("0.00"));
+  }
+  WingWarning();
+}
+
+void frmWingEstimator::StepTE(int direction) {
+  double v = 0;
+  if (!StepValue(txtTEthickness, v)) return;
+  if (direction > 0 || v > 0) {
+    v += 0.05 * direction;
+    txtTEthickness->setText(ToQ(num::Format(v, "#0.00")));
+    T()[tp::TrailingEdgeThickness] = num::ToNumber(Text(txtTEthickness));
+  }
+  WingWarning();
+}
+
+void frmWingEstimator::StepNOP(int direction) {
+  double v = 0;
+  if (!StepValue(txtWingNOP, v)) return;
+  if (direction > 0 ? v < 299 : v > 21) {
+    txtWingNOP->setText(ToQ(num::General(v + 4 * direction)));
+    W()[wp::WingPointCount] = Text(txtWingNOP);
+  }
+  WingWarning();
+}
+
+void frmWingEstimator::StepSpans(int direction) {
+  double v = 0;
+  if (!StepValue(txtSliceCount, v)) return;
+  // A section count below 0 means nothing, and the exports' grids grow with it.
+  if (direction > 0 ? v >= kMaxSections : v <= 0) return;
+  txtSliceCount->setText(ToQ(num::General(v + direction)));
+  W()[wp::SectionsBetweenAirfoils] = Text(txtSliceCount);
+}
+
+void frmWingEstimator::cmdSolve_Click() {
+  if (!StoreWing(false)) return;
+  UpdateParms();
+  if (BuildAndAnalyze()) BuildAndAnalyze()(*this);
+}
+
+// ---- registration --------------------------------------------------------------------------
+
+void OpenWingTool(int tab) {
+  if (!TheApp().windows) return;
+  frmWingEstimator* w = Windows().Load<frmWingEstimator>();
+  w->Show();
+  w->setFocus();
+  if (tab >= 0) w->SSTab1->setCurrentIndex(tab);
+}
+
+void RegisterWingWindows() {
+  ui::WindowCommand c;
+  c.open = [] { OpenWingTool(-1); };
+  c.close = [] {
+    if (TheApp().windows) Windows().Unload<frmWingEstimator>();
+    return true;
+  };
+  TheApp().toolWindows.Register(frmWingEstimator::kName, c);
+}
+
+void StoreOpenWing() {
+  if (!TheApp().windows) return;
+  if (frmWingEstimator* w = Windows().Find<frmWingEstimator>()) w->StoreWing(false);
+}
+
+}  // namespace qw

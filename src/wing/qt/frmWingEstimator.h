@@ -1,0 +1,127 @@
+#pragma once
+// The wing tool's window: seven tabs, six station rows, the flow conditions and the planform
+// figures. The window keeps the wing in its controls and exchanges them with the wing settings
+// when it opens and closes (and at program exit); the computations are those of wing/planform.h
+// and wing/flow.h, the window only translating its boxes.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "wing/flow.h"
+#include "wing/planform.h"
+#include "ui/mdichild.h"
+#include "ui/picturebox.h"
+
+namespace qw {
+
+class frmWingEstimator : public ui::MdiChild {
+  Q_OBJECT
+ public:
+  static constexpr const char* kName = "frmWingEstimator";
+  static constexpr int kStations = kWingStationCount;
+  frmWingEstimator();
+
+  void Form_Load() override;
+  void cmdClose_Click();
+  // Stores W1..W49 (and, when closing, W50 := 0 and the stall inputs T32, T33) as the Close
+  // button does; false, with the window's message, when a box holds no number.
+  bool StoreWing(bool closing);
+  void UpdateAirfoilLists();
+
+  // The station rows as the computations read them.
+  wing::StationRows Rows() const;
+  void UpdateParms();
+  void cmdButtlineEvenly_Click();
+  void cmdChordEvenly_Click();
+  void cmdIncidenceEvenly_Click();
+  void cmbSweepOptions_Click(int index);
+  void chkAirfoil_Click(int k);
+  void StationBox_Change();
+
+  void cmdDensity_Click();
+  void GenerateReynoldsNumber();
+  void cmdGetReFromSpeed_Click();
+  void WingWarning();
+  void cmdReynoldsGet_Click();
+  void cmdReynoldsGSendVWT_Click();
+  void txtReyN_Enter();
+  void txtAltitude_Enter();
+  void txtVelocity_Change();
+  // What the atmosphere window sends back.
+  void ReceiveFromAtmosphere(const std::string& altitude, const std::string& reynolds,
+                             const std::string& velocity, bool withSpeed);
+
+  void StepAOA(int direction);
+  void btnZEROaoa_Click();
+  void txtAOA_Enter();
+  void StepTE(int direction);
+  void StepNOP(int direction);
+  void StepSpans(int direction);
+
+  // BUILD / ANALYZE: stores the wing, then the analysis (filled by the analysis).
+  void cmdSolve_Click();
+  static std::function<void(frmWingEstimator&)>& BuildAndAnalyze();
+
+  QTabWidget* SSTab1;
+  ui::PictureBox* picWING1;
+  QPushButton *cmdSolve2, *txtHelp, *cmdClose;
+  QLineEdit* txtWingName;
+  // Tab 0.
+  QLineEdit *txtAltitude, *Density, *Temperature, *Pressure, *DynamicP, *txtSOS, *Viscosity;
+  QLineEdit *txtReyN, *txtVelocity, *MachBox;
+  QPushButton *cmdDensity, *cmdReynoldsGet, *cmdReynoldsGet2, *cmdReynoldsGSendVWT, *cmdGetReFromSpeed;
+  // Tab 1.
+  std::array<QCheckBox*, kStations> chkAirfoil{};
+  std::array<QComboBox*, kStations> cmbChosenAirfoil{};
+  std::array<QLineEdit*, kStations> txtButtline{}, txtChordlength{}, txtIncidence{}, txtQuarterChordOffset{};
+  QPushButton *cmdButtlineEvenly, *cmdChordEvenly, *cmdIncidenceEvenly;
+  QComboBox* cmbSweepOptions;
+  QLineEdit *txtDihedral, *txtWingArea, *txtWingSpan, *txtAR, *txtTaper, *txtSweepAngle, *txtMAC_C, *txtMAC_Y;
+  QLineEdit* txtTEthickness;
+  QToolButton *TEup, *TEdown;
+  // Tab 2.
+  QPushButton *cmdSOLVE, *btnZEROaoa;
+  QCheckBox* chk3DFLOW;
+  QLineEdit *txtOswald, *txtAOA;
+  QToolButton *cmdAOAup, *cmdAOAdown;
+  QRadioButton *optMRC1, *optMRC2, *optMRC3;
+  // Tab 3.
+  QLineEdit *txtVehicleWeight, *txtCLMAX;
+  // Tab 4.
+  QLineEdit *txtFilenameGRIDGEN, *txtFilenameCMARC, *txtFilenameSLICE, *txtSliceCount, *txtWingNOP,
+      *txtButtlineLocation;
+  QToolButton *cmdWINGspans_UP, *cmdWINGspans_DOWN, *cmdWINGnop_UP, *cmdWINGnop_DOWN;
+  // Tab 6.
+  QLineEdit* txtImportFilename;
+  QCheckBox* chkIMPORTING;
+
+ private:
+  void BuildFlowTab(QWidget* tab);
+  void BuildLayoutTab(QWidget* tab);
+  void BuildOtherTabs();
+  void Restore();
+  void ShowRow(int k, bool on);
+  void FillChooser(int k);
+  wing::FlowBoxes Flow() const;
+  void SetFlow(const wing::FlowBoxes& f);
+  void Problem(const std::string& text);
+  bool loading_ = false;
+};
+
+// Registers the wing window with the main window's tool commands.
+void RegisterWingWindows();
+// Opens the wing window (loading it when it is not) and selects a tab (-1: the current one).
+void OpenWingTool(int tab);
+// At program exit: the open wing window stores its controls as its Close does.
+void StoreOpenWing();
+
+}  // namespace qw

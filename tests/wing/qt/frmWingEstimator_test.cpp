@@ -1,0 +1,174 @@
+// The wing tool's window: opening with the default wing, the station rows, the flow
+// conditions and the settings it leaves for the next start.
+#include <QAction>
+#include <gtest/gtest.h>
+
+#include "atmosphere/qt/frmAtmosphere.h"
+#include "settings/settings_file.h"
+#include "support/test_app.h"
+#include "tunnel/solver/qt/frmWindTunnel.h"
+#include "ui/window_registry.h"
+#include "wing/qt/frmWingEstimator.h"
+
+using namespace qw;
+
+namespace {
+
+struct WingWindowTest : ::testing::Test {
+  ui::TestApp t{"wingwin"};
+  fMainForm* main = t.MakeMainForm();
+  int analyses = 0;
+  void SetUp() override {
+    frmWingEstimator::BuildAndAnalyze() = [this](frmWingEstimator&) { ++analyses; };
+  }
+  void TearDown() override { frmWingEstimator::BuildAndAnalyze() = nullptr; }
+  frmWingEstimator* Open(const char* item = "mnuSpanSmithMain") {
+    main->Menu(QString::fromLatin1(item))->trigger();
+    return Windows().Find<frmWingEstimator>();
+  }
+};
+
+}  // namespace
+
+TEST_F(WingWindowTest, OpensAtItsPlaceWithTheDefaultWing) {
+  frmWingEstimator* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->IsShown());
+  EXPECT_NEAR(w->Left(), 200, 15);
+  EXPECT_NEAR(w->Top(), 200, 15);
+  EXPECT_TRUE(t.ws.WingParams()(wp::WingToolOpen).Is(1.0));
+  EXPECT_EQ(analyses, 1);
+  EXPECT_EQ(t.dialogs.MessageCount(), 0);
+  EXPECT_EQ(t.ws.wing.WingStationLast, 2);
+  EXPECT_EQ(w->txtWingArea->text(), QString("176.60"));
+  EXPECT_EQ(w->txtWingSpan->text(), QString("36.00"));
+  EXPECT_EQ(w->txtAR->text(), QString("7.34"));
+  EXPECT_EQ(w->txtTaper->text(), QString("0.70"));
+  EXPECT_EQ(w->txtMAC_Y->text(), QString("8.47"));
+  EXPECT_EQ(w->txtMAC_C->text(), QString("4.95"));
+  EXPECT_EQ(w->Density->text(), QString("0.002377"));
+  EXPECT_EQ(w->txtReyN->text(), QString("7044403"));
+  EXPECT_EQ(w->txtVelocity->text(), QString("207.8"));
+  for (int k = 3; k < frmWingEstimator::kStations; ++k) {
+    EXPECT_TRUE(w->txtButtline[k]->isHidden());
+    EXPECT_FALSE(w->cmbChosenAirfoil[k]->isEnabled());
+  }
+  const ViewRect v = t.ws.view.Get(viewrow::Wing);
+  EXPECT_NEAR(v.right, 18.9, 1e-5);
+  EXPECT_NEAR(v.top, 18.9 / 1.618, 1e-5);
+  // Tab choices of the other menu items.
+  Open("mnuWingImportExport");
+  EXPECT_EQ(w->SSTab1->currentIndex(), 6);
+  Open("mnuSpanSmithMain");
+  EXPECT_EQ(w->SSTab1->currentIndex(), 6);
+}
+
+TEST_F(WingWindowTest, ARowSwitchedOnOrOffRepacksTheStations) {
+  frmWingEstimator* w = Open();
+  w->chkAirfoil[4]->click();
+  EXPECT_FALSE(w->txtButtline[4]->isHidden());
+  EXPECT_EQ(t.ws.wing.WingStationLast, 3);
+  EXPECT_FLOAT_EQ(t.ws.wing.WingStations(3, wcol::Buttline), 40.0f);
+  EXPECT_FLOAT_EQ(t.ws.wing.WingStations(2, wcol::Buttline), 18.0f);
+  w->chkAirfoil[2]->click();
+  EXPECT_EQ(t.ws.wing.WingStationLast, 2);
+  EXPECT_FLOAT_EQ(t.ws.wing.WingStations(2, wcol::Buttline), 40.0f);
+  EXPECT_TRUE(w->txtButtline[2]->isHidden());
+}
+
+TEST_F(WingWindowTest, LayoutButtonsAndBadBoxes) {
+  frmWingEstimator* w = Open();
+  w->cmdButtlineEvenly->click();
+  EXPECT_EQ(w->txtButtline[1]->text(), QString("9.00"));
+  EXPECT_EQ(w->txtButtline[2]->text(), QString("18.00"));
+  w->cmbSweepOptions->activated(2);
+  EXPECT_EQ(w->txtQuarterChordOffset[2]->text(), QString("-1.19"));
+  EXPECT_EQ(w->txtSweepAngle->text(), QString("-3.78"));
+  EXPECT_EQ(analyses, 2);
+  w->txtChordlength[2]->setText("");
+  w->cmdChordEvenly->click();
+  EXPECT_TRUE(t.dialogs.WasAsked(wing::kPlanformMessage));
+  w->txtAOA->setText("abc");
+  w->cmdAOAup->click();
+  EXPECT_EQ(w->txtAOA->text(), QString("abc"));
+  w->txtAOA->setText("15");
+  w->txtAOA_Enter();
+  EXPECT_EQ(w->txtAOA->text(), QString("0.00"));
+  // Section counts stay within bounds.
+  w->txtSliceCount->setText("0");
+  w->cmdWINGspans_DOWN->click();
+  EXPECT_EQ(w->txtSliceCount->text(), QString("0"));
+}
+
+TEST_F(WingWindowTest, AltitudeEntryAndAtmosphereSendBack) {
+  frmWingEstimator* w = Open();
+  w->txtAltitude->setText("400000");
+  w->txtAltitude_Enter();
+  EXPECT_TRUE(t.dialogs.WasAsked(wing::kAltitudeRangeMessage));
+  EXPECT_NE(t.ws.WingParams()(wp::WingAltitude).Str(), "400000");
+
+  w->txtAltitude->setText("5000");
+  w->cmdReynoldsGet->click();
+  auto* a = Windows().Find<frmAtmosphere>();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->txtAltitude->text(), QString("5000"));
+  EXPECT_EQ(a->txtReferenceLength->text(), QString("5.33"));
+  EXPECT_FALSE(a->btnSendReSpeedToWINGTOOL->isHidden());
+  a->txtVelocity->setText("250");
+  a->cmdAtmosphere_Click();
+  const QString re = a->txtRN->text();
+  a->btnSendReSpeedToWINGTOOL->click();
+  ui::TestApp::Flush();
+  EXPECT_EQ(Windows().Find<frmAtmosphere>(), nullptr);
+  EXPECT_EQ(w->txtAltitude->text(), QString("5000"));
+  EXPECT_EQ(w->txtReyN->text().toDouble(), re.toDouble());
+  EXPECT_EQ(w->txtVelocity->text(), QString("250.0"));
+  EXPECT_TRUE(t.ws.WingParams()(wp::WingVelocity).Is(250.0));
+}
+
+TEST_F(WingWindowTest, TheWingIsSentToTheTunnel) {
+  frmWingEstimator* w = Open();
+  w->cmdReynoldsGSendVWT->click();
+  auto* tunnel = Windows().Find<frmWindTunnel>();
+  ASSERT_NE(tunnel, nullptr);
+  EXPECT_EQ(tunnel->txtReyN->text(), w->txtReyN->text());
+  EXPECT_EQ(t.ws.TunnelParams()(tp::ReynoldsNumber).Str(), w->txtReyN->text().toStdString());
+  EXPECT_EQ(t.ws.TunnelParams()(tp::MachNumber).Str(), w->MachBox->text().toStdString());
+}
+
+TEST_F(WingWindowTest, TheSettingsWrittenAtExitBringTheSameWingBack) {
+  frmWingEstimator* w = Open();
+  w->txtChordlength[2]->setText("4.25");
+  w->chkAirfoil[3]->click();
+  w->txtWingName->setText("Glider");
+  ASSERT_TRUE(main->PrepareToClose());
+  EXPECT_TRUE(t.ws.WingParams()(wp::WingToolOpen).Is(0.0));
+
+  SettingsStore read = t.ws.settings;
+  SetDefaultSettings(read);
+  ASSERT_TRUE(ReadSettingsFile(read).outcome.ok());
+  Windows().Unload<frmWingEstimator>();
+  ui::TestApp::Flush();
+  t.ws.settings.WingParams = read.WingParams;
+  w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->txtChordlength[2]->text().toDouble(), 4.25);
+  EXPECT_TRUE(w->chkAirfoil[3]->isChecked());
+  EXPECT_EQ(w->txtWingName->text(), QString("Glider"));
+  EXPECT_EQ(t.ws.wing.WingStationLast, 3);
+}
+
+TEST_F(WingWindowTest, CloseRefusesABoxWithoutANumber) {
+  frmWingEstimator* w = Open();
+  w->txtChordlength[0]->setText("");
+  w->cmdClose->click();
+  EXPECT_TRUE(t.dialogs.WasAsked(
+      "One of the values you entered is causing a problem.  Please be sure that none of the entry boxes is empty.."));
+  EXPECT_NE(Windows().Find<frmWingEstimator>(), nullptr);
+  EXPECT_TRUE(t.ws.WingParams()(wp::WingToolOpen).Is(1.0));
+  w->txtChordlength[0]->setText("5.5");
+  w->cmdClose->click();
+  ui::TestApp::Flush();
+  EXPECT_EQ(Windows().Find<frmWingEstimator>(), nullptr);
+  EXPECT_TRUE(t.ws.WingParams()(wp::StationChord).Is(5.5));
+}
