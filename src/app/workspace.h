@@ -7,6 +7,7 @@
 #include "settings/settings.h"
 #include "airfoils/store/stored_airfoils.h"
 #include "geometry/plotview.h"
+#include "import/import_pipeline.h"
 #include "tools/meanline_state.h"
 #include "tunnel/solver/tunnel_state.h"
 #include "wing/wing_state.h"
@@ -23,6 +24,7 @@ struct Workspace {
   BuilderState builders;
   MeanlineState meanline;
   WingState wing;
+  ImporterState importer;
 
   // Shortcuts to the four settings arrays, named as everywhere else.
   SettingsArray& GeneralSettings() { return settings.GeneralSettings; }

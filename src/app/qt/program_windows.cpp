@@ -9,6 +9,7 @@
 #include "app/qt/family_commands.h"
 #include "atmosphere/qt/frmAtmosphere.h"
 #include "tools/qt/tool_windows.h"
+#include "import/qt/frmIMPORT.h"
 #include "tunnel/solver/qt/tunnel_commands.h"
 #include "wing/qt/frmWingEstimator.h"
 
@@ -19,6 +20,7 @@ void RegisterProgramWindows() {
   RegisterNaca6Windows();
   RegisterBuilderWindows();
   RegisterStoredAirfoilWindow();
+  RegisterImportWindows();
   RegisterTunnelWindows();
   RegisterCadWindows();
   RegisterPrintWindow();
