@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QMdiArea>
 #include <QMenu>
@@ -25,6 +26,7 @@
 #include "output/qt/PrintFrm.h"
 #include "tools/qt/tool_windows.h"
 #include "wing/qt/frmWingEstimator.h"
+#include "output/qt/frmSave.h"
 #include "platform/qt/qt_platform.h"
 #include "ui/app.h"
 #include "ui/controls.h"
@@ -584,16 +586,26 @@ void fMainForm::mnuRhinoAirfoil_Click() {
 
 void fMainForm::mnuAirfoilS_Click() {
   TheApp().ws->GeneralSettings()[gs::SaveMenuUsed] = 1;
-  RefuseWithoutAirfoil("You have to create an airfoil before you can save one.");
+  OpenSaveDialog(-1);
 }
 
 // The preset saves leave SaveMenuUsed as it is.
-void fMainForm::mnuSaveDXF_Click() {
-  RefuseWithoutAirfoil("You have to create an airfoil before you can save one.");
-}
+void fMainForm::mnuSaveDXF_Click() { OpenSaveDialog(kSaveDxf); }
+void fMainForm::mnuSaveVellum_Click() { OpenSaveDialog(kSaveVellum); }
 
-void fMainForm::mnuSaveVellum_Click() {
-  RefuseWithoutAirfoil("You have to create an airfoil before you can save one.");
+void fMainForm::OpenSaveDialog(int presetFormat) {
+  // Loaded before the test: a refusal leaves it loaded and hidden.
+  frmSave* save = windows_.Load<frmSave>();
+  save->SetCaption(QString::fromLatin1(frmSave::kMenuCaption));
+  if (RefuseWithoutAirfoil("You have to create an airfoil before you can save one.")) return;
+  save->Show();
+  if (presetFormat < 0) return;
+  QPointer<frmSave> alive(save);
+  QCoreApplication::processEvents();
+  if (!alive) return;
+  save->cmbSaveFormat->setCurrentIndex(presetFormat);
+  QCoreApplication::processEvents();
+  if (alive) save->cmbSaveFormat_Click();
 }
 
 void fMainForm::mnuPrintAirfoil_Click() {

@@ -94,6 +94,9 @@ class fMainForm : public QMainWindow {
   void mnuAirfoilS_Click();
   void mnuSaveDXF_Click();
   void mnuSaveVellum_Click();
+  // Loads the save dialog, refuses without an airfoil, shows it; a preset format (>= 0) is
+  // then selected and its extension put on the file name.
+  void OpenSaveDialog(int presetFormat);
   void mnuPrintAirfoil_Click();
 
   // The airfoil picture on the clipboard, with a pen 3 (thick) or 1 (thin) pixels wide.

@@ -1,0 +1,126 @@
+#include "output/qt/frmSave.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <filesystem>
+
+#include "ui/app.h"
+#include "ui/controls.h"
+#include "ui/file_family_window.h"
+#include "ui/twips.h"
+#include "ui/window_registry.h"
+
+namespace qw {
+
+namespace {
+
+void Bold(QWidget* w) {
+  QFont f = w->font();
+  f.setBold(true);
+  w->setFont(f);
+}
+
+QGroupBox* BoldFrame(QWidget* parent, const char* name, const char* caption, double l, double t, double w,
+                     double h) {
+  QGroupBox* f = ui::MakeFrame(parent, name, caption, l, t, w, h);
+  Bold(f);
+  return f;
+}
+
+// The family window of a type code, when it is loaded and describes a file.
+std::string FileDescriptionOf(const char* typeCode) {
+  if (!TheApp().windows) return {};
+  const std::string name = TheApp().familyWindows.WindowName(typeCode);
+  auto* w = dynamic_cast<ui::FileFamilyWindow*>(TheApp().windows->Find(QString::fromStdString(name)));
+  return w ? w->FileDescription() : std::string();
+}
+
+}  // namespace
+
+SaveTitleBoxes CurrentSaveTitleBoxes() {
+  SaveTitleBoxes b;
+  b.importInfo = FileDescriptionOf("IMP");
+  b.mixDescription = FileDescriptionOf("MNM");
+  return b;
+}
+
+frmSave::frmSave() : MdiChild(kName) {
+  setWindowTitle(QString::fromLatin1(kCaption));
+  fixedBorder = true;
+  minButton = false;
+  maxButton = false;
+  resize(ui::TwipsToPx(6210), ui::TwipsToPx(3675));
+
+  Frame5 = BoldFrame(this, "Frame5", "Select Format", 234, 117, 5746, 715);
+  cmbSaveFormat = ui::Make<QComboBox>(Frame5, "cmbSaveFormat", 117, 234, 4225, 312);
+  cmdHelp = ui::MakeText<QPushButton>(Frame5, "cmdHelp", "Help", 4563, 234, 1066, 300);
+  Frame2 = BoldFrame(this, "Frame2", "Select Filename", 234, 1170, 5746, 702);
+  // The default name lies in the home folder, the base of the default paths of user files.
+  const std::string name =
+      (std::filesystem::path(WS().settings.InstallFolder) / "MyGreatAirfoil.dat").string();
+  txtFilename = ui::MakeText<QLineEdit>(Frame2, "txtFilename", name.c_str(), 117, 234, 4186, 285);
+  txtFilename->setAlignment(Qt::AlignCenter);
+  cmdBrowse = ui::MakeText<QPushButton>(Frame2, "cmdBrowse", "Browse", 4563, 234, 1066, 300);
+  Frame7 = BoldFrame(this, "Frame7", "Enter Chordlength", 234, 2160, 2236, 702);
+  txtChordlength = ui::MakeText<QLineEdit>(Frame7, "txtChordlength", "12.0", 117, 234, 1963, 285);
+  txtChordlength->setAlignment(Qt::AlignCenter);
+  cmdSave = ui::MakeText<QPushButton>(this, "cmdSave", "&Save", 3600, 2280, 1066, 598);
+  Bold(cmdSave);
+  cmdCancel = ui::MakeText<QPushButton>(this, "cmdCancel", "&Cancel", 4920, 2280, 1066, 598);
+  Label1 = ui::MakeText<QLabel>(this, "Label1",
+                                "NOTE: Gridgen users should request the custom Glyph script from Marrowgate "
+                                "Software.  This will automate the gridding around 2D airfoils.",
+                                120, 3120, 6015, 495);
+  Label1->setWordWrap(true);
+
+  connect(cmbSaveFormat, QOverload<int>::of(&QComboBox::activated), this, [this] { cmbSaveFormat_Click(); });
+  connect(cmdBrowse, &QPushButton::clicked, this, &frmSave::cmdBrowse_Click);
+  connect(cmdHelp, &QPushButton::clicked, this, &frmSave::cmdHelp_Click);
+  connect(cmdSave, &QPushButton::clicked, this, &frmSave::cmdSave_Click);
+  connect(cmdCancel, &QPushButton::clicked, this, &frmSave::cmdCancel_Click);
+}
+
+void frmSave::Form_Load() {
+  Move(45, 345);
+  for (const SaveFormat& f : kSaveFormats) cmbSaveFormat->addItem(QString::fromLatin1(f.caption));
+  cmbSaveFormat->setCurrentIndex(0);
+  cmbSaveFormat_Click();
+}
+
+void frmSave::cmbSaveFormat_Click() {
+  txtFilename->setText(QString::fromStdString(
+      SwapSaveExtension(txtFilename->text().toStdString(), cmbSaveFormat->currentIndex())));
+}
+
+void frmSave::cmdBrowse_Click() {
+  platform::FileRequest r;
+  r.filter = SaveFilterString();
+  r.initialFolder = WS().GeneralSettings()[gs::SaveFolder].Str();
+  const int k = cmbSaveFormat->currentIndex();
+  if (k >= 0) r.filterIndex = k + 1;
+  // The platform's save dialog asks before it lets an existing file be chosen.
+  const auto chosen = Dlg().SaveFile(r);
+  if (chosen && !chosen->empty()) txtFilename->setText(QString::fromStdString(*chosen));
+}
+
+void frmSave::cmdHelp_Click() { ShowHelpTopic("windows_save"); }
+
+void frmSave::cmdSave_Click() {
+  const std::string chord = txtChordlength->text().toStdString();
+  if (!chord.empty()) {
+    last_ = SaveAirfoilFile(chord, txtFilename->text().toStdString(), cmbSaveFormat->currentIndex(),
+                            WS().airfoil, WS().settings, CurrentSaveTitleBoxes());
+    if (!last_.ok())
+      Dlg().MsgBox(last_.message, platform::Buttons::OK, platform::kMessageTitle, platform::Icon::Critical);
+  }
+  Hide();
+}
+
+void frmSave::cmdCancel_Click() { Hide(); }
+
+}  // namespace qw
