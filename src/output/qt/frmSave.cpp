@@ -46,6 +46,8 @@ SaveTitleBoxes CurrentSaveTitleBoxes() {
   SaveTitleBoxes b;
   b.importInfo = FileDescriptionOf("IMP");
   b.mixDescription = FileDescriptionOf("MNM");
+  // The deformable airfoil's name box, as the workspace keeps it for its regenerations.
+  b.deformName = WS().builders.deform.Name;
   return b;
 }
 
