@@ -15,6 +15,7 @@
 #include <exception>
 #include <filesystem>
 #include <stdexcept>
+#include <type_traits>
 
 #include "airfoils/store/qt/frmMyAirfoils.h"
 #include "common/numtext.h"
@@ -52,19 +53,12 @@ frmGeometryProperties* Construction() {
   return TheApp().windows ? TheApp().windows->Load<frmGeometryProperties>() : nullptr;
 }
 
+// The pipeline's result boxes: grey, read-only, centred.
 QLineEdit* ResultBox(QWidget* parent, const char* name, const char* text, double l, double t, double w,
                      double h) {
-  auto* b = ui::MakeText<QLineEdit>(parent, name, text, l, t, w, h);
-  b->setReadOnly(true);
+  QLineEdit* b = ui::MakeValueBox(parent, name, text, l, t, w, h, true);
   b->setAlignment(Qt::AlignCenter);
-  b->setStyleSheet(QStringLiteral("background-color: #C0C0C0;"));
-  return b;
-}
-
-QToolButton* Arrow(QWidget* parent, const char* name, bool up, double l, double t) {
-  auto* b = ui::Make<QToolButton>(parent, name, l, t, 255, 195);
-  b->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
-  b->setFocusPolicy(Qt::NoFocus);
+  ui::SetBackground(b, ui::colour::kGreyC0);
   return b;
 }
 
@@ -149,21 +143,21 @@ frmIMPORT::frmIMPORT()
   // Files.
   Frame3 = ui::MakeFrame(this, "Frame3", "FILE OPERATIONS:", 120, 60, 4140, 2760);
   listImportFiles = ui::Make<ImportFileList>(Frame3, "listImportFiles", 120, 300, 3900, 1800);
-  btnGetArchiveLocation = ui::MakeText<QPushButton>(Frame3, "btnGetArchiveLocation", "Browse Files...",
+  btnGetArchiveLocation = ui::MakeButton(Frame3, "btnGetArchiveLocation", "Browse Files...",
                                                     120, 2190, 1890, 420);
-  btnShowContents = ui::MakeText<QPushButton>(Frame3, "btnShowContents", "View File Contents", 2130,
+  btnShowContents = ui::MakeButton(Frame3, "btnShowContents", "View File Contents", 2130,
                                               2190, 1890, 420);
 
   // Spline options, Restore View and Help below the files.
-  Frame4 = ui::MakeFrame(this, "Frame4", "Spline Options", 120, 2880, 2820, 1560);
-  optionNoSpline = ui::MakeText<QRadioButton>(Frame4, "optionNoSpline", "Use Raw Points", 120, 270, 2580, 270);
-  optionSpline = ui::MakeText<QRadioButton>(Frame4, "optionSpline", "Use R-Spline", 120, 570, 2580, 270);
-  optionSplineOLD = ui::MakeText<QRadioButton>(Frame4, "optionSplineOLD", "Use Alt-Spline", 120, 870, 2580, 270);
-  optNOSE = ui::MakeText<QCheckBox>(Frame4, "optNOSE", "Alt Nose", 360, 1170, 2340, 270);
+  Frame4 = ui::MakeFrame(this, "Frame4", "Spline Options", 120, 2880, 2760, 1560);
+  optionNoSpline = ui::MakeOption(Frame4, "optionNoSpline", "Use Raw Points", 120, 270, 2580, 270);
+  optionSpline = ui::MakeOption(Frame4, "optionSpline", "Use R-Spline", 120, 570, 2580, 270);
+  optionSplineOLD = ui::MakeOption(Frame4, "optionSplineOLD", "Use Alt-Spline", 120, 870, 2580, 270);
+  optNOSE = ui::MakeCheck(Frame4, "optNOSE", "Alt Nose", 360, 1170, 2340, 270);
   optionSpline->setChecked(true);
-  btnRestoreView = ui::MakeText<QPushButton>(this, "btnRestoreView", "Restore View", 3060, 2970, 1200, 600);
-  btnRestoreView->setStyleSheet(QStringLiteral("background-color: #C0FFFF;"));
-  btnHelp = ui::MakeText<QPushButton>(this, "btnHelp", "Help", 3060, 3780, 1200, 420);
+  btnRestoreView = ui::MakeButton(this, "btnRestoreView", "Restore View", 2970, 2970, 1380, 600);
+  ui::SetBackground(btnRestoreView, ui::colour::kLightCyan);
+  btnHelp = ui::MakeButton(this, "btnHelp", "Help", 2970, 3780, 1380, 420);
 
   // Notes, the two tabs and the error summary at the right.
   constexpr double kRight = 4380, kRightWidth = 4065;
@@ -179,35 +173,35 @@ frmIMPORT::frmIMPORT()
   SSTab1->addTab(props, QStringLiteral("File Properties"));
   SSTab1->addTab(fixes, QStringLiteral("Import Fixes"));
 
-  ui::MakeText<QLabel>(props, "Label1", "Raw Chordlength:", 120, 120, 2040, 270);
+  ui::MakeLabel(props, "Label1", "Raw Chordlength:", 120, 120, 2040, 270);
   txtChord = ResultBox(props, "txtChord", "0.0", 2280, 90, 1320, 300);
-  ui::MakeText<QLabel>(props, "Label2", "Raw Percent Thickness:", 120, 480, 2160, 270);
+  ui::MakeLabel(props, "Label2", "Raw Percent Thickness:", 120, 480, 2160, 270);
   txtThickness = ResultBox(props, "txtThickness", "0.0", 2280, 450, 1320, 300);
-  ui::MakeText<QLabel>(props, "Label3", "Number Of Points", 120, 840, 3480, 240);
-  ui::MakeText<QLabel>(props, "Label4", "Upper", 120, 1080, 1080, 240);
-  ui::MakeText<QLabel>(props, "Label5", "Lower", 1320, 1080, 1080, 240);
-  ui::MakeText<QLabel>(props, "Label8", "Total", 2520, 1080, 1080, 240);
+  ui::MakeLabel(props, "Label3", "Number Of Points", 120, 840, 3480, 240);
+  ui::MakeLabel(props, "Label4", "Upper", 120, 1080, 1080, 240);
+  ui::MakeLabel(props, "Label5", "Lower", 1320, 1080, 1080, 240);
+  ui::MakeLabel(props, "Label8", "Total", 2520, 1080, 1080, 240);
   txtUpper = ResultBox(props, "txtUpper", "0000", 120, 1320, 1080, 300);
   txtLower = ResultBox(props, "txtLower", "0000", 1320, 1320, 1080, 300);
   txtNOP = ResultBox(props, "txtNOP", "0000", 2520, 1320, 1080, 300);
-  chkThickness = ui::MakeText<QCheckBox>(props, "chkThickness", "Force Thickness?", 120, 1740, 2040, 300);
-  txtNewThickness = ui::MakeText<QLineEdit>(props, "txtNewThickness", "12.0", 2280, 1710, 840, 300);
+  chkThickness = ui::MakeCheck(props, "chkThickness", "Force Thickness?", 120, 1740, 2040, 300);
+  txtNewThickness = ui::MakeValueBox(props, "txtNewThickness", "12.0", 2280, 1710, 840, 300);
   txtNewThickness->setMaxLength(5);
   txtNewThickness->setAlignment(Qt::AlignCenter);
-  btnThicknessUP = Arrow(props, "btnThicknessUP", true, 3180, 1665);
-  btnThicknessDOWN = Arrow(props, "btnThicknessDOWN", false, 3180, 1860);
+  btnThicknessUP = ui::MakeArrow(props, "btnThicknessUP", true, 3180, 1665, 255, 195);
+  btnThicknessDOWN = ui::MakeArrow(props, "btnThicknessDOWN", false, 3180, 1860, 255, 195);
   for (QWidget* w : {static_cast<QWidget*>(txtNewThickness), static_cast<QWidget*>(btnThicknessUP),
                      static_cast<QWidget*>(btnThicknessDOWN)})
     w->setEnabled(false);
 
   Frame2 = ui::MakeFrame(fixes, "Frame2", "Sort Methods", 120, 60, 3720, 1200);
-  optFuzzyAutoSort = ui::MakeText<QRadioButton>(Frame2, "optFuzzyAutoSort", "Fuzzy Sort (DXF)", 120, 270, 3480, 270);
-  optUpDownSimple = ui::MakeText<QRadioButton>(Frame2, "optUpDownSimple", "Up/Down Simple", 120, 570, 3480, 270);
-  optNoSort = ui::MakeText<QRadioButton>(Frame2, "optNoSort", "No Sort", 120, 870, 3480, 270);
+  optFuzzyAutoSort = ui::MakeOption(Frame2, "optFuzzyAutoSort", "Fuzzy Sort (DXF)", 120, 270, 3480, 270);
+  optUpDownSimple = ui::MakeOption(Frame2, "optUpDownSimple", "Up/Down Simple", 120, 570, 3480, 270);
+  optNoSort = ui::MakeOption(Frame2, "optNoSort", "No Sort", 120, 870, 3480, 270);
   optNoSort->setChecked(true);
-  chkRotate = ui::MakeText<QCheckBox>(fixes, "chkRotate", "Rotate Chordline Flat", 120, 1380, 3720, 300);
+  chkRotate = ui::MakeCheck(fixes, "chkRotate", "Rotate Chordline Flat", 120, 1380, 3720, 300);
   chkRotate->setChecked(true);
-  chkShiftLE = ui::MakeText<QCheckBox>(fixes, "chkShiftLE", "Auto Shift Leading Edge", 120, 1740, 3720, 300);
+  chkShiftLE = ui::MakeCheck(fixes, "chkShiftLE", "Auto Shift Leading Edge", 120, 1740, 3720, 300);
   chkShiftLE->setChecked(true);
 
   Frame5 = ui::MakeFrame(this, "Frame5", "File Error Summary", kRight, 3660, kRightWidth, 780);
@@ -219,11 +213,11 @@ frmIMPORT::frmIMPORT()
   Picture1 = ui::Make<ui::PictureBox>(this, "Picture1", 120, 4560, 8325, 5175);
   Picture1->SetBackColor(Qt::white);
   Picture1->SetToolTipText(QStringLiteral("Drag Box To Zoom In/Right Mouse To Delete Point"));
-  lblZOOM_DELETE = ui::MakeText<QLabel>(this, "lblZOOM_DELETE", "-> Drag A Box With Left Mouse to ZOOM In",
+  lblZOOM_DELETE = ui::MakeLabel(this, "lblZOOM_DELETE", "-> Drag A Box With Left Mouse to ZOOM In",
                                         120, 9810, 4140, 240);
-  Label6 = ui::MakeText<QLabel>(this, "Label6", "-> Hold SHIFT And Drag Left Mouse to PAN", kRight, 9810,
+  Label6 = ui::MakeLabel(this, "Label6", "-> Hold SHIFT And Drag Left Mouse to PAN", kRight, 9810,
                                 kRightWidth, 240);
-  Label7 = ui::MakeText<QLabel>(this, "Label7", "-> RIGHT-CLICK Mouse To DELETE Point", 120, 10080, 4140, 240);
+  Label7 = ui::MakeLabel(this, "Label7", "-> RIGHT-CLICK Mouse To DELETE Point", 120, 10080, 4140, 240);
 
   // Handlers.
   connect(listImportFiles, &QListWidget::currentRowChanged, this, [this](int row) {

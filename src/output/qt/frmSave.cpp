@@ -19,19 +19,6 @@ namespace qw {
 
 namespace {
 
-void Bold(QWidget* w) {
-  QFont f = w->font();
-  f.setBold(true);
-  w->setFont(f);
-}
-
-QGroupBox* BoldFrame(QWidget* parent, const char* name, const char* caption, double l, double t, double w,
-                     double h) {
-  QGroupBox* f = ui::MakeFrame(parent, name, caption, l, t, w, h);
-  Bold(f);
-  return f;
-}
-
 // The family window of a type code, when it is loaded and describes a file.
 std::string FileDescriptionOf(const char* typeCode) {
   if (!TheApp().windows) return {};
@@ -58,23 +45,24 @@ frmSave::frmSave() : MdiChild(kName) {
   maxButton = false;
   resize(ui::TwipsToPx(6210), ui::TwipsToPx(3675));
 
-  Frame5 = BoldFrame(this, "Frame5", "Select Format", 234, 117, 5746, 715);
+  Frame5 = ui::MakeBoldFrame(this, "Frame5", "Select Format", 234, 117, 5746, 715);
   cmbSaveFormat = ui::Make<QComboBox>(Frame5, "cmbSaveFormat", 117, 234, 4225, 312);
-  cmdHelp = ui::MakeText<QPushButton>(Frame5, "cmdHelp", "Help", 4563, 234, 1066, 300);
-  Frame2 = BoldFrame(this, "Frame2", "Select Filename", 234, 1170, 5746, 702);
+  cmdHelp = ui::MakeButton(Frame5, "cmdHelp", "Help", 4563, 234, 1066, 300);
+  Frame2 = ui::MakeBoldFrame(this, "Frame2", "Select Filename", 234, 1170, 5746, 702);
   // The default name lies in the home folder, the base of the default paths of user files.
   const std::string name =
       (std::filesystem::path(WS().settings.InstallFolder) / "MyGreatAirfoil.dat").string();
-  txtFilename = ui::MakeText<QLineEdit>(Frame2, "txtFilename", name.c_str(), 117, 234, 4186, 285);
+  txtFilename = ui::MakeValueBox(Frame2, "txtFilename", "", 117, 234, 4186, 285);
+  txtFilename->setText(QString::fromStdString(name));
   txtFilename->setAlignment(Qt::AlignCenter);
-  cmdBrowse = ui::MakeText<QPushButton>(Frame2, "cmdBrowse", "Browse", 4563, 234, 1066, 300);
-  Frame7 = BoldFrame(this, "Frame7", "Enter Chordlength", 234, 2160, 2236, 702);
-  txtChordlength = ui::MakeText<QLineEdit>(Frame7, "txtChordlength", "12.0", 117, 234, 1963, 285);
+  cmdBrowse = ui::MakeButton(Frame2, "cmdBrowse", "Browse", 4563, 234, 1066, 300);
+  Frame7 = ui::MakeBoldFrame(this, "Frame7", "Enter Chordlength", 234, 2160, 2236, 702);
+  txtChordlength = ui::MakeValueBox(Frame7, "txtChordlength", "12.0", 117, 234, 1963, 285);
   txtChordlength->setAlignment(Qt::AlignCenter);
-  cmdSave = ui::MakeText<QPushButton>(this, "cmdSave", "&Save", 3600, 2280, 1066, 598);
-  Bold(cmdSave);
-  cmdCancel = ui::MakeText<QPushButton>(this, "cmdCancel", "&Cancel", 4920, 2280, 1066, 598);
-  Label1 = ui::MakeText<QLabel>(this, "Label1",
+  cmdSave = ui::MakeButton(this, "cmdSave", "&Save", 3600, 2280, 1066, 598);
+  ui::SetFont(cmdSave, 0, true);
+  cmdCancel = ui::MakeButton(this, "cmdCancel", "&Cancel", 4920, 2280, 1066, 598);
+  Label1 = ui::MakeLabel(this, "Label1",
                                 "NOTE: Gridgen users should request the custom Glyph script from Marrowgate "
                                 "Software.  This will automate the gridding around 2D airfoils.",
                                 120, 3120, 6015, 495);

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "import/qt/captions_fit.h"
 #include "settings/qt/frmGeometryProperties.h"
 #include "support/test_app.h"
 #include "ui/picturebox.h"
@@ -59,6 +60,7 @@ TEST_F(ImporterWindowTest, LoadListsTheFolderReadsTheFirstFileAndRestoresTheOpti
   AP()[ap::ForcedThickness] = 14.5;
   frmIMPORT* w = Load();
   EXPECT_EQ(w->windowTitle(), QString("DAT, QW  &  DXF  Airfoil File Importer"));
+  test::ExpectCaptionsFit(w);
   ASSERT_EQ(w->listImportFiles->count(), 2);  // *.dat;*.qw;*.dxf, sorted without regard to case
   EXPECT_EQ(w->listImportFiles->FileName(), "NACA0012_blunt.dat");
   EXPECT_TRUE(w->optUpDownSimple->isChecked());

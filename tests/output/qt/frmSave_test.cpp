@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "import/qt/captions_fit.h"
 #include "support/test_app.h"
 
 using namespace qw;
@@ -62,6 +63,7 @@ TEST_F(SaveDialogTest, SaveCommandOpensTheDialogAndSavesInTheChosenLayout) {
   ASSERT_TRUE(w);
   EXPECT_TRUE(w->IsShown());
   EXPECT_EQ(w->Caption(), QString("Save Airfoil Coordinates As..."));
+  test::ExpectCaptionsFit(w);
   EXPECT_EQ(w->cmbSaveFormat->count(), 10);
   EXPECT_EQ(w->cmbSaveFormat->currentIndex(), 0);
   EXPECT_EQ(fs::path(Text(w->txtFilename)).filename(), "MyGreatAirfoil.DAT");
