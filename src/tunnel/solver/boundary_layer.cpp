@@ -8,6 +8,7 @@
 #include "common/constants.h"
 #include "common/numtext.h"
 #include "tunnel/solver/boundary_layer_laws.h"
+#include "tunnel/solver/solver_report.h"
 
 namespace qw {
 
@@ -15,6 +16,11 @@ namespace {
 
 // Thrown out of the shape-parameter search when the Cancel flag is seen.
 struct CancelRequest {};
+
+// Thrown when a surface has no positive speed gradient at its stagnation point to start from.
+struct StagnationRefusal {
+  int surface;
+};
 
 // One call of either solver. Working tables live on the stack (c_k <= kBLMaxThickness), so the
 // marches allocate nothing.
@@ -29,6 +35,8 @@ class Solver {
       Solve();
     } catch (const CancelRequest&) {
       res.outcome = Outcome::Cancel(Routine());
+    } catch (const StagnationRefusal& r) {
+      res.outcome = Refusal(Routine(), StagnationRefusalMessage(r.surface));
     } catch (const QwError& e) {
       res.outcome = Outcome::FromError(e, Routine());
       res.outcome.message = BoundaryLayerFailureMessage(e, legacy_);
@@ -133,6 +141,11 @@ class Solver {
       int c = c_[k];
       float* g = g_[k].data();
       g[0] = ToSingle(Div(-3.0 * u[0] + 4.0 * u[1] - u[2], 2.0 * s[1]));
+      // The three-point estimate turns negative where the speed rises fast away from the
+      // stagnation point (U2 > 4 U1: thin sections and ellipses at a few degrees); the
+      // two-point slope U1/s1 is then the gradient the start needs.
+      if (!(g[0] > 0.0f)) g[0] = ToSingle(Div(u[1] - u[0], s[1]));
+      if (!(g[0] > 0.0f)) throw StagnationRefusal{k};
       for (int j = 1; j < c; ++j)
         g[j] = ToSingle(Div(u[j + 1] - u[j - 1], static_cast<double>(s[j]) + s[j + 1]));
       g[c] = ToSingle(Div(3.0 * u[c] - 4.0 * u[c - 1] + u[c - 2], 2.0 * s[c]));
@@ -349,6 +362,13 @@ class Solver {
 };
 
 }  // namespace
+
+std::string StagnationRefusalMessage(int surface) {
+  return std::string("The boundary layer cannot start on the ") + (surface == 1 ? "upper" : "lower") +
+         " surface: the surface speed next to the stagnation point does not rise away from it, so "
+         "there is no positive velocity gradient to start the laminar layer from. Try another "
+         "angle of attack or a different point distribution.";
+}
 
 std::string BoundaryLayerFailureMessage(const QwError& e, bool legacy) {
   std::string m =

@@ -63,6 +63,10 @@ struct BoundaryLayerResult {
 inline constexpr const char* kBLProgressCaption = "Solving boundary layer equations....";
 inline constexpr const char* kTransitionForcedCaption = "Virtual Wind Tunnel:  Transition Forced!!!!!";
 
+// The refusal of a surface (1 upper, 2 lower) with no positive speed gradient at its
+// stagnation point.
+std::string StagnationRefusalMessage(int surface);
+
 // The failure box text of the default (legacy = false) or the legacy solver.
 std::string BoundaryLayerFailureMessage(const QwError& e, bool legacy);
 

@@ -38,18 +38,19 @@ void SectionForces(PanelState& p, const CoefficientOptions& o) {
   const double Cdp = CY * std::sin(alpha) + CX * std::cos(alpha);
   p.SectionCD = Finite(o.SkinFrictionDrag + std::fabs(Cdp) * std::sin(std::fabs(alpha)) + 0.0004);
 
-  // Without lift there is no centre of pressure; it stays undefined (shown blank).
-  p.CenterOfPressureDefined = false;
-  if (p.SectionCL != 0.0) {
-    const double cop = 100.0 * (ref - p.SectionCM / p.SectionCL);
-    if (std::isfinite(cop) && std::fabs(cop) <= 3.4e38) {
-      p.CenterOfPressure = static_cast<float>(cop);
-      p.CenterOfPressureDefined = true;
-    }
-  }
+  const std::optional<float> cop = CenterOfPressurePercent(ref, p.SectionCM, p.SectionCL);
+  p.CenterOfPressureDefined = cop.has_value();
+  if (cop) p.CenterOfPressure = *cop;
 }
 
 }  // namespace
+
+std::optional<float> CenterOfPressurePercent(double momentReference, double cm, double cl) {
+  if (!(std::fabs(cl) >= kCenterOfPressureMinLift)) return std::nullopt;
+  const double cop = 100.0 * (momentReference - cm / cl);
+  if (!std::isfinite(cop) || std::fabs(cop) > 3.4e38) return std::nullopt;
+  return static_cast<float>(cop);
+}
 
 Outcome CalcCoefficients(PanelState& p, const CoefficientOptions& o, bool clMaxDisabled,
                               const MaxLiftInputs& maxLift, RandomSource& random,

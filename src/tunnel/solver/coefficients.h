@@ -3,6 +3,7 @@
 // estimate that bends the linear lift near and past the stall.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/array.h"
@@ -51,6 +52,16 @@ struct CoefficientTexts {
   bool written = false;
   std::string txtCL, txtCD, txtCM, txtCOP;  // txtCOP blank when the centre is undefined
 };
+
+// Below this magnitude of the lift coefficient the centre of pressure is undefined and shown
+// blank: a symmetric section at 0 degrees leaves a lift of a few 1e-7 from rounding, whose
+// quotient CM/CL would put the centre anywhere along the chord. A real lift at the smallest
+// angle the tunnel takes (0.001 degrees) is about 1e-4.
+inline constexpr double kCenterOfPressureMinLift = 1e-5;
+
+// 100 (reference - CM / CL), percent of chord; empty where the lift is below the tolerance or
+// the quotient leaves the single-precision range.
+std::optional<float> CenterOfPressurePercent(double momentReference, double cm, double cl);
 
 // The tunnel's coefficient step. clMaxDisabled: the hidden "CL_Max disabled" box is ticked.
 Outcome CalcCoefficients(PanelState& p, const CoefficientOptions& o, bool clMaxDisabled,

@@ -9,17 +9,11 @@
 
 #include "common/constants.h"
 #include "common/numtext.h"
+#include "tunnel/solver/vector_elementary.h"
 
 namespace qw {
 
 namespace panel_internal {
-
-float ArcTan2(float y, float x) {
-  const float pi = 4.0f * std::atan(1.0f);
-  if (x == 0.0f) return y > 0.0f ? pi / 2.0f : (y < 0.0f ? 3.0f * pi / 2.0f : 0.0f);
-  const float r = std::atan(y / x);
-  return x < 0.0f ? r + pi : r;
-}
 
 // atan2 agrees with arctan(y/x) for x > 0 and differs by 2pi from arctan(y/x) + pi only where
 // x < 0 and y < 0 (or y = -0): fold those, and nothing else, into the upper half-turn.
@@ -34,7 +28,6 @@ double ArcTan2d(double y, double x) {
 
 namespace {
 
-using panel_internal::ArcTan2;
 using panel_internal::ArcTan2d;
 
 
@@ -66,7 +59,6 @@ struct Geometry {
   // 1-based per node / per panel.
   std::vector<double> X, Y;                   // working nodes
   std::vector<double> S, invS, cosT, sinT, cos2T, sin2T;
-  std::vector<float> theta;
   std::vector<double> mx, my;                 // control points (working midpoints)
 };
 
@@ -115,68 +107,82 @@ double LastPairAtanX(const Geometry& g) {
   Raise(err::kOverflow);  // the fast row overflowed a single-precision entry
 }
 
-// One row of the system and tangential matrices for control point i. Returns false when a
-// term failed (a control point on a node) or left the single-precision range.
-bool BuildRow(const Geometry& g, int i, std::vector<double>& lnB, std::vector<double>& dxs,
-              std::vector<double>& dys, std::vector<double>& Bs, float* an, float* at) {
+// The work arrays of one row, padded to whole vectors of four.
+struct RowWork {
+  explicit RowWork(int N)
+      : dx(N + 8), dy(N + 8), B(N + 8), lnB(N + 8), cn1(N + 8), cn2(N + 8), ct1(N + 8), ct2(N + 8) {}
+  std::vector<double> dx, dy, B, lnB;  // per node: control point less node, squared distance
+  std::vector<float> cn1, cn2, ct1, ct2;  // per panel
+};
+
+typedef float F4 __attribute__((vector_size(16)));
+
+void StoreSingles(float* p, vec::D4 v) {
+  const F4 f = __builtin_convertvector(v, F4);
+  std::memcpy(p, &f, sizeof f);
+}
+
+// One row of the system and tangential matrices for control point i, four nodes or panels at a
+// time (what the padding past N computes is never read). Returns false when a term failed (a
+// control point on a node) or left the single-precision range.
+__attribute__((target_clones("arch=x86-64-v3", "default")))
+bool BuildRow(const Geometry& g, int i, RowWork& w, float* an, float* at) {
+  using vec::D4;
+  using vec::Load;
+  using vec::Splat;
   const int N = g.N, NP = g.NP;
-  const double xi = g.mx[i], yi = g.my[i];
-  for (int k = 1; k <= N; ++k) {
-    const double dx = xi - g.X[k], dy = yi - g.Y[k];
-    const double B = dx * dx + dy * dy;
-    dxs[k] = dx;
-    dys[k] = dy;
-    Bs[k] = B;
-    if (!(B > 0.0)) return false;  // a control point on a node
-    lnB[k] = std::log(B);
+  const D4 xi = Splat(g.mx[i]), yi = Splat(g.my[i]);
+  for (int k = 1; k <= N; k += 4) {
+    const D4 dx = xi - Load(&g.X[k]), dy = yi - Load(&g.Y[k]);
+    const D4 B = dx * dx + dy * dy;
+    vec::Store(&w.dx[k], dx);
+    vec::Store(&w.dy[k], dy);
+    vec::Store(&w.B[k], B);
+    vec::Store(&w.lnB[k], vec::Log(B));
   }
-  const double ci = g.cosT[i], si = g.sinT[i];
-  float prevCn2 = 0.0f, prevCt2 = 0.0f;
-  for (int j = 1; j <= NP; ++j) {
-    float cn1, cn2, ct1, ct2;
-    if (j == i) {
-      cn1 = -1.0f;
-      cn2 = 1.0f;
-      ct1 = static_cast<float>(kPi / 2.0);
-      ct2 = static_cast<float>(kPi / 2.0);
-    } else {
-      const double dx = dxs[j], dy = dys[j], B = Bs[j];
-      const double Sj = g.S[j];
-      const double cj = g.cosT[j], sj = g.sinT[j];
-      const double A = -dx * cj - dy * sj;
-      const double C = si * cj - ci * sj;
-      const double D = ci * cj + si * sj;
-      const double E = dx * sj - dy * cj;
-      // ln(1 + Sj(Sj + 2A)/B) is the log of the squared distance ratio of the panel's two ends.
-      const double F = lnB[j + 1] - lnB[j];
-      const double G = ArcTan2d(E * Sj, B + A * Sj);
-      const double s2 = si * g.cos2T[j] - ci * g.sin2T[j];
-      const double c2 = ci * g.cos2T[j] + si * g.sin2T[j];
-      const double P = dx * s2 + dy * c2;
-      const double Q = dx * c2 - dy * s2;
-      const double invS = g.invS[j];
-      const double dcn2 = D + (0.5 * Q * F - (A * C + D * E) * G) * invS;
-      const double dct2 = C + (0.5 * P * F + (A * D - C * E) * G) * invS;
-      // CN1 and CT1 subtract CN2 and CT2 before they are rounded to single precision. Taking
-      // the rounded values instead moves a symmetric body's speeds about its leading edge
-      // apart by more than the stagnation walk's 1e-6 (an ellipse of 41 points, a NACA 0012).
-      cn2 = static_cast<float>(dcn2);
-      cn1 = static_cast<float>(0.5 * D * F + C * G - dcn2);
-      ct2 = static_cast<float>(dct2);
-      ct1 = static_cast<float>(0.5 * C * F - D * G - dct2);
-    }
-    if (j == 1) {
-      an[0] = cn1;
-      at[0] = ct1;
-    } else {
-      an[j - 1] = cn1 + prevCn2;
-      at[j - 1] = ct1 + prevCt2;
-    }
-    prevCn2 = cn2;
-    prevCt2 = ct2;
+  for (int k = 1; k <= N; ++k)
+    if (!(w.B[k] > 0.0)) return false;  // a control point on a node
+
+  const D4 ci = Splat(g.cosT[i]), si = Splat(g.sinT[i]);
+  for (int j = 1; j <= NP; j += 4) {
+    const D4 dx = Load(&w.dx[j]), dy = Load(&w.dy[j]), B = Load(&w.B[j]);
+    const D4 Sj = Load(&g.S[j]), cj = Load(&g.cosT[j]), sj = Load(&g.sinT[j]);
+    const D4 A = -dx * cj - dy * sj;
+    const D4 C = si * cj - ci * sj;
+    const D4 D = ci * cj + si * sj;
+    const D4 E = dx * sj - dy * cj;
+    // ln(1 + Sj(Sj + 2A)/B) is the log of the squared distance ratio of the panel's two ends.
+    const D4 F = Load(&w.lnB[j + 1]) - Load(&w.lnB[j]);
+    const D4 G = vec::ArcTan2(E * Sj, B + A * Sj);
+    const D4 c2j = Load(&g.cos2T[j]), s2j = Load(&g.sin2T[j]);
+    const D4 s2 = si * c2j - ci * s2j;  // sin(thi - 2 thj)
+    const D4 c2 = ci * c2j + si * s2j;  // cos(thi - 2 thj)
+    const D4 P = dx * s2 + dy * c2;
+    const D4 Q = dx * c2 - dy * s2;
+    const D4 invS = Load(&g.invS[j]);
+    const D4 dcn2 = D + (0.5 * Q * F - (A * C + D * E) * G) * invS;
+    const D4 dct2 = C + (0.5 * P * F + (A * D - C * E) * G) * invS;
+    // CN1 and CT1 subtract CN2 and CT2 before they are rounded to single precision. Taking
+    // the rounded values instead moves a symmetric body's speeds about its leading edge
+    // apart by more than the stagnation walk's 1e-6 (an ellipse of 41 points, a NACA 0012).
+    StoreSingles(&w.cn2[j], dcn2);
+    StoreSingles(&w.cn1[j], 0.5 * D * F + C * G - dcn2);
+    StoreSingles(&w.ct2[j], dct2);
+    StoreSingles(&w.ct1[j], 0.5 * C * F - D * G - dct2);
   }
-  an[N - 1] = prevCn2;
-  at[N - 1] = prevCt2;
+  w.cn1[i] = -1.0f;
+  w.cn2[i] = 1.0f;
+  w.ct1[i] = static_cast<float>(kPi / 2.0);
+  w.ct2[i] = static_cast<float>(kPi / 2.0);
+
+  an[0] = w.cn1[1];
+  at[0] = w.ct1[1];
+  for (int j = 2; j <= NP; ++j) {
+    an[j - 1] = w.cn1[j] + w.cn2[j - 1];
+    at[j - 1] = w.ct1[j] + w.ct2[j - 1];
+  }
+  an[N - 1] = w.cn2[NP];
+  at[N - 1] = w.ct2[NP];
   for (int j = 0; j < N; ++j)
     if (!std::isfinite(an[j]) || !std::isfinite(at[j])) return false;
   return true;
@@ -184,91 +190,212 @@ bool BuildRow(const Geometry& g, int i, std::vector<double>& lnB, std::vector<do
 
 typedef float V8 __attribute__((vector_size(32)));
 
-// Row update of one elimination column: rows below k lose f times row k. Cloned for the
-// vector units the machine has.
+V8 Load8(const float* p) {
+  V8 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+void Store8(float* p, V8 v) { std::memcpy(p, &v, sizeof v); }
+
+// The elimination in blocks of kBlock columns, ordered so that every entry receives the same
+// single-precision updates, in the same order, as the column-by-column elimination: the
+// results are those of that elimination to the bit, on every machine, while the bulk of the
+// work (the trailing update) runs over small tiles that stay in the caches.
+constexpr int kBlock = 64;
+
+// dst[j] -= f src[j], j < len: row k's update of a row below it.
 __attribute__((target_clones("arch=x86-64-v3", "default")))
-void EliminateColumn(float* a, int N, int k) {
-  const float* rk = a + static_cast<std::size_t>(k) * N;
-  const float piv = rk[k];
-  const int len = N - k - 1;
-  const float* src = rk + k + 1;
-  for (int i = k + 1; i < N; ++i) {
-    float* ri = a + static_cast<std::size_t>(i) * N;
-    const float f = ri[k] / piv;
-    ri[k] = f;
-    float* dst = ri + k + 1;
-    if (f == 0.0f) continue;
-    int j = 0;
-    const V8 vf = {f, f, f, f, f, f, f, f};
-    for (; j + 8 <= len; j += 8) {
-      V8 d, s;
-      std::memcpy(&d, dst + j, sizeof d);
-      std::memcpy(&s, src + j, sizeof s);
-      d -= vf * s;
-      std::memcpy(dst + j, &d, sizeof d);
+void SubtractMultiple(float* dst, const float* src, float f, int len) {
+  const V8 vf = {f, f, f, f, f, f, f, f};
+  int j = 0;
+  for (; j + 8 <= len; j += 8) Store8(dst + j, Load8(dst + j) - vf * Load8(src + j));
+  for (; j < len; ++j) dst[j] -= f * src[j];
+}
+
+// The trailing rows and columns from r0 = kb + nb on lose the products of the block's
+// multipliers L(i, m) and rows U(m, j), m = kb .. kb + nb - 1 in order, each product and each
+// difference rounded to single precision as the column-by-column elimination rounds them.
+// Tiles of 4 rows by 16 columns keep their partial results in registers over the block.
+__attribute__((target_clones("arch=x86-64-v3", "default")))
+void UpdateTrailing(float* a, int N, int kb, int nb) {
+  const int r0 = kb + nb;
+  const std::size_t n = static_cast<std::size_t>(N);
+  const float* U = a + kb * n;  // U(m, j) = U[m * n + j], m relative to kb
+  int j = r0;
+  for (; j + 16 <= N; j += 16) {
+    int i = r0;
+    for (; i + 4 <= N; i += 4) {
+      float* c = a + i * n + j;
+      const float* l = a + i * n + kb;
+      V8 x00 = Load8(c), x01 = Load8(c + 8);
+      V8 x10 = Load8(c + n), x11 = Load8(c + n + 8);
+      V8 x20 = Load8(c + 2 * n), x21 = Load8(c + 2 * n + 8);
+      V8 x30 = Load8(c + 3 * n), x31 = Load8(c + 3 * n + 8);
+      for (int m = 0; m < nb; ++m) {
+        const V8 u0 = Load8(U + m * n + j), u1 = Load8(U + m * n + j + 8);
+        V8 b = {l[m], l[m], l[m], l[m], l[m], l[m], l[m], l[m]};
+        x00 -= b * u0;
+        x01 -= b * u1;
+        const float f1 = l[n + m], f2 = l[2 * n + m], f3 = l[3 * n + m];
+        b = V8{f1, f1, f1, f1, f1, f1, f1, f1};
+        x10 -= b * u0;
+        x11 -= b * u1;
+        b = V8{f2, f2, f2, f2, f2, f2, f2, f2};
+        x20 -= b * u0;
+        x21 -= b * u1;
+        b = V8{f3, f3, f3, f3, f3, f3, f3, f3};
+        x30 -= b * u0;
+        x31 -= b * u1;
+      }
+      Store8(c, x00);
+      Store8(c + 8, x01);
+      Store8(c + n, x10);
+      Store8(c + n + 8, x11);
+      Store8(c + 2 * n, x20);
+      Store8(c + 2 * n + 8, x21);
+      Store8(c + 3 * n, x30);
+      Store8(c + 3 * n + 8, x31);
     }
-    for (; j < len; ++j) dst[j] -= f * src[j];
+    for (; i < N; ++i) {
+      float* c = a + i * n + j;
+      const float* l = a + i * n + kb;
+      V8 x0 = Load8(c), x1 = Load8(c + 8);
+      for (int m = 0; m < nb; ++m) {
+        const V8 b = {l[m], l[m], l[m], l[m], l[m], l[m], l[m], l[m]};
+        x0 -= b * Load8(U + m * n + j);
+        x1 -= b * Load8(U + m * n + j + 8);
+      }
+      Store8(c, x0);
+      Store8(c + 8, x1);
+    }
   }
+  for (; j < N; ++j)
+    for (int i = r0; i < N; ++i) {
+      const float* l = a + i * n + kb;
+      float x = a[i * n + j];
+      for (int m = 0; m < nb; ++m) x -= l[m] * U[m * n + j];
+      a[i * n + j] = x;
+    }
 }
 
 // LU factors with partial pivoting (the first of equal magnitudes wins), in place. Reports
 // the bar value after each column.
-void Factorise(std::vector<float>& a, int N, std::vector<int>& pivot, int& singularColumn,
+void Factorise(std::vector<float>& A, int N, std::vector<int>& pivot, int& singularColumn,
                const std::function<void(int)>& afterColumn) {
   pivot.assign(N, 0);
   singularColumn = 0;
-  for (int k = 0; k < N; ++k) {
-    int p = k;
-    float best = std::fabs(a[static_cast<std::size_t>(k) * N + k]);
-    for (int i = k + 1; i < N; ++i) {
-      const float v = std::fabs(a[static_cast<std::size_t>(i) * N + k]);
-      if (v > best) {
-        best = v;
-        p = i;
+  float* a = A.data();
+  const std::size_t n = static_cast<std::size_t>(N);
+  for (int kb = 0; kb < N; kb += kBlock) {
+    const int nb = std::min(kBlock, N - kb), ke = kb + nb;
+    // The block's columns, eliminated one by one over all rows below the diagonal; the rows
+    // are exchanged whole, so the updates still owed to the columns right of the block
+    // travel with their multipliers.
+    for (int k = kb; k < ke; ++k) {
+      int p = k;
+      float best = std::fabs(a[k * n + k]);
+      for (int i = k + 1; i < N; ++i) {
+        const float v = std::fabs(a[i * n + k]);
+        if (v > best) {
+          best = v;
+          p = i;
+        }
       }
+      pivot[k] = p;
+      if (p != k) std::swap_ranges(a + k * n, a + k * n + n, a + p * n);
+      if (best == 0.0f) {
+        // A zero pivot column: the elimination divides 0 by 0 when rows remain below.
+        if (k < N - 1) Raise(err::kOverflow);
+        singularColumn = k + 1;
+      } else {
+        const float piv = a[k * n + k];
+        for (int i = k + 1; i < N; ++i) {
+          float* ri = a + i * n;
+          const float f = ri[k] / piv;
+          ri[k] = f;
+          if (f != 0.0f) SubtractMultiple(ri + k + 1, a + k * n + k + 1, f, ke - k - 1);
+        }
+      }
+      afterColumn(k + 1);
     }
-    pivot[k] = p;
-    if (p != k) {
-      float* rk = a.data() + static_cast<std::size_t>(k) * N;
-      float* rp = a.data() + static_cast<std::size_t>(p) * N;
-      for (int j = 0; j < N; ++j) std::swap(rk[j], rp[j]);
-    }
-    if (best == 0.0f) {
-      // A zero pivot column: the elimination divides 0 by 0 when rows remain below.
-      if (k < N - 1) Raise(err::kOverflow);
-      singularColumn = k + 1;
-    } else {
-      EliminateColumn(a.data(), N, k);
-    }
-    afterColumn(k + 1);
+    if (ke == N) break;
+    // The block's rows to the right of it, in the order the columns reached them.
+    for (int k = kb + 1; k < ke; ++k)
+      for (int m = kb; m < k; ++m) {
+        const float f = a[k * n + m];
+        if (f != 0.0f) SubtractMultiple(a + k * n + ke, a + m * n + ke, f, N - ke);
+      }
+    UpdateTrailing(a, N, kb, nb);
   }
-  for (float v : a)
+  for (float v : A)
     if (!std::isfinite(v)) Raise(err::kOverflow);
 }
 
-// Applies the factors to one right-hand side and back-substitutes.
+typedef double V4d __attribute__((vector_size(32)));
+typedef float V4f __attribute__((vector_size(16)));
+
+// The sum of a[j] x[j], j < n, in double precision: four lanes of partial sums, so the loop
+// vectorises; no fused multiply-add, so every machine gets the same sum.
+__attribute__((target_clones("arch=x86-64-v3", "default")))
+double Dot(const float* a, const double* x, int n) {
+  V4d acc = {0.0, 0.0, 0.0, 0.0};
+  int j = 0;
+  for (; j + 4 <= n; j += 4) {
+    V4f af;
+    V4d xd;
+    std::memcpy(&af, a + j, sizeof af);
+    std::memcpy(&xd, x + j, sizeof xd);
+    acc += __builtin_convertvector(af, V4d) * xd;
+  }
+  double s = (acc[0] + acc[1]) + (acc[2] + acc[3]);
+  for (; j < n; ++j) s += double(a[j]) * x[j];
+  return s;
+}
+
+// Solves with the factors for one right-hand side, in place, in double precision: the row
+// exchanges, then forward substitution along the rows of the unit-lower factor and back
+// substitution along the rows of the upper one.
 void SolveFactored(const std::vector<float>& a, int N, const std::vector<int>& pivot,
-                   std::vector<float>& rhs, std::vector<float>& gamma) {
+                   std::vector<double>& x) {
   // The rows' exchanges first: the stored factors sit where their rows ended up.
   for (int k = 0; k < N; ++k)
-    if (pivot[k] != k) std::swap(rhs[k], rhs[pivot[k]]);
-  for (int k = 0; k < N; ++k) {
-    const float rk = rhs[k];
-    for (int i = k + 1; i < N; ++i) {
-      const float f = a[static_cast<std::size_t>(i) * N + k];
-      rhs[i] = rhs[i] - f * rk;
-    }
-  }
-  gamma.assign(N, 0.0f);
+    if (pivot[k] != k) std::swap(x[k], x[pivot[k]]);
+  for (int i = 1; i < N; ++i) x[i] -= Dot(a.data() + static_cast<std::size_t>(i) * N, x.data(), i);
   for (int r = N - 1; r >= 0; --r) {
     const float* row = a.data() + static_cast<std::size_t>(r) * N;
-    double sum = 0.0;
-    for (int j = r + 1; j < N; ++j) sum += static_cast<double>(row[j]) * gamma[j];
-    gamma[r] = ToSingle(DivC(static_cast<double>(rhs[r]) - sum, row[r]));
+    const double sum = Dot(row + r + 1, x.data() + r + 1, N - r - 1);
+    x[r] = DivC(x[r] - sum, row[r]);
   }
 }
 
+// The unit solutions of a factorised body (see PanelSolverCache).
+void SolveUnitAngles(PanelSolverCache& c, const Geometry& g) {
+  const int N = g.N, NP = g.NP;
+  c.gamma0.assign(N, 0.0);
+  c.gamma90.assign(N, 0.0);
+  for (int i = 1; i <= NP; ++i) {
+    c.gamma0[i - 1] = g.sinT[i];    // sin(theta - 0)
+    c.gamma90[i - 1] = -g.cosT[i];  // sin(theta - 90 degrees)
+  }
+  SolveFactored(c.LU, N, c.pivot, c.gamma0);
+  SolveFactored(c.LU, N, c.pivot, c.gamma90);
+  c.V0.assign(NP, 0.0);
+  c.V90.assign(NP, 0.0);
+  for (int i = 1; i <= NP; ++i) {
+    const float* at = c.AT.data() + static_cast<std::size_t>(i - 1) * N;
+    c.V0[i - 1] = g.cosT[i] + Dot(at, c.gamma0.data(), N);
+    c.V90[i - 1] = g.sinT[i] + Dot(at, c.gamma90.data(), N);
+  }
+  c.unitReady = true;
+}
+
 }  // namespace
+
+namespace panel_internal {
+void Factorise(std::vector<float>& a, int N, std::vector<int>& pivot, int& singularColumn) {
+  qw::Factorise(a, N, pivot, singularColumn, [](int) {});
+}
+}  // namespace panel_internal
 
 bool MachUsable(double machNumber) { return machNumber > 0.0 && machNumber < 1.0; }
 
@@ -347,44 +474,47 @@ PanelRun CalcPanelMethod(PanelState& p, const PanelOptions& o, Progress& progres
     Geometry g;
     g.N = N;
     g.NP = NP;
-    g.X.assign(N + 2, 0.0);
-    g.Y.assign(N + 2, 0.0);
+    // Padded to whole vectors past node N and panel NP.
+    g.X.assign(N + 8, 0.0);
+    g.Y.assign(N + 8, 0.0);
     for (int k = 1; k <= N; ++k) {
       g.X[k] = p.BodyX(k);
       g.Y[k] = p.BodyY(k);
     }
-    g.S.assign(N + 1, 0.0);
-    g.invS.assign(N + 1, 0.0);
-    g.cosT.assign(N + 1, 0.0);
-    g.sinT.assign(N + 1, 0.0);
-    g.cos2T.assign(N + 1, 0.0);
-    g.sin2T.assign(N + 1, 0.0);
-    g.theta.assign(N + 1, 0.0f);
-    g.mx.assign(N + 1, 0.0);
-    g.my.assign(N + 1, 0.0);
-    std::vector<float> rhs(N, 0.0f);
+    g.S.assign(N + 8, 0.0);
+    g.invS.assign(N + 8, 0.0);
+    g.cosT.assign(N + 8, 0.0);
+    g.sinT.assign(N + 8, 0.0);
+    g.cos2T.assign(N + 8, 0.0);
+    g.sin2T.assign(N + 8, 0.0);
+    g.mx.assign(N + 8, 0.0);
+    g.my.assign(N + 8, 0.0);
+    const double cosA = std::cos(alpha), sinA = std::sin(alpha);
     for (int i = 1; i <= NP; ++i) {
       p.PanelMidX(i) = (p.BodyX(i) + p.BodyX(i + 1)) / 2.0f;
       p.PanelMidY(i) = (p.BodyY(i) + p.BodyY(i + 1)) / 2.0f;
       p.PanelMidXRaw(i) = (p.BodyXRaw(i) + p.BodyXRaw(i + 1)) / 2.0f;
       p.PanelMidYRaw(i) = (p.BodyYRaw(i) + p.BodyYRaw(i + 1)) / 2.0f;
+      // The control points are the single-precision midpoints. Length, cosine and sine of
+      // the panel are formed in double precision from its single-precision nodes (dx/S and
+      // dy/S keep a mirrored panel's exactly mirrored). Midpoints in double precision move the
+      // control points near a cusp onto the far side of the opposite panel, where the
+      // influence angle's range turns it by 2 pi: a cusped Joukowsky section of 201 points
+      // then loses half its lift.
       g.mx[i] = p.PanelMidX(i);
       g.my[i] = p.PanelMidY(i);
-      const float dx = p.BodyX(i + 1) - p.BodyX(i);
-      const float dy = p.BodyY(i + 1) - p.BodyY(i);
+      const double dx = g.X[i + 1] - g.X[i];
+      const double dy = g.Y[i + 1] - g.Y[i];
       trace.Set(dx);
-      const float S = ToSingle(std::sqrt(double(dx) * dx + double(dy) * dy));
-      if (S == 0.0f) Raise(err::kDivisionByZero);
+      const double S = std::sqrt(dx * dx + dy * dy);
+      if (S == 0.0) Raise(err::kDivisionByZero);
       g.S[i] = S;
       g.invS[i] = 1.0 / S;
-      const float th = ArcTan2(dy, dx);
-      g.theta[i] = th;
-      const float c = std::cos(th), s = std::sin(th);
+      const double c = dx / S, s = dy / S;
       g.cosT[i] = c;
       g.sinT[i] = s;
-      g.cos2T[i] = double(c) * c - double(s) * s;
-      g.sin2T[i] = 2.0 * double(s) * c;
-      rhs[i - 1] = static_cast<float>(std::sin(double(th) - alpha));
+      g.cos2T[i] = c * c - s * s;
+      g.sin2T[i] = 2.0 * s * c;
       if (interactive) progress.SetValue(++bar);
       progress.DoEvents();
     }
@@ -405,11 +535,11 @@ PanelRun CalcPanelMethod(PanelState& p, const PanelOptions& o, Progress& progres
       // Every entry is written below; resizing keeps the buffers of earlier calls.
       c.LU.resize(static_cast<std::size_t>(N) * N);
       c.AT.resize(static_cast<std::size_t>(NP) * N);
-      std::vector<double> lnB(N + 2, 0.0), dxs(N + 2), dys(N + 2), Bs(N + 2);
+      RowWork work(N);
       for (int i = 1; i <= NP; ++i) {
         float* an = c.LU.data() + static_cast<std::size_t>(i - 1) * N;
         float* at = c.AT.data() + static_cast<std::size_t>(i - 1) * N;
-        if (!BuildRow(g, i, lnB, dxs, dys, Bs, an, at)) {
+        if (!BuildRow(g, i, work, an, at)) {
           // Rebuild the trace as the written order leaves it before this row.
           if (i == 1) {
             trace.Set(double(p.BodyX(N)) - p.BodyX(NP));
@@ -442,6 +572,7 @@ PanelRun CalcPanelMethod(PanelState& p, const PanelOptions& o, Progress& progres
     }
     if (!reuse) {
       ++c.builds;
+      c.unitReady = false;
       Factorise(c.LU, N, c.pivot, c.singularColumn, [&](int k) {
         if (interactive) progress.SetValue(bar = k);
       });
@@ -457,18 +588,22 @@ PanelRun CalcPanelMethod(PanelState& p, const PanelOptions& o, Progress& progres
       if (interactive)
         for (int k = 1; k <= N; ++k) progress.SetValue(bar = k);
     }
-    std::vector<float> gamma;
-    SolveFactored(c.LU, N, c.pivot, rhs, gamma);
-    for (int j = 1; j <= N; ++j) p.VortexStrength(j) = gamma[j - 1];
+    // Strengths and surface speeds by superposition: the flow is linear in the right-hand
+    // side sin(theta - alpha) = cos(alpha) sin(theta) - sin(alpha) cos(theta), so each angle
+    // combines the solutions of 0 and 90 degrees, made once per body. A body gives the same
+    // results at an angle whether it is new or reused.
+    if (!c.unitReady) SolveUnitAngles(c, g);
+    std::vector<double> gamma(N), speed(NP + 1);
+    for (int j = 0; j < N; ++j) gamma[j] = ToSingle(cosA * c.gamma0[j] + sinA * c.gamma90[j]);
+    for (int i = 1; i <= NP; ++i) speed[i] = cosA * c.V0[i - 1] + sinA * c.V90[i - 1];
+    for (int j = 1; j <= N; ++j) p.VortexStrength(j) = static_cast<float>(gamma[j - 1]);
 
     // 9. Velocities, pressures and the stagnation panel.
     if (interactive) progress.SetStatus("Calculating velocities and pressures...");
     float vmin = 100.0f;
     bool equalSpeeds = false;
     for (int i = 1; i <= NP; ++i) {
-      const float* at = c.AT.data() + static_cast<std::size_t>(i - 1) * N;
-      double V = std::cos(double(g.theta[i]) - alpha);
-      for (int j = 0; j < N; ++j) V += double(at[j]) * gamma[j];
+      const double V = speed[i];
       p.PanelCp(i) = ToSingle(1.0 - V * V);
       p.PanelVelocity(i) = ToSingle(std::fabs(V));
       // Compared with the double 1e-6: the nearest single lies just below it, and a difference

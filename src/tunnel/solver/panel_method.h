@@ -3,6 +3,7 @@
 // solves for the node vortex strengths with a Kutta condition, and gives each panel's surface
 // speed and pressure coefficient, the compressibility correction and the stagnation panel.
 #include <string>
+#include <vector>
 
 #include "common/progress.h"
 #include "tunnel/solver/panel_cache.h"
@@ -38,15 +39,15 @@ PanelRun CalcPanelMethod(PanelState& p, const PanelOptions& o, Progress& progres
                          PanelSolverCache* cache = nullptr);
 
 namespace panel_internal {
-// The geometry kernel's two-argument arc tangent, range (-pi/2, 3pi/2]: arctan(y/x), plus pi
-// when x < 0; pi/2, 3pi/2 or 0 on the y axis. The panel angles use it evaluated in single
-// precision throughout: the lower panel of a mirrored pair then gets exactly pi - theta (pi in
-// single precision) of its upper twin whenever that difference is exact, so a symmetric body
-// keeps the equal speeds about its leading edge that the stagnation walk looks for (the
-// kernel's double-precision evaluation loses them on a NACA 0012 at zero incidence). The
-// influence angle G is a double-precision term.
-float ArcTan2(float y, float x);
+// The geometry kernel's two-argument arc tangent, range (-pi/2, 3pi/2], in double precision for
+// the influence angle G: arctan(y/x), plus pi when x < 0; pi/2, 3pi/2 or 0 on the y axis.
 double ArcTan2d(double y, double x);
+
+// LU factors of the row-major N x N matrix `a` in place, with partial pivoting (the first of
+// equal magnitudes wins): unit-lower multipliers below the diagonal, pivot[k] the row taken
+// for column k. Raises Overflow on a zero pivot column with rows below it or a factor that is
+// not finite; singularColumn is the last column of zero pivot (0: none).
+void Factorise(std::vector<float>& a, int N, std::vector<int>& pivot, int& singularColumn);
 }  // namespace panel_internal
 
 }  // namespace qw

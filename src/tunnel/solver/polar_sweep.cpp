@@ -4,6 +4,7 @@
 
 #include "common/numtext.h"
 #include "tunnel/solver/boundary_layer.h"
+#include "tunnel/solver/coefficients.h"
 
 namespace qw {
 
@@ -146,11 +147,9 @@ PolarSweepResult CalcDP(TunnelState& tunnel, SettingsStore& settings, const Curr
         if (firstFailure.empty()) firstFailure = r.message;
       } else {
         const PanelState& p = tunnel.panel;
-        SweepPoint pt{alpha, ToSingle(p.SectionCL), ToSingle(p.SectionCD), p.SectionCM, 0.0f, false};
-        if (p.SectionCL != 0.0) {
-          pt.cop = ToSingle(100.0 * (mrc - p.SectionCM / p.SectionCL));
-          pt.copDefined = true;
-        }
+        const std::optional<float> cop = CenterOfPressurePercent(mrc, p.SectionCM, p.SectionCL);
+        SweepPoint pt{alpha, ToSingle(p.SectionCL), ToSingle(p.SectionCD), p.SectionCM,
+                      cop.value_or(0.0f), cop.has_value()};
         points.push_back(pt);
       }
       progress.SetValue(j);
@@ -193,6 +192,13 @@ PolarSweepResult CalcDP(TunnelState& tunnel, SettingsStore& settings, const Curr
 
   if (cancelled) {
     result.outcome = Outcome::Cancel("CalcDP");
+    // A polar kept short of its range is said, so it is not taken for the whole sweep.
+    if (!points.empty())
+      result.outcome.message = "The drag polar was cancelled: polar " + std::to_string(result.slot) +
+                               " holds the " + std::to_string(points.size()) + " of the " +
+                               std::to_string(n) + " angles computed before the cancel (AOA=" +
+                               AngleText(points.front().alpha) + " to " +
+                               AngleText(points.back().alpha) + ").";
   } else if (points.empty()) {
     result.outcome = Outcome::Failure(
         "The analysis failed at every angle of the drag polar; no polar was stored.", 0, "CalcDP");
@@ -204,10 +210,12 @@ PolarSweepResult CalcDP(TunnelState& tunnel, SettingsStore& settings, const Curr
   if (!result.skippedAngles.empty() && !points.empty()) {
     std::string list;
     for (float a : result.skippedAngles) list += (list.empty() ? "" : ", ") + AngleText(a);
-    result.outcome.message = "The analysis failed at " + std::to_string(result.skippedAngles.size()) +
-                     " of the " + std::to_string(n) + " angles (AOA=" + list +
-                     "); the polar holds the other " + std::to_string(points.size()) + " points.";
-    if (!firstFailure.empty()) result.outcome.message += "\n\n" + firstFailure;
+    std::string m = "The analysis failed at " + std::to_string(result.skippedAngles.size()) +
+                    " of the " + std::to_string(n) + " angles (AOA=" + list +
+                    "); the polar holds the other " + std::to_string(points.size()) + " points.";
+    if (!firstFailure.empty()) m += "\n\n" + firstFailure;
+    std::string& message = result.outcome.message;
+    message = message.empty() ? m : message + "\n\n" + m;
   }
   return result;
 }

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "airfoils/naca/naca_generators.h"
+#include "airfoils/naca6/naca6_generators.h"
 #include "app/workspace.h"
 #include "bl_support.h"
 #include "common/numtext.h"
@@ -126,6 +133,38 @@ TEST(TunnelAnalysis, SweepAnglesReuseTheFactorsAndBatchRunsWriteNoTexts) {
   for (std::size_t i = 1; i < cl.size(); ++i) EXPECT_GT(cl[i], cl[i - 1]);
 }
 
+TEST(TunnelAnalysis, SweepBySuperpositionGivesTheCoefficientsOfSingleRuns) {
+  // A sweep over one body superposes the unit solutions of 0 and 90 degrees; a single run on
+  // a new body solves for its own angle. Lift, drag and moment agree to single precision.
+  Workspace sweep;
+  PrepareWorkspace(sweep, 161, 0.0);
+  NullProgress progress;
+  ClassicRandom rnd;
+  RandomSource random = rnd;
+  ASSERT_TRUE(RunTunnelAnalysis(sweep.tunnel, sweep.settings, sweep.airfoil, sweep.stored, {}, progress, random).ok());
+  sweep.settings.TunnelParams(tp::BatchRun) = 1;
+  TunnelControls c;
+  c.CLMaxDisabled = true;  // the estimate's random stall values would differ between the two
+  for (double a = -5.0; a <= 16.0; a += 1.5) {
+    sweep.settings.TunnelParams(tp::AngleOfAttack) = a;
+    AnalysisResult r = AnalyseTunnelBody(sweep.tunnel, sweep.settings, sweep.airfoil, c, progress, random);
+    ASSERT_TRUE(r.ok()) << a << ": " << r.report.message;
+    Workspace single;
+    PrepareWorkspace(single, 161, a);
+    ASSERT_TRUE(RunTunnelAnalysis(single.tunnel, single.settings, single.airfoil, single.stored, c, progress, random).ok());
+    EXPECT_EQ(single.tunnel.factors.reuses, 0u);
+    const PanelState& s = sweep.tunnel.panel;
+    const PanelState& o = single.tunnel.panel;
+    EXPECT_NEAR(s.SectionCL, o.SectionCL, 4e-7 * std::max(1.0, std::fabs(o.SectionCL))) << a;
+    EXPECT_NEAR(s.SectionCD, o.SectionCD, 4e-7 * std::max(0.01, std::fabs(o.SectionCD))) << a;
+    EXPECT_NEAR(s.SectionCM, o.SectionCM, 4e-7 * std::max(0.1, std::fabs(double(o.SectionCM)))) << a;
+  }
+  // The first sweep angle may rebuild once on the edge the single run closed.
+  EXPECT_LE(sweep.tunnel.factors.builds, 2u);
+  EXPECT_GE(sweep.tunnel.factors.reuses, 13u);
+  EXPECT_TRUE(sweep.tunnel.factors.unitReady);
+}
+
 TEST(TunnelAnalysis, ZeroLiftIsNoFailure) {
   // A symmetric section at zero angle, the maximum-lift estimate off: whatever rounding
   // leaves of the lift, the run completes.
@@ -141,6 +180,82 @@ TEST(TunnelAnalysis, ZeroLiftIsNoFailure) {
   ASSERT_TRUE(r.ok()) << r.report.message;
   EXPECT_NEAR(ws.tunnel.panel.SectionCL, 0.0, 1e-4);
   EXPECT_EQ(r.texts.txtCL, num::Format(ws.tunnel.panel.SectionCL, "#0.000"));
+}
+
+// Thin and elliptic sections of 71 points from the system's own generators at ordinary angles:
+// the speed rises so fast from their stagnation point that the three-point gradient there
+// turns negative, and the start takes the two-point slope instead.
+TEST(TunnelAnalysis, ThinAndEllipticSectionsRunAtOrdinaryAngles) {
+  struct Case {
+    const char* what;
+    std::function<naca::GenerationResult(Workspace&)> generate;
+    std::vector<double> angles;
+  } cases[] = {
+      {"NACA 0006",
+       [](Workspace& ws) {
+         naca::Naca4Options o;
+         o.CamberHeight = 0;
+         o.CamberLocation = 0;
+         o.Thickness = 6;
+         o.AirfoilName = "NACA 0006";
+         return naca::GenerateNACA4Airfoil(naca::TargetOf(ws), o);
+       },
+       {8.0, -8.0, 10.5}},
+      {"NACA 16-012",
+       [](Workspace& ws) {
+         naca::Naca16Options o;
+         o.DesignCL = 0;
+         o.AirfoilName = "NACA 16-012";
+         return naca::GenerateNACA16Airfoil(naca::TargetOf(ws), o);
+       },
+       {5.0, -5.0}},
+      {"Ellipse 12% Thick",
+       [](Workspace& ws) {
+         ws.settings.AirfoilParams(ap::TypeCode) = "ELL";
+         return naca6::GenerateEllipseAirfoil(naca::TargetOf(ws), naca6::EllipseOptions{});
+       },
+       {5.0, -5.0}},
+  };
+  for (const Case& c : cases) {
+    for (double alpha : c.angles) {
+      Workspace ws;
+      PrepareWorkspace(ws, 71, alpha);
+      ASSERT_TRUE(c.generate(ws).ok()) << c.what;
+      ASSERT_EQ(ws.airfoil.ActiveAirfoilX(0), 71.0f) << c.what;
+      NullProgress progress;
+      ClassicRandom rnd;
+      RandomSource random = rnd;
+      AnalysisResult r =
+          RunTunnelAnalysis(ws.tunnel, ws.settings, ws.airfoil, ws.stored, {}, progress, random);
+      ASSERT_TRUE(r.ok()) << c.what << " at " << alpha << ": " << r.report.message;
+      // Lift of the sign of the angle, near the thin-airfoil slope of 0.11 per degree; a
+      // plausible drag.
+      EXPECT_GT(ws.tunnel.panel.SectionCL * alpha, 0.0) << c.what << " at " << alpha;
+      EXPECT_LT(std::fabs(ws.tunnel.panel.SectionCL), 0.13 * std::fabs(alpha)) << c.what;
+      EXPECT_GT(ws.tunnel.panel.SectionCD, 0.003) << c.what << " at " << alpha;
+      EXPECT_LT(ws.tunnel.panel.SectionCD, 0.1) << c.what << " at " << alpha;
+    }
+  }
+}
+
+TEST(TunnelAnalysis, NoCentreOfPressureWithoutLift) {
+  // A NACA 0012 at 0 degrees leaves a lift of a few 1e-7 from rounding: the centre of pressure
+  // is blank, not somewhere along the chord.
+  Workspace ws;
+  PrepareWorkspace(ws, 71, 0.0);
+  fixtures::Load(ws.airfoil, fixtures::Naca4(0, 0, 12, 71));
+  NullProgress progress;
+  ClassicRandom rnd;
+  RandomSource random = rnd;
+  AnalysisResult r = RunTunnelAnalysis(ws.tunnel, ws.settings, ws.airfoil, ws.stored, {}, progress, random);
+  ASSERT_TRUE(r.ok()) << r.report.message;
+  EXPECT_LT(std::fabs(ws.tunnel.panel.SectionCL), kCenterOfPressureMinLift);
+  EXPECT_FALSE(ws.tunnel.panel.CenterOfPressureDefined);
+  EXPECT_EQ(r.texts.txtCOP, "");
+  // Just above the tolerance the centre is formed as usual.
+  EXPECT_FALSE(CenterOfPressurePercent(0.25, 1e-7, 0.99e-5).has_value());
+  ASSERT_TRUE(CenterOfPressurePercent(0.25, -1e-6, 1e-5).has_value());
+  EXPECT_NEAR(*CenterOfPressurePercent(0.25, -1e-6, 1e-5), 35.0, 1e-4);
 }
 
 TEST(TunnelAnalysis, EllipseAtZeroTellsTheAngleBox) {

@@ -92,23 +92,36 @@ TEST(BLStations, LayoutsThatDoNotFitAreReportedAndWriteNothing) {
   }
 }
 
-TEST(BLStations, StagnationGradientMustBePositive) {
-  // G0 = (4 U1 - U2) / (2 s1): U1 = U2 / 4 gives zero, less gives a negative gradient.
-  struct Case {
-    float u1;
-    int error;
-  } cases[] = {{0.25f, 11}, {0.1f, 5}};
-  for (const auto& c : cases) {
+TEST(BLStations, StagnationGradientFallsBackToTheTwoPointSlope) {
+  // G0 = (4 U1 - U2) / (2 s1) is zero at U1 = U2 / 4 and negative below it: the start then
+  // takes U1 / s1, so theta0 = sqrt(K0 s1 / U1). Stations 0.05 apart, U2 = 1.
+  for (float u1 : {0.25f, 0.1f, 0.02f}) {
     TunnelState t;
     auto s = Plate(20);
-    s[1].u = c.u1;
+    s[1].u = u1;
     SetPanelsOnStagnationPanel(t, s, Plate(20));
     NullProgress p;
     BoundaryLayerResult r = CalcBoundaryLayer(t, Inputs(1e5), p);
-    ASSERT_EQ(r.outcome.status, OutcomeStatus::Failed);
-    EXPECT_EQ(r.outcome.errorNumber, c.error);
+    ASSERT_TRUE(r.ok()) << u1 << ": " << r.outcome.message;
+    const double g0 = static_cast<float>(u1 / 0.05);
+    EXPECT_NEAR(t.bl.BLMomentumThickness(1, 0) * std::sqrt(1e5), std::sqrt(0.0770361 / g0), 1e-5)
+        << u1;
     for (int j = 0; j <= 20; ++j) EXPECT_TRUE(std::isfinite(t.bl.BLMomentumThickness(1, j)));
   }
+}
+
+TEST(BLStations, NoSpeedBesideTheStagnationPointIsRefusedAsSuch) {
+  TunnelState t;
+  auto s = Plate(20);
+  s[1].u = 0.0f;
+  SetPanelsOnStagnationPanel(t, Plate(20), s);
+  NullProgress p;
+  BoundaryLayerResult r = CalcBoundaryLayer(t, Inputs(1e5), p);
+  ASSERT_TRUE(r.outcome.failed());
+  EXPECT_EQ(r.outcome.message, StagnationRefusalMessage(2));
+  EXPECT_NE(r.outcome.message.find("lower surface"), std::string::npos);
+  EXPECT_EQ(r.outcome.message.find("thickness is not zero"), std::string::npos);
+  EXPECT_EQ(t.bl.SkinFrictionDrag, 0.0f);
 }
 
 TEST(BLStations, ZeroEdgeVelocityInTheLaminarMarchIsADivisionByZero) {

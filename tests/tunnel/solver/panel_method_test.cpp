@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "bl_support.h"
 #include "common/numtext.h"
@@ -31,8 +35,8 @@ double LiftOf(PanelState& p, double alpha) {
 // ---------------------------------------------------------------- arc tangent
 
 TEST(PanelArcTan2, InfluenceAngleFollowsTheSharedArcTangentOverTheFullTurn) {
-  // Every quadrant, both axes and signed zeros: the single version of the panel angles and
-  // the double one of the influence angle agree with the geometry kernel's.
+  // Every quadrant, both axes and signed zeros: the double version of the influence angle
+  // agrees with the geometry kernel's.
   const double pi = kPi;
   struct Case {
     double y, x, angle;
@@ -48,7 +52,6 @@ TEST(PanelArcTan2, InfluenceAngleFollowsTheSharedArcTangentOverTheFullTurn) {
     EXPECT_NEAR(panel_internal::ArcTan2d(c.y, c.x), c.angle, 1e-15) << c.y << " " << c.x;
     if (c.single) {
       const float y = static_cast<float>(c.y), x = static_cast<float>(c.x);
-      EXPECT_NEAR(panel_internal::ArcTan2(y, x), c.angle, 1e-6) << c.y << " " << c.x;
       EXPECT_NEAR(ArcTan2(y, x), c.angle, 1e-6) << c.y << " " << c.x;
     }
   }
@@ -414,6 +417,9 @@ TEST(PanelReuse, UnchangedBodyReusesTheFactorsWithIdenticalResults) {
   EXPECT_EQ(cache.builds, 1u);
   EXPECT_EQ(cache.reuses, 1u);
   ASSERT_TRUE(CalcPanelMethod(fresh, o, np).report.ok());
+  // Both superpose the unit solutions of their body: a reused body gives the results of a
+  // new one to the bit.
+  EXPECT_TRUE(cache.unitReady);
   for (int i = 1; i <= 80; ++i) {
     EXPECT_EQ(cached.PanelCp(i), fresh.PanelCp(i));
     EXPECT_EQ(cached.VortexStrength(i), fresh.VortexStrength(i));
@@ -424,6 +430,70 @@ TEST(PanelReuse, UnchangedBodyReusesTheFactorsWithIdenticalResults) {
   fixtures::LoadBody(cached, fixtures::Naca4(0, 0, 12, 81));
   ASSERT_TRUE(CalcPanelMethod(cached, o, np, &cache).report.ok());
   EXPECT_EQ(cache.builds, 2u);
+}
+
+// ---------------------------------------------------------------- elimination
+
+// Gaussian elimination column by column, as written: the pivot is the first row of largest
+// magnitude, rows are exchanged whole, and each row below loses f times the pivot row.
+void EliminateColumnByColumn(std::vector<float>& a, int n, std::vector<int>& pivot) {
+  pivot.assign(n, 0);
+  for (int k = 0; k < n; ++k) {
+    int p = k;
+    for (int i = k + 1; i < n; ++i)
+      if (std::fabs(a[i * n + k]) > std::fabs(a[p * n + k])) p = i;
+    pivot[k] = p;
+    for (int j = 0; j < n; ++j) std::swap(a[k * n + j], a[p * n + j]);
+    for (int i = k + 1; i < n; ++i) {
+      const float f = a[i * n + k] / a[k * n + k];
+      a[i * n + k] = f;
+      for (int j = k + 1; j < n; ++j) a[i * n + j] = a[i * n + j] - f * a[k * n + j];
+    }
+  }
+}
+
+TEST(PanelElimination, BlockedFactorsAreThoseOfTheColumnByColumnEliminationToTheBit) {
+  // Sizes around and across the block width, with ties in the pivot column and rows that
+  // need exchanging; the system matrix of a real body as well.
+  std::vector<std::vector<float>> matrices;
+  std::vector<int> sizes;
+  for (int n : {1, 5, 63, 64, 65, 130, 203}) {
+    std::vector<float> a(static_cast<std::size_t>(n) * n);
+    std::uint32_t r = 12345u + n;
+    for (float& v : a) {
+      r = r * 1664525u + 1013904223u;
+      v = static_cast<float>((r >> 8) % 2001) / 1000.0f - 1.0f;  // -1..1 in steps of 0.001
+    }
+    matrices.push_back(a);
+    sizes.push_back(n);
+  }
+  {
+    // The leading square of a body's tangential influence matrix: dense, of the kind the
+    // method eliminates.
+    PanelState p;
+    fixtures::LoadBody(p, fixtures::Naca4(2, 4, 12, 161));
+    PanelSolverCache cache;
+    NullProgress np;
+    ASSERT_TRUE(CalcPanelMethod(p, {}, np, &cache).report.ok());
+    std::vector<float> at(160 * 160);
+    for (int i = 0; i < 160; ++i)
+      for (int j = 0; j < 160; ++j) at[i * 160 + j] = cache.AT[i * 161 + j];
+    matrices.push_back(at);
+    sizes.push_back(160);
+  }
+  for (std::size_t c = 0; c < matrices.size(); ++c) {
+    const int n = sizes[c];
+    std::vector<float> blocked = matrices[c], reference = matrices[c];
+    std::vector<int> pb, pr;
+    int singular = 0;
+    panel_internal::Factorise(blocked, n, pb, singular);
+    EliminateColumnByColumn(reference, n, pr);
+    EXPECT_EQ(pb, pr) << n;
+    std::size_t differ = 0;
+    for (std::size_t k = 0; k < reference.size(); ++k)
+      if (std::memcmp(&blocked[k], &reference[k], sizeof(float)) != 0 && !(blocked[k] == 0 && reference[k] == 0)) ++differ;
+    EXPECT_EQ(differ, 0u) << n;
+  }
 }
 
 // ---------------------------------------------------------------- exact potential flow

@@ -243,6 +243,10 @@ TEST_F(SweepFixture, CancelKeepsTheCompleteAnglesWithTheirLabel) {
   EXPECT_EQ(st.PolarAlpha(1, 2), -4.0f);
   EXPECT_EQ(st.PolarLabel(1), "NACA 2412, #Pts=71, Re=3000000");
   EXPECT_EQ(solver.seenAngles.size(), 3u);
+  // The short polar is said to be short.
+  EXPECT_EQ(r.outcome.message,
+            "The drag polar was cancelled: polar 1 holds the 2 of the 22 angles computed before "
+            "the cancel (AOA=-5.0\xC2\xB0 to -4.0\xC2\xB0).");
   ExpectRestored();
 }
 
@@ -254,6 +258,7 @@ TEST_F(SweepFixture, CancelBeforeAnyPointLeavesTheStoreAlone) {
   PolarSweepResult r = Run();
   EXPECT_EQ(r.outcome.status, OutcomeStatus::Cancelled);
   EXPECT_EQ(r.slot, 0);
+  EXPECT_TRUE(r.outcome.message.empty());  // nothing kept, nothing to say
   EXPECT_EQ(ws.TunnelParams()(tp::PolarCount).Num(), 6.0);
   EXPECT_EQ(ws.tunnel.polars.PolarLabel(1), old);
   EXPECT_EQ(ws.tunnel.polars.PolarPointCount(1), 22);

@@ -205,7 +205,8 @@ void frmDragPolar::btnCopyEPPLER_Click() { CopyImage(Picture1->Image()); }
 void frmDragPolar::btnCopyNACA_Click() { CopyImage(Picture2->Image()); }
 
 void frmDragPolar::btnSendPolarsToExcel_Click() {
-  // The export is best effort: a spreadsheet program that is missing or fails is not reported.
+  // Reported as the tunnel's own exports report theirs: a workbook that could not be made or
+  // shown is said, not passed over.
   try {
     Workbook book("DragPolars");
     plots::ExcelPolarSheets(book, ws_.tunnel.polars, ws_.settings.TunnelParams);
@@ -214,8 +215,10 @@ void frmDragPolar::btnSendPolarsToExcel_Click() {
       if (!desktopSpreadsheet_) desktopSpreadsheet_ = MakeDesktopSpreadsheet();
       target = desktopSpreadsheet_.get();
     }
-    if (target) target->Show(book);
-  } catch (...) {
+    const SpreadsheetResult r = target->Show(book);
+    if (!r.ok()) dialogs_.MsgBox(r.outcome.message);
+  } catch (const QwError& e) {
+    dialogs_.MsgBox("The spreadsheet sheets could not be made: " + ErrorText(e));
   }
 }
 

@@ -36,6 +36,8 @@ Progress::Progress(QWidget* owner)
   Text1 = new QLineEdit("0", this);
   Text1->setObjectName("Text1");
   Text1->hide();
+  // Whoever writes the hidden box sets the flag the computations read.
+  connect(Text1, &QLineEdit::textChanged, this, [this](const QString& t) { cancel_ = t.trimmed() == "1"; });
 
   Command1 = new QPushButton("&Cancel", this);
   Command1->setObjectName("Command1");
@@ -55,20 +57,35 @@ void Progress::SetCaption(const std::string& text) { setWindowTitle(QString::fro
 
 void Progress::SetMax(int max) {
   ProgressBar1->setMaximum(max < 0 ? 0 : max);
+  ShowValue();
 }
 
 void Progress::SetValue(int value) {
   // The bar cannot show a value beyond its ends; it shows the nearest end instead of failing.
-  ProgressBar1->setValue(std::clamp(value, ProgressBar1->minimum(), ProgressBar1->maximum()));
+  value_ = value;
+  if (!barShown_.isValid() || barShown_.elapsed() >= kRefreshMs) ShowValue();
 }
 
-void Progress::DoEvents() { QCoreApplication::processEvents(); }
-bool Progress::Cancelled() const { return Text1->text().trimmed() == "1"; }
+void Progress::ShowValue() {
+  ProgressBar1->setValue(std::clamp(value_, ProgressBar1->minimum(), ProgressBar1->maximum()));
+  barShown_.start();
+}
+
+void Progress::DoEvents() {
+  if (eventsLet_.isValid() && eventsLet_.elapsed() < kRefreshMs) return;
+  ShowValue();
+  QCoreApplication::processEvents();
+  eventsLet_.start();
+}
+
+bool Progress::Cancelled() const { return cancel_; }
 void Progress::ResetCancel() { Text1->setText("0"); }
 
 void Progress::Place(double leftTwips, double topTwips) { move(ui::TwipsToPx(leftTwips), ui::TwipsToPx(topTwips)); }
 
 void Progress::ShowWindow() {
+  eventsLet_.invalidate();  // the first pass of a computation lets events through at once
+  ShowValue();
   show();
   raise();
   repaint();
@@ -80,7 +97,9 @@ void Progress::CloseWindow() {
   setWindowTitle(kCaption);
   txtProgress->clear();
   ProgressBar1->setMaximum(100);
-  ProgressBar1->setValue(0);
+  value_ = 0;
+  ShowValue();
+  eventsLet_.invalidate();
 }
 
 void Progress::Command1_Click() { Text1->setText("1"); }

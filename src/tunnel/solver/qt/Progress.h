@@ -4,6 +4,11 @@
 // bar, and closes it. While shown it is application-modal, so that the events a computation
 // lets through reach only its Cancel button: no second run, sweep or regeneration can start
 // on the shared arrays meanwhile.
+//
+// A computation reports progress and lets events through about a thousand times per run; the
+// window keeps that cheap: events are let through, and the bar repainted, at most once per
+// kRefreshMs, and the Cancel state is a flag kept beside the hidden box.
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include "common/progress.h"
@@ -19,6 +24,7 @@ class Progress : public QWidget, public qw::Progress {
  public:
   static constexpr const char* kName = "Progress";
   static constexpr const char* kCaption = "Virtual Wind Tunnel Progress...";
+  static constexpr int kRefreshMs = 20;
   explicit Progress(QWidget* owner = nullptr);
 
   // qw::Progress
@@ -42,6 +48,14 @@ class Progress : public QWidget, public qw::Progress {
   QProgressBar* ProgressBar1 = nullptr;
   QLineEdit* Text1 = nullptr;  // cancel flag: "1" = cancel requested
   QPushButton* Command1 = nullptr;
+
+ private:
+  void ShowValue();  // the bar takes the last value set
+
+  QElapsedTimer eventsLet_;  // since events were last let through (invalid: let them at once)
+  QElapsedTimer barShown_;   // since the bar last took a value
+  int value_ = 0;
+  bool cancel_ = false;      // Text1 reads "1"
 };
 
 }  // namespace qw::tunnel

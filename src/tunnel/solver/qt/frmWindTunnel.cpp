@@ -593,8 +593,11 @@ void frmWindTunnel::cmdSolve_Click() {
   if (!r.AngleBoxText.empty()) txtAOA->setText(platform::ToQ(r.AngleBoxText));
   if (r.transitionForced) setWindowTitle(kTransitionForcedCaption);
   if (!r.ok()) {
-    // The first failure stops the run: the boxes and plots keep the last complete run's
-    // results, marked as old.
+    // The first failure stops the run. A failure empties the result boxes, so no earlier
+    // run's coefficients stand beside its message; after a Cancel they and the plots keep the
+    // last complete run's results, marked as old.
+    if (r.report.failed())
+      for (QLineEdit* box : {txtCL, txtCD, txtCM, txtLoverD, txtMINCP, txtMAXCP, txtCOP}) box->setText("EMPTY");
     progress_->CloseWindow();
     wait.reset();
     if (r.report.failed() && !r.report.message.empty()) Dlg().MsgBox(r.report.message, platform::Buttons::OK);

@@ -204,8 +204,9 @@ TEST(frmDragPolar, ClipboardAndSpreadsheet) {
   EXPECT_EQ(book.Sheet(1).Name(), "DragPolar_1");
   EXPECT_EQ(book.Sheet(2).LastRow(), 26);
   f.sheet.answer = {Outcome::Failure("no spreadsheet program"), ""};
-  f.win.btnSendPolarsToExcel_Click();  // a failing export says nothing
-  EXPECT_TRUE(f.dialogs.asked.empty());
+  f.win.btnSendPolarsToExcel_Click();  // a failing export says why, once
+  ASSERT_EQ(f.dialogs.MessageCount(), 1);
+  EXPECT_EQ(f.dialogs.asked[0].text, "no spreadsheet program");
 }
 
 TEST(frmDragPolar, Naca2412SweepScreenshots) {

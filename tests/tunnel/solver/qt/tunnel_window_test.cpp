@@ -495,3 +495,15 @@ TEST_F(TunnelWindowTest, SolverFailureStopsTheRunWithoutResults) {
   EXPECT_FALSE(w->ProgressWindow().isVisible());
   EXPECT_FALSE(w->Busy());
 }
+
+TEST_F(TunnelWindowTest, AFailedRunEmptiesTheResultBoxesOfTheRunBefore) {
+  frmWindTunnel* w = Open();
+  w->cmdSOLVE->click();
+  ASSERT_NE(w->txtCL->text(), "EMPTY");
+  ws.stored.MyAirfoilCounts(0) = 0;
+  w->cmbChosenAirfoil->setCurrentIndex(0);
+  w->cmdSOLVE->click();
+  ASSERT_EQ(dlg.MessageCount(), 1);
+  for (QLineEdit* box : {w->txtCL, w->txtCD, w->txtCM, w->txtLoverD, w->txtCOP})
+    EXPECT_EQ(box->text(), "EMPTY") << box->objectName().toStdString();
+}
