@@ -52,7 +52,7 @@ void BM_FullAnalysis(benchmark::State& state) {
     benchmark::DoNotOptimize(rig.ws.tunnel.panel.SectionCD);
   }
 }
-BENCHMARK(BM_FullAnalysis)->Arg(71)->Arg(201)->Arg(1005)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullAnalysis)->Arg(71)->Arg(161)->Arg(201)->Arg(1005)->Unit(benchmark::kMillisecond);
 
 // One angle of a polar sweep on an unchanged body: the factors are reused, only the
 // right-hand side, the velocities, the boundary layer and the coefficients are computed.
@@ -70,6 +70,28 @@ void BM_SweepAngle(benchmark::State& state) {
     benchmark::DoNotOptimize(rig.ws.tunnel.panel.SectionCD);
   }
 }
-BENCHMARK(BM_SweepAngle)->Arg(1005)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SweepAngle)->Arg(161)->Arg(1005)->Unit(benchmark::kMillisecond);
+
+// The panel method alone at a further angle of a sweep: the body's factors and unit solutions
+// are reused, the strengths and speeds superposed (O(N)).
+void BM_PanelSweepAngle(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  PanelState p;
+  fixtures::LoadBody(p, fixtures::Naca4(2, 4, 12, n));
+  NullProgress progress;
+  PanelOptions o;
+  o.BatchRun = true;
+  PanelSolverCache cache;
+  CalcPanelMethod(p, o, progress, &cache);
+  double a = 0.0;
+  for (auto _ : state) {
+    o.AngleOfAttack = a;
+    a = a < 10.0 ? a + 1.0 : 0.0;
+    auto r = CalcPanelMethod(p, o, progress, &cache);
+    if (!r.report.ok()) state.SkipWithError(r.report.message.c_str());
+    benchmark::DoNotOptimize(p.PanelCp(1));
+  }
+}
+BENCHMARK(BM_PanelSweepAngle)->Arg(161)->Arg(1005)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -52,12 +52,20 @@ Progress::Progress(QWidget* owner)
   hide();
 }
 
-void Progress::SetStatus(const std::string& text) { txtProgress->setText(QString::fromStdString(text)); }
-void Progress::SetCaption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
+// A text or caption that is already shown is not set again: each setting costs a layout.
+void Progress::SetStatus(const std::string& text) {
+  const QString t = QString::fromStdString(text);
+  if (txtProgress->text() != t) txtProgress->setText(t);
+}
+
+void Progress::SetCaption(const std::string& text) {
+  const QString t = QString::fromStdString(text);
+  if (windowTitle() != t) setWindowTitle(t);
+}
 
 void Progress::SetMax(int max) {
-  ProgressBar1->setMaximum(max < 0 ? 0 : max);
-  ShowValue();
+  // The bar takes the new range at once; its value follows with the next refresh.
+  if (ProgressBar1->maximum() != (max < 0 ? 0 : max)) ProgressBar1->setMaximum(max < 0 ? 0 : max);
 }
 
 void Progress::SetValue(int value) {
