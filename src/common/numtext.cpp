@@ -15,6 +15,11 @@ namespace qw::num {
 namespace {
 char g_sep = '.';
 
+std::string NonFinite(double v) {
+  if (std::isnan(v)) return kNaNText;
+  return v < 0 ? std::string("-") + kInfinityText : std::string(kInfinityText);
+}
+
 std::string Localize(std::string s) {
   if (g_sep != '.')
     for (char& c : s)
@@ -26,10 +31,14 @@ std::string Localize(std::string s) {
 // exponent spelling and the separator differ.
 std::string GeneralDigits(double v, int digits) {
   if (v == 0.0) return "0";
+  if (!std::isfinite(v)) return NonFinite(v);
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*g", digits, v);
   std::string s(buf);
   auto e = s.find('e');
+  // Just below the largest double the rounded digits name a value past it, which would read
+  // back as no number: step the last digit down instead (it is never 0, %g drops those).
+  if (e != std::string::npos && !std::isfinite(std::strtod(buf, nullptr))) --s[e - 1];
   if (e != std::string::npos) {
     std::string mant = s.substr(0, e);
     char sign = s[e + 1];
@@ -233,37 +242,38 @@ double Val(const std::string& text) {
 
 namespace {
 
-// Decimal digits of |v| rounded half away from zero to `decimals` places, starting from its
-// 15-significant-digit form so that 1.005 counts as written.
-std::string FixedDigits(double v, int decimals) {
+// Decimal digits of |v| * 10^shift10 rounded half away from zero to `decimals` places, as
+// "int.dec". Starts from the 15-significant-digit form of |v| so that 1.005 counts as written,
+// and shifts in decimal, so that neither the percent scaling nor the scientific form can
+// overflow or underflow whatever the magnitude.
+std::string FixedDigits(double v, long decimals, long shift10 = 0) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
-  // buf: d.dddddddddddddde[+-]XX
+  const char* e = std::strchr(buf, 'e');  // finite: d.dddddddddddddde[+-]XXX
   std::string mant;
-  for (char* p = buf; *p && *p != 'e'; ++p)
+  for (const char* p = buf; p < e; ++p)
     if (*p != '.') mant += *p;
-  int exp10 = std::atoi(std::strchr(buf, 'e') + 1);
-  // value = 0.mant * 10^(exp10+1)
-  int intDigits = exp10 + 1;
-  std::string digits;  // all digits, integer part then decimals
-  int keep = intDigits + decimals;
-  if (keep < 0) return std::string(1, '0') + std::string(decimals, '0');
+  // value = 0.mant * 10^intDigits
+  long intDigits = std::strtol(e + 1, nullptr, 10) + 1 + shift10;
+  const long keep = intDigits + decimals;
+  if (keep < 0) return "0." + std::string(static_cast<std::size_t>(decimals), '0');
   std::string m = mant;
-  if (static_cast<int>(m.size()) < keep + 1) m.append(keep + 1 - m.size(), '0');
-  bool roundUp = keep < static_cast<int>(m.size()) && m[keep] >= '5';
-  std::string kept = m.substr(0, keep);
+  if (static_cast<long>(m.size()) < keep + 1) m.append(static_cast<std::size_t>(keep + 1) - m.size(), '0');
+  const bool roundUp = m[static_cast<std::size_t>(keep)] >= '5';
+  std::string kept = m.substr(0, static_cast<std::size_t>(keep));
   if (roundUp) {
-    int j = keep - 1;
-    while (j >= 0 && kept[j] == '9') kept[j--] = '0';
-    if (j >= 0) kept[j]++;
+    long j = keep - 1;
+    while (j >= 0 && kept[static_cast<std::size_t>(j)] == '9') kept[static_cast<std::size_t>(j--)] = '0';
+    if (j >= 0) kept[static_cast<std::size_t>(j)]++;
     else { kept.insert(0, "1"); ++intDigits; }
   }
   // Pad integer part when the number is below 1.
   if (intDigits <= 0) {
-    kept.insert(0, std::string(-intDigits + 1, '0'));
+    kept.insert(0, std::string(static_cast<std::size_t>(-intDigits + 1), '0'));
     intDigits = 1;
   }
-  return kept.substr(0, intDigits) + "." + kept.substr(intDigits);
+  const auto ip = static_cast<std::size_t>(intDigits);
+  return kept.substr(0, ip) + "." + kept.substr(ip);
 }
 
 std::vector<std::string> SplitSections(const std::string& p) {
@@ -303,22 +313,27 @@ std::string FormatSection(double v, const std::string& pat, bool withSign, char 
     else if (c == ',' && inDigits && !hasDot) thousands = true;
     else if (c == '%') percent = true;
   }
-  double a = std::fabs(v);
-  if (percent) a *= 100.0;
-  int decimals = decZeros + decHashes;
+  const double a = std::fabs(v);
+  const long decimals = decZeros + decHashes;
   std::string body;
-  int exponent = 0;
-  if (sci) {
-    if (a != 0.0) {
-      exponent = static_cast<int>(std::floor(std::log10(a)));
-      int shift = std::max(intZeros + intHashes, 1) - 1;
-      exponent -= shift;
-      a = a / std::pow(10.0, exponent);
-      std::string t = FixedDigits(a, decimals);
-      if (std::atof(t.c_str()) >= std::pow(10.0, shift + 1)) { a /= 10.0; ++exponent; }
+  long exponent = 0;
+  std::string fixed;
+  const long scale = percent ? 2 : 0;  // a percent is shown a hundred times larger
+  if (sci && a != 0.0) {
+    // The exponent that leaves as many integer digits as the pattern has, counted on the
+    // digits that are shown; one more when rounding carries into a new digit.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", a);
+    const long intPlaces = std::max(intZeros + intHashes, 1);
+    exponent = std::strtol(std::strchr(buf, 'e') + 1, nullptr, 10) + scale - (intPlaces - 1);
+    fixed = FixedDigits(a, decimals, scale - exponent);
+    if (static_cast<long>(fixed.find('.')) > intPlaces) {
+      ++exponent;
+      fixed = FixedDigits(a, decimals, scale - exponent);
     }
+  } else {
+    fixed = FixedDigits(a, decimals, scale);
   }
-  std::string fixed = FixedDigits(a, decimals);
   std::string ip = fixed.substr(0, fixed.find('.'));
   std::string dp = fixed.substr(fixed.find('.') + 1);
   // Drop optional trailing decimals.
@@ -354,7 +369,7 @@ std::string FormatSection(double v, const std::string& pat, bool withSign, char 
       ++i;
       if (exponent < 0) out += '-';
       else if (sciSign == '+') out += '+';
-      std::string ed = std::to_string(std::abs(exponent));
+      std::string ed = std::to_string(exponent < 0 ? -exponent : exponent);
       while (static_cast<int>(ed.size()) < expZeros) ed.insert(0, "0");
       out += ed;
       while (i + 1 < pat.size() && (pat[i + 1] == '0' || pat[i + 1] == '#')) ++i;
@@ -373,6 +388,7 @@ std::string FormatSection(double v, const std::string& pat, bool withSign, char 
 }  // namespace
 
 std::string Format(double v, const std::string& pattern) {
+  if (!std::isfinite(v)) return NonFinite(v);
   if (pattern.empty() || pattern == "General Number") return General(v);
   if (pattern == "Fixed") return Format(v, "0.00");
   if (pattern == "Standard") return Format(v, "#,##0.00");
@@ -386,6 +402,7 @@ std::string Format(double v, const std::string& pattern) {
 
 // The file patterns have one section and no named form.
 std::string FormatPoint(double v, const std::string& pattern) {
+  if (!std::isfinite(v)) return NonFinite(v);
   return FormatSection(v, pattern, true, '.');
 }
 
@@ -419,6 +436,7 @@ std::string FileNumberPoint(double v) {
 }
 
 std::string Exact(double v) {
+  if (!std::isfinite(v)) return NonFinite(v);
   char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, v);
   std::string s(buf, r.ptr);

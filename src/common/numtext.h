@@ -9,6 +9,12 @@
 
 namespace qw::num {
 
+// Every form below writes an infinity as "Inf" or "-Inf" and a value that is not a number as
+// "NaN" (with the form's leading blank where it has one). None of these texts reads back as a
+// number, so a non-finite value that reaches a file is refused when it is read again.
+inline constexpr const char* kInfinityText = "Inf";
+inline constexpr const char* kNaNText = "NaN";
+
 void SetDecimalSeparator(char c);
 char DecimalSeparator();
 

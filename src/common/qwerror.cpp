@@ -41,4 +41,15 @@ float ToSingle(double a) {
   return static_cast<float>(a);
 }
 
+int CountOf(double v) {
+  // The comparison is false for NaN too.
+  if (!(v > -2147483649.0 && v < 2147483648.0)) Raise(err::kOverflow);
+  return static_cast<int>(v);
+}
+
+int CountWithin(double v, int hi) {
+  if (!(v > 0.0)) return 0;
+  return v < hi ? static_cast<int>(v) : hi;
+}
+
 }  // namespace qw

@@ -80,5 +80,10 @@ inline double Finite(double a) {
 }
 // Storing a double into a single-precision variable overflows past FLT_MAX.
 float ToSingle(double a);
+// A count held in a real element (element 0 of a contour): truncated toward zero, and a NaN
+// or a value beyond the int range raises error 6 instead of converting undefined.
+int CountOf(double v);
+// The same held to 0..hi for readers that take what the arrays hold; a NaN counts as none.
+int CountWithin(double v, int hi);
 
 }  // namespace qw

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/numtext.h"
+#include "common/qwerror.h"
 
 namespace qw {
 
@@ -59,7 +60,7 @@ void DrawAirfoilPicture(draw::Canvas& box, const CurrentAirfoil& airfoil, int pe
   const Array<float>& x = airfoil.ActiveAirfoilX;
   const Array<float>& y = airfoil.ActiveAirfoilY;
   // A count beyond the arrays draws the points they hold.
-  const int n = std::min(static_cast<int>(num::IntPart(x[0])), x.hi());
+  const int n = CountWithin(x[0], x.hi());
   for (int i = 2; i <= n; ++i) box.Line(x[i - 1], y[i - 1], x[i], y[i]);
   if (n >= 2) box.Line(x[n], y[n], x[1], y[1]);
 }

@@ -54,7 +54,7 @@ void FindExtents(int n, const Array<float>& x, const Array<float>& y, float& xMi
 NoseCircle NoseCircleThroughLeadingEdge(const Array<float>& x, const Array<float>& y) {
   NoseCircle r;
   try {
-    const int n = static_cast<int>(x[0]);
+    const int n = CountOf(x[0]);
     int le = 0;
     float least = 1000.0f;
     for (int i = 1; i <= n; ++i)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/numtext.h"
+#include "common/qwerror.h"
 
 namespace qw {
 
@@ -29,8 +30,7 @@ double SurfaceLength(const Array<float>& x, const Array<float>& y, int n) {
 }
 
 int Count(const Array<float>& x) {
-  const int n = static_cast<int>(x[0]);
-  return n < 0 ? 0 : n > x.hi() ? x.hi() : n;
+  return CountWithin(x[0], x.hi());
 }
 
 bool NoAirfoil(const SettingsArray& airfoilParams) {

@@ -67,7 +67,7 @@ Outcome ReadCamberFile(const std::string& path, CamberPoints& out) {
 
 std::vector<std::string> CamberFileLines(const std::string& title, const Array<float>& x,
                                          const Array<float>& y) {
-  const int n = static_cast<int>(x[0]);
+  const int n = CountOf(x[0]);
   std::vector<std::string> lines = {title, num::FileNumber(static_cast<long long>(n))};
   for (int i = 1; i <= n; ++i) {
     std::string line = num::FormatPoint(x[i], "#0.000000");

@@ -148,7 +148,7 @@ void Name(Work& w, bool subtract, const std::string& family) {
 
 // Whether the flap's saved line lies at the present stations.
 bool SavedAtStations(const Work& w) {
-  if (static_cast<int>(w.st.SavedCamberY[0]) != w.LE) return false;
+  if (CountOf(w.st.SavedCamberY[0]) != w.LE) return false;
   for (int i = 1; i <= w.LE; ++i)
     if (w.st.SavedCamberX[i] != w.a.CamberX[i]) return false;
   return true;
@@ -170,7 +170,7 @@ void FlapLine(Work& w, const MeanlineParams& p) {
   const double theta = -num::ToNumber(p.FlapAngle) * kPi / 180.0;
   const double s = std::tan(theta);
   const bool direct = SavedAtStations(w);
-  const int n = static_cast<int>(w.st.SavedCamberY[0]);
+  const int n = CountOf(w.st.SavedCamberY[0]);
   for (int i = 1; i <= w.LE; ++i) {
     const float x = w.a.CamberX[i];
     const float base = direct ? w.st.SavedCamberY[i] : CamberAt(w.st.SavedCamberX, w.st.SavedCamberY, n, x);
@@ -262,7 +262,7 @@ Outcome ModifyMeanline(CurrentAirfoil& airfoil, MeanlineState& state, SettingsAr
     Prepare(w, static_cast<int>(airfoilParams(ap::PointDistribution).Lng()));
 
     if (action.line == Line::Flap) {
-      const int saved = static_cast<int>(w.st.SavedCamberY[0]);
+      const int saved = CountOf(w.st.SavedCamberY[0]);
       if (!w.c.CamberEstablished || (saved < 4 && !SavedAtStations(w))) CaptureCamber(w);
     }
     if (w.c.Decamber && w.c.Replace) Decamber(w);

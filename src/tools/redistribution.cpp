@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "common/numtext.h"
+#include "common/qwerror.h"
 #include "geometry/airfoil_drawing.h"
 #include "geometry/plotview.h"
 
@@ -75,7 +76,7 @@ Outcome ChooseMaster(int index, const CurrentAirfoil& a, const StoredAirfoils& s
   const Array<float>* y = nullptr;
   if (index == kCurrentAirfoilChoice) {
     m.Name = currentName;
-    m.Count = static_cast<int>(num::IntPart(a.ActiveAirfoilX[0]));
+    m.Count = CountOf(num::IntPart(a.ActiveAirfoilX[0]));
     x = &a.ActiveAirfoilX;
     y = &a.ActiveAirfoilY;
   } else if (index >= 0 && index < kCurrentAirfoilChoice) {
