@@ -162,7 +162,7 @@ std::vector<std::string> SettingsFileLines(const SettingsStore& s) {
   return lines;
 }
 
-static std::string KeepAside(const std::string& path) {
+std::string KeepUnreadable(const std::string& path) {
   std::error_code ec;
   for (int n = 0; n < 1000; ++n) {
     std::string target = path + ".unreadable" + (n ? "." + std::to_string(n) : std::string());
@@ -201,7 +201,7 @@ SettingsReadResult ReadSettingsFile(SettingsStore& s) {
     error = "The file ends after line " + std::to_string(r.linesRead) + " of " +
             std::to_string(kSettingsFileLines) + ".";
   r.outcome = Outcome::Failure(error, 0, "ReadSettingsFile");
-  r.keptAs = KeepAside(s.SettingsFilePath);
+  r.keptAs = KeepUnreadable(s.SettingsFilePath);
   return r;
 }
 

@@ -9,6 +9,7 @@
 #include "app/qt/fMainForm.h"
 #include "app/qt/shell_windows.h"
 #include "settings/settings_file.h"
+#include "settings/slot_checks.h"
 #include "common/numtext.h"
 #include "common/qwerror.h"
 #include "ui/app.h"
@@ -96,6 +97,16 @@ fMainForm* Main(const std::string& dataBase, const std::string& home) {
         if (const Outcome w = WriteSampleXList(st.DataFolder); !w)
           app.dialogs->MsgBox("The sample chord-station list could not be written:\n" + w.message,
                               Buttons::OK, platform::kMessageTitle, Icon::Exclamation);
+    }
+
+    // A text that is no number, or a number out of range, in a slot a computation reads would
+    // fail every run and be written back at every exit: the default takes its place.
+    if (const auto reset = ResetUnusableNumericSlots(st); !reset.empty()) {
+      std::string names;
+      for (const auto& n : reset) names += "\n" + n;
+      app.dialogs->MsgBox("These settings held values that cannot be used and have been reset to "
+                          "their defaults:" + names,
+                          Buttons::OK, platform::kMessageTitle, Icon::Exclamation);
     }
 
     ws.GeneralSettings()[gs::ProgramVersion] = kProgramVersion;

@@ -234,6 +234,64 @@ TEST_F(StartupTest, UnreadableSettingsFileIsKeptAndDefaultsUsed) {
   EXPECT_TRUE(t.ws.AirfoilParams()[ap::PointCount].Is(71));
 }
 
+// A settings file whose numeric slots hold no usable number: each is reset to its default,
+// with one message naming them, and the good lines are kept.
+TEST_F(StartupTest, UnusableNumericSlotsAreResetWithOneMessage) {
+  ASSERT_NE(Start(), nullptr);
+  main->mnuFileExit_Click();
+  main->windows().UnloadAll();
+  TheApp().mainForm = nullptr;
+  main.reset();
+  if (auto* s = frmSplash::Current()) s->Unload();
+  ui::TestApp::Flush();
+  auto lines = FileLines(Data() / "qw6parms.bin");
+  ASSERT_EQ(lines.size(), 200u);
+  lines[143 - 1] = " 1e300 ";  // highest polar angle: infinite in single precision
+  lines[144 - 1] = " 1e39 ";
+  lines[115 - 1] = "abc";      // linearisation
+  lines[54 - 1] = " 101 ";     // a good value stays
+  {
+    std::ofstream out(Data() / "qw6parms.bin", std::ios::binary);
+    for (const auto& l : lines) out << l << "\r\n";
+  }
+  t.dialogs.asked.clear();
+  t.ws.settings = SettingsStore();
+  ASSERT_NE(Start(), nullptr);
+  ASSERT_EQ(t.dialogs.MessageCount(), 1);
+  const std::string& text = t.dialogs.asked[0].text;
+  for (const char* name : {"Highest Angle", "Lowest Angle", "BL Linearization %"})
+    EXPECT_NE(text.find(name), std::string::npos) << text;
+  EXPECT_EQ(text.find("Number Of Points"), std::string::npos) << text;
+  EXPECT_TRUE(t.ws.TunnelParams()[tp::PolarHighAngle].Is(16));
+  EXPECT_TRUE(t.ws.TunnelParams()[tp::PolarLowAngle].Is(-5));
+  EXPECT_TRUE(t.ws.TunnelParams()[tp::BLLinearizationPercent].Is(100));
+  EXPECT_TRUE(t.ws.AirfoilParams()[ap::PointCount].Is(101));
+}
+
+// A damaged store file is kept aside and only its slot takes the default; the user is told.
+TEST_F(StartupTest, DamagedStoreFileIsKeptAndNamed) {
+  ASSERT_NE(Start(), nullptr);
+  main->windows().UnloadAll();
+  TheApp().mainForm = nullptr;
+  main.reset();
+  if (auto* s = frmSplash::Current()) s->Unload();
+  ui::TestApp::Flush();
+  auto store = FileLines(Data() / "MyAirfoil2.qw");
+  store[6] = " -400 ";  // a shift that makes every point infinite
+  {
+    std::ofstream out(Data() / "MyAirfoil2.qw", std::ios::binary);
+    for (const auto& l : store) out << l << "\r\n";
+  }
+  t.dialogs.asked.clear();
+  t.ws.settings = SettingsStore();
+  ASSERT_NE(Start(), nullptr);
+  ASSERT_EQ(t.dialogs.MessageCount(), 1);
+  const std::string& text = t.dialogs.asked[0].text;
+  EXPECT_NE(text.find("MyAirfoil_3"), std::string::npos) << text;
+  EXPECT_EQ(FileLines(Data() / "MyAirfoil2.qw.unreadable")[6], " -400 ");
+  EXPECT_EQ(FileLines(Data() / "MyAirfoil2.qw")[6], " 6 ");
+}
+
 TEST_F(StartupTest, DecimalCommaWarnsWithThreeBeepsBeforeTheSplashRuns) {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   bool timerRunningDuringMessage = true;

@@ -14,6 +14,7 @@
 #include "app/workspace.h"
 #include "common/numtext.h"
 #include "platform/qt/qt_platform.h"
+#include "settings/slot_checks.h"
 #include "ui/app.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
@@ -179,15 +180,23 @@ void BLOptions::Form_Load() {
 
 void BLOptions::btnOK_Click() {
   SettingsArray& tp = WS().TunnelParams();
-  // Typed texts that are no numbers would only fail later, inside a run or a sweep.
-  double clmax = 0, aoa = 0, high = 0;
-  if (optCL_Force->isChecked() && (!num::TryNumber(txtCL_Force->text().toStdString(), clmax) ||
-                                   !num::TryNumber(txtAOA_Force->text().toStdString(), aoa))) {
-    Dlg().MsgBox("CL_Max and AOA_CL_Max must be numbers.");
-    return;
-  }
-  if (!num::TryNumber(txtHighAngle->text().toStdString(), high)) {
-    Dlg().MsgBox("The Highest Angle must be a number.");
+  // Every text is checked here, where it is entered: a text that is no number, or one out of
+  // range, would otherwise fail every later run and survive in the settings file.
+  double clmax = 0, aoa = 0, value = 0;
+  std::string message;
+  auto usable = [&](int slot, QLineEdit* box, double& v) {
+    return CheckSlotEntry(SlotArray::Tunnel, slot, box->text().toStdString(), v, message);
+  };
+  const bool ok =
+      (!optCL_Force->isChecked() || (usable(tp::ForcedCLMax, txtCL_Force, clmax) &&
+                                     usable(tp::ForcedStallAngle, txtAOA_Force, aoa))) &&
+      usable(tp::BLLinearizationPercent, txtMultiplier, value) &&
+      usable(tp::TransitionUpperPercent, USTransition, value) &&
+      usable(tp::TransitionLowerPercent, LSTransition, value) &&
+      usable(tp::TurbulenceParameter, txtTurbParm, value) &&
+      usable(tp::PolarHighAngle, txtHighAngle, value) && usable(tp::PolarLowAngle, txtLowAngle, value);
+  if (!ok) {
+    Dlg().MsgBox(message);
     return;
   }
   if (optCL_NO->isChecked()) {

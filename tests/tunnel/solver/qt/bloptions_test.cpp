@@ -144,3 +144,34 @@ TEST_F(BLOptionsTest, OkRefusesTextsThatAreNoNumbers) {
   EXPECT_EQ(dlg.MessageCount(), 2);
   EXPECT_EQ(tp()(tp::CLMaxOption).Num(), 1.0);
 }
+
+// The values that made every later run fail (a text in the linearisation or transition boxes)
+// or crashed the polar plot (angles beyond single precision) are refused where they are typed.
+TEST_F(BLOptionsTest, OkRefusesValuesOutOfRange) {
+  BLOptions* o = Load();
+  o->optTrans2->click();
+  struct Case {
+    QLineEdit* box;
+    const char* text;
+  } cases[] = {
+      {o->txtHighAngle, "1e39"}, {o->txtLowAngle, "-1e39"}, {o->txtHighAngle, "1e300"},
+      {o->txtMultiplier, "abc"}, {o->txtMultiplier, "150"}, {o->USTransition, "abc"},
+      {o->LSTransition, "-3"},   {o->txtTurbParm, "1e39"},
+  };
+  int asked = 0;
+  for (const Case& c : cases) {
+    const QString before = c.box->text();
+    c.box->setText(c.text);
+    o->btnOK->click();
+    EXPECT_EQ(dlg.MessageCount(), ++asked) << c.text;
+    c.box->setText(before);
+  }
+  EXPECT_EQ(tp()(tp::PolarHighAngle).Num(), 16.0);
+  EXPECT_EQ(tp()(tp::PolarLowAngle).Num(), -5.0);
+  EXPECT_EQ(tp()(tp::BLLinearizationPercent).Num(), 100.0);
+  EXPECT_EQ(tp()(tp::TransitionUpperPercent).Num(), 5.0);
+  EXPECT_EQ(tp()(tp::ForcedTransition).Num(), 0.0);  // nothing was stored
+  o->btnOK->click();
+  EXPECT_EQ(dlg.MessageCount(), asked);
+  EXPECT_EQ(tp()(tp::ForcedTransition).Num(), 1.0);
+}
