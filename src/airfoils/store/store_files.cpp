@@ -1,5 +1,6 @@
 #include "airfoils/store/store_files.h"
 
+#include <cfloat>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -132,37 +133,92 @@ Outcome ReadStoreFile(const std::string& path, StoredAirfoils& st, int k) {
   if (!next(line) || !next(line)) return fail("the file ends early");
   double shift;
   if (!LineNumber(line, shift)) return fail("the shift is not a number");
-  double scale = std::pow(10.0, shift);
+  // A shift whose power of ten is no longer a finite, non-zero number would make every point
+  // infinite or undefined.
+  const double scale = std::pow(10.0, shift);
+  if (!std::isfinite(scale) || scale == 0.0) return fail("the shift is out of range");
   if (!next(line)) return fail("the file ends early");
   for (int j = 1; j <= n; ++j) {
     if (!next(line)) return fail("the file ends before point " + std::to_string(j));
     double a, b;
     if (!TwoNumbers(line, a, b)) return fail("line " + std::to_string(lineNo) + " holds no two numbers");
-    st.MyAirfoilX(k, j) = static_cast<float>(a / scale);
-    st.MyAirfoilY(k, j) = static_cast<float>(b / scale);
+    const double x = a / scale, y = b / scale;
+    if (!(std::fabs(x) <= FLT_MAX && std::fabs(y) <= FLT_MAX))
+      return fail("point " + std::to_string(j) + " is out of range");
+    st.MyAirfoilX(k, j) = static_cast<float>(x);
+    st.MyAirfoilY(k, j) = static_cast<float>(y);
   }
   return Outcome::Ok();
 }
 
-static Outcome ReadAllSlots(StoredAirfoils& stored, const std::string& dataFolder) {
-  for (int k = 0; k < kStoredSlots; ++k)
-    if (Outcome r = ReadStoreFile(StoreFilePath(dataFolder, k), stored, k); !r) return r;
-  return Outcome::Ok();
+namespace {
+
+// The default airfoil in slot k of the arrays, as its default file would read.
+void PutDefaultSlot(StoredAirfoils& st, int k) {
+  st.MyAirfoilNames[k] = kDefaultStoreTitle;
+  st.MyAirfoilCounts[k] = kDefaultStorePoints;
+  for (int j = 1; j <= kDefaultStorePoints; ++j) {
+    st.MyAirfoilX(k, j) = kDefaultStoreX[j - 1];
+    st.MyAirfoilY(k, j) = kDefaultStoreY[j - 1];
+  }
 }
+
+Outcome WriteDefaultStoreFile(const std::string& dataFolder, int k) {
+  return WriteTextFileReplacing(
+      StoreFilePath(dataFolder, k),
+      QwStoreLines(kDefaultStoreTitle, num::FileNumber(static_cast<long long>(kDefaultStorePoints)),
+                   kDefaultStoreX, kDefaultStoreY, kDefaultStorePoints));
+}
+
+}  // namespace
 
 StoreLoadResult LoadStoredAirfoils(StoredAirfoils& stored, CurrentAirfoil& airfoil,
                                    const std::string& dataFolder) {
   StoreLoadResult r;
-  if (ReadAllSlots(stored, dataFolder)) return r;
-  r.defaultsWritten = true;
-  Outcome w = WriteDefaultStoreFiles(airfoil, dataFolder);
-  if (w) w = WriteDefaultCamberFile(dataFolder);
-  if (!w) {
-    r.outcome = std::move(w);
-    r.writeFailed = true;
-    return r;
+  std::string report;
+  auto note = [&](const std::string& line) { report += (report.empty() ? "" : "\n") + line; };
+  std::error_code ec;
+  for (int k = 0; k < kStoredSlots; ++k) {
+    const std::string path = StoreFilePath(dataFolder, k);
+    const std::string slot = "MyAirfoil_" + std::to_string(k + 1);
+    const bool present = fs::exists(path, ec);
+    if (present) {
+      const Outcome read = ReadStoreFile(path, stored, k);
+      if (read) continue;
+      // A damaged file is kept for the user; only this slot takes the default.
+      const std::string kept = KeepUnreadable(path);
+      note(slot + " could not be read (" + read.message + ").  " +
+           (kept.empty() ? "It could not be moved aside either." : "It has been kept as " + kept + "."));
+      r.damagedSlots.push_back(k);
+    }
+    // A missing file (always so at a first start) simply takes the default.
+    PutDefaultSlot(stored, k);
+    r.defaultsWritten = true;
+    if (!present || !fs::exists(path, ec)) {
+      if (const Outcome w = WriteDefaultStoreFile(dataFolder, k); !w) {
+        note(slot + " holds the default airfoil, which could not be written: " + w.message);
+        r.writeFailed = true;
+      }
+    }
   }
-  r.outcome = ReadAllSlots(stored, dataFolder);
+  if (r.defaultsWritten) {
+    // The default also becomes the active contour, so that the tunnel's entry for the current
+    // airfoil has it at a first start.
+    airfoil.ActiveAirfoilX[0] = airfoil.ActiveAirfoilY[0] = static_cast<float>(kDefaultStorePoints);
+    for (int i = 1; i <= kDefaultStorePoints; ++i) {
+      airfoil.ActiveAirfoilX[i] = kDefaultStoreX[i - 1];
+      airfoil.ActiveAirfoilY[i] = kDefaultStoreY[i - 1];
+    }
+    // The sixth file and the camber file are written where they are missing, never replaced.
+    if (!fs::exists(StoreFilePath(dataFolder, kStoredSlots), ec))
+      if (const Outcome w = WriteDefaultStoreFile(dataFolder, kStoredSlots); !w) r.writeFailed = true;
+    if (!fs::exists(fs::path(dataFolder) / kCamberFileName, ec))
+      if (const Outcome w = WriteDefaultCamberFile(dataFolder); !w) {
+        note("The default camber file could not be written: " + w.message);
+        r.writeFailed = true;
+      }
+  }
+  if (!report.empty()) r.outcome = Outcome::Failure(report, 0, "LoadStoredAirfoils");
   return r;
 }
 

@@ -55,14 +55,18 @@ Outcome WriteDefaultCamberFile(const std::string& dataFolder);
 Outcome ReadStoreFile(const std::string& path, StoredAirfoils& st, int k);
 
 struct StoreLoadResult {
-  Outcome outcome;               // failed: why the second reading or the default writer failed
-  bool defaultsWritten = false;  // the default writer ran
-  bool writeFailed = false;      // when failed: the default writer itself failed
+  Outcome outcome;               // failed: a slot was damaged or a default could not be written;
+                                 // the message names each such slot and what became of its file
+  bool defaultsWritten = false;  // some slot took the default airfoil
+  bool writeFailed = false;      // a default file could not be written
+  std::vector<int> damagedSlots; // slots whose file existed but could not be read
 };
-// Reads slots 0..4. At the first fault the default store (six files and the camber file) is
-// written and the slots are read again, once; a second fault is reported in the result.
-// A failure of the default writer itself is reported too.
-// The defaults go through the active pair of the current airfoil, as WriteDefaultStoreFiles says.
+// Reads slots 0..4, each on its own. A missing file takes the default airfoil and is written
+// with it. A damaged file (unreadable, a line missing, a count, shift or coordinate that is no
+// number or out of range) is kept aside as <file>.unreadable, and only that slot takes and
+// writes the default; the slots read without fault are never touched. When any slot took the
+// default, the default also goes into the active pair of the current airfoil, and
+// MyAirfoil5.qw and the camber file are written where they are missing.
 StoreLoadResult LoadStoredAirfoils(StoredAirfoils& stored, CurrentAirfoil& airfoil,
                                    const std::string& dataFolder);
 

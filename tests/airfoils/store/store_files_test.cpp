@@ -121,20 +121,81 @@ TEST_F(StoreFilesTest, ReadsShiftTitleWithCommasAndEmptySlot) {
   EXPECT_EQ(ws.stored.MyAirfoilCounts[2], 0);
 }
 
-TEST_F(StoreFilesTest, OneDamagedFileResetsTheWholeStore) {
+TEST_F(StoreFilesTest, ADamagedFileIsKeptAndOnlyItsSlotReset) {
   ASSERT_TRUE(WriteDefaultStoreFiles(ws.airfoil, ws.settings.DataFolder));
-  Write(1, {"qw_format", "//TITLE", "Keep me?", "//NUMBER OF COORDINATE SETS", " 1 ",
-            "//NUMBER OF DECIMAL PLACE SHIFTS", " 6 ", "//LIST OF X AND Y COORDINATES",
-            "0500000    0010000"});
-  auto damaged = Lines(Path(3));
-  for (auto& l : damaged) l.pop_back();  // drop the CR
-  damaged[12] = "0290000    00x8000";
+  const std::vector<std::string> mine = {"qw_format", "//TITLE", "Keep me", "//NUMBER OF COORDINATE SETS",
+                                         " 1 ", "//NUMBER OF DECIMAL PLACE SHIFTS", " 6 ",
+                                         "//LIST OF X AND Y COORDINATES", "0500000    0010000"};
+  for (int k : {0, 1, 2, 4}) Write(k, mine);
+  auto damaged = mine;
+  damaged[8] = "0290000    00x8000";
   Write(3, damaged);
+  const auto cam = fs::path(ws.settings.DataFolder) / "MyNewCamberLine.cam";
+  { std::ofstream(cam, std::ios::binary) << "my camber\r\n"; }
+  ws.airfoil.ActiveAirfoilX[0] = 0;
+
+  StoreLoadResult r = LoadStoredAirfoils(ws.stored, ws.airfoil, ws.settings.DataFolder);
+  ASSERT_FALSE(r.outcome.ok());
+  EXPECT_EQ(r.damagedSlots, std::vector<int>{3});
+  EXPECT_NE(r.outcome.message.find("MyAirfoil_4"), std::string::npos) << r.outcome.message;
+  EXPECT_NE(r.outcome.message.find("MyAirfoil3.qw.unreadable"), std::string::npos);
+  for (int k : {0, 1, 2, 4}) {
+    EXPECT_EQ(ws.stored.MyAirfoilNames[k], "Keep me") << k;
+    EXPECT_EQ(ws.stored.MyAirfoilCounts[k], 1);
+    EXPECT_EQ(Lines(Path(k)).size(), 9u) << "a readable slot is never rewritten";
+  }
+  EXPECT_EQ(ws.stored.MyAirfoilNames[3], "NACA 2412");
+  EXPECT_EQ(ws.stored.MyAirfoilCounts[3], 21);
+  EXPECT_FLOAT_EQ(ws.stored.MyAirfoilX(3, 21), 0.99983f);
+  // The damaged file is kept as it was, and the slot's file holds the default.
+  auto kept = Lines(Path(3) + ".unreadable");
+  ASSERT_EQ(kept.size(), 9u);
+  EXPECT_EQ(kept[8], "0290000    00x8000\r");
+  EXPECT_EQ(Lines(Path(3)).size(), 29u);
+  EXPECT_EQ(Lines(cam.string()), std::vector<std::string>{"my camber\r"});
+  EXPECT_EQ(ws.airfoil.ActiveAirfoilX[0], 21.0f);
+
+  // Read again: everything is readable now, and nothing is written.
+  StoreLoadResult r2 = LoadStoredAirfoils(ws.stored, ws.airfoil, ws.settings.DataFolder);
+  EXPECT_TRUE(r2.outcome.ok());
+  EXPECT_FALSE(r2.defaultsWritten);
+}
+
+TEST_F(StoreFilesTest, OneMissingFileTakesTheDefaultSilently) {
+  ASSERT_TRUE(WriteDefaultStoreFiles(ws.airfoil, ws.settings.DataFolder));
+  Write(0, {"qw_format", "//TITLE", "Mine", "//NUMBER OF COORDINATE SETS", " 0 ",
+            "//NUMBER OF DECIMAL PLACE SHIFTS", " 6 ", "//LIST OF X AND Y COORDINATES"});
+  fs::remove(Path(2));
   StoreLoadResult r = LoadStoredAirfoils(ws.stored, ws.airfoil, ws.settings.DataFolder);
   EXPECT_TRUE(r.outcome.ok());
   EXPECT_TRUE(r.defaultsWritten);
-  for (int k = 0; k < 5; ++k) EXPECT_EQ(ws.stored.MyAirfoilNames[k], "NACA 2412") << k;
-  EXPECT_EQ(ws.stored.MyAirfoilCounts[1], 21);
+  EXPECT_EQ(ws.stored.MyAirfoilNames[0], "Mine");
+  EXPECT_EQ(ws.stored.MyAirfoilNames[2], "NACA 2412");
+  EXPECT_EQ(Lines(Path(2)).size(), 29u);
+}
+
+TEST_F(StoreFilesTest, ShiftAndPointsOutOfRangeAreDamage) {
+  // A shift of -400 makes 10^s zero and every point infinite; +400 makes it infinite.
+  for (const char* shift : {" -400 ", " 400 ", " 1e300 "}) {
+    Write(0, {"qw_format", "//TITLE", "T", "//NUMBER OF COORDINATE SETS", " 1 ",
+              "//NUMBER OF DECIMAL PLACE SHIFTS", shift, "//LIST OF X AND Y COORDINATES",
+              "1000000    0000000"});
+    const Outcome r = ReadStoreFile(Path(0), ws.stored, 0);
+    EXPECT_FALSE(r) << shift;
+    EXPECT_NE(r.message.find("shift"), std::string::npos) << r.message;
+  }
+  // A point beyond the single-precision range.
+  Write(0, {"qw_format", "//TITLE", "T", "//NUMBER OF COORDINATE SETS", " 1 ",
+            "//NUMBER OF DECIMAL PLACE SHIFTS", " -30 ", "//LIST OF X AND Y COORDINATES",
+            "1000000000    0"});
+  EXPECT_FALSE(ReadStoreFile(Path(0), ws.stored, 0));
+  // A large shift that stays finite is honoured.
+  Write(0, {"qw_format", "//TITLE", "T", "//NUMBER OF COORDINATE SETS", " 1 ",
+            "//NUMBER OF DECIMAL PLACE SHIFTS", " 300 ", "//LIST OF X AND Y COORDINATES",
+            "1E300    -5E299"});
+  ASSERT_TRUE(ReadStoreFile(Path(0), ws.stored, 0));
+  EXPECT_FLOAT_EQ(ws.stored.MyAirfoilX(0, 1), 1.0f);
+  EXPECT_FLOAT_EQ(ws.stored.MyAirfoilY(0, 1), -0.5f);
 }
 
 TEST_F(StoreFilesTest, ReadFaults) {
@@ -170,11 +231,13 @@ TEST_F(StoreFilesTest, ReadFaults) {
   EXPECT_FALSE(ReadStoreFile(Path(4), ws.stored, 4));  // missing
 }
 
-TEST_F(StoreFilesTest, DefaultWriterFailureIsReportedAsSuch) {
+TEST_F(StoreFilesTest, DefaultWriterFailureIsReportedAndEverySlotStillLoads) {
   fs::remove_all(ws.settings.DataFolder);  // nothing to read, nowhere to write
   StoreLoadResult r = LoadStoredAirfoils(ws.stored, ws.airfoil, ws.settings.DataFolder);
   EXPECT_FALSE(r.outcome.ok());
   EXPECT_TRUE(r.defaultsWritten);
   EXPECT_TRUE(r.writeFailed);
-  EXPECT_FALSE(r.outcome.message.empty());
+  EXPECT_NE(r.outcome.message.find("MyAirfoil_5"), std::string::npos) << r.outcome.message;
+  // No slot is left empty behind the first failure.
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(ws.stored.MyAirfoilCounts[k], 21) << k;
 }

@@ -144,15 +144,10 @@ void frmMyAirfoils::Form_Load() {
   StoreLoadResult r = LoadStoredAirfoils(ws.stored, ws.airfoil, ws.settings.DataFolder);
   for (int k = 0; k < kStoredSlots; ++k)
     txtMA_Name[k]->setText(QString::fromStdString(ws.stored.MyAirfoilNames[k]));
-  if (!r.outcome) {
-    std::string what = r.writeFailed
-                           ? "The stored airfoils (MyAirfoils) could not be read, and the default "
-                             "set could not be put in their place.\n"
-                           : "The stored airfoils (MyAirfoils) could not be read, not even after "
-                             "the default set was put in their place.\n";
-    Dlg().MsgBox(what + r.outcome.message, platform::Buttons::OK, platform::kMessageTitle,
-                 platform::Icon::Exclamation);
-  }
+  if (!r.outcome)
+    Dlg().MsgBox("Not every stored airfoil (MyAirfoils) could be used as it was.  The slots named "
+                 "below hold the default airfoil; the others are unchanged.\n" + r.outcome.message,
+                 platform::Buttons::OK, platform::kMessageTitle, platform::Icon::Exclamation);
   // The thumbnails: each slot's contour as its points run.
   for (int k = 0; k < kStoredSlots; ++k) {
     ui::PictureBox* p = Picture_MA[k];
