@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of fuzz/ with clang (AddressSanitizer + UndefinedBehaviorSanitizer)
+# into build-fuzz/ and runs each for a while, a few at a time, then prints the figures.
+#   scripts/fuzz.sh [-t seconds per target] [-j targets at once] [target ...]
+# Inputs that fail are kept in build-fuzz/findings/<target>/; the corpora grow in
+# build-fuzz/corpus/<target>/ from run to run. Exits non-zero when any target found something.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=600
+jobs=3
+while getopts "t:j:" o; do
+  case $o in
+    t) seconds=$OPTARG ;;
+    j) jobs=$OPTARG ;;
+    *) exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
+
+if ! command -v clang++ >/dev/null; then
+  echo "clang++ is not installed: the fuzz targets need clang (apt-get install clang)." >&2
+  exit 2
+fi
+out=build-fuzz
+CXX=clang++ cmake -S fuzz -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=None >/dev/null
+cmake --build "$out" -j "$(nproc)"
+
+targets=("$@")
+if ((${#targets[@]} == 0)); then
+  for f in fuzz/fuzz_*.cpp; do targets+=("$(basename "$f" .cpp)"); done
+fi
+
+store_seed() {
+  printf 'qw_format\r\n//TITLE\r\nSeed\r\n//NUMBER OF COORDINATE SETS\r\n 5 \r\n'
+  printf '//NUMBER OF DECIMAL PLACE SHIFTS\r\n 6 \r\n//LIST OF X AND Y COORDINATES\r\n'
+  printf '1000000    0001260\r\n0500000    0060000\r\n0000000    0000000\r\n'
+  printf '0500000    -0040000\r\n1000000    -0001260\r\n'
+}
+
+# Seeds: small files of each kind.
+seed() {
+  local t=$1 dir=$out/corpus/$1
+  mkdir -p "$dir"
+  case $t in
+    fuzz_store_file|fuzz_store_load) store_seed >"$dir/store.qw" ;;
+    fuzz_camber_file)
+      printf 'Camber\r\n5\r\n0.000000      0.000000\r\n0.250000      0.015000\r\n' >"$dir/camber.cam"
+      printf '0.500000      0.020000\r\n0.750000      0.012000\r\n1.000000      0.000000\r\n' >>"$dir/camber.cam" ;;
+    fuzz_coordinate_file)
+      for f in tests/data/import/*.dat; do { printf '\0'; cat "$f"; } >"$dir/$(basename "$f")"; done
+      { printf '\1'; store_seed; } >"$dir/store.qw" ;;
+    fuzz_xlist) printf 'TITLE: stations\r\n0\r\n0.25\r\n0.5\r\n1\r\n999\r\n' >"$dir/sample" ;;
+    fuzz_settings_file)
+      for i in $(seq 200); do printf ' %d \r\n' "$i"; done >"$dir/numbers" ;;
+  esac
+}
+
+max_len() {
+  case $1 in
+    fuzz_tunnel_analysis) echo 1400 ;;
+    fuzz_resample|fuzz_contour_queries) echo 16384 ;;
+    *) echo 8192 ;;
+  esac
+}
+
+run() {
+  local t=$1
+  seed "$t"
+  mkdir -p "$out/findings/$t" "$out/logs"
+  "$out/$t" "$out/corpus/$t" -max_total_time="$seconds" -max_len="$(max_len "$t")" \
+    -timeout=30 -rss_limit_mb=3072 -print_final_stats=1 \
+    -artifact_prefix="$out/findings/$t/" >"$out/logs/$t.log" 2>&1 || true
+}
+
+running=0
+for t in "${targets[@]}"; do
+  run "$t" &
+  running=$((running + 1))
+  if ((running >= jobs)); then
+    wait -n
+    running=$((running - 1))
+  fi
+done
+wait
+
+status=0
+printf '%-24s %12s %10s %8s %8s %9s\n' target executions exec/s cov ft findings
+for t in "${targets[@]}"; do
+  log=$out/logs/$t.log
+  execs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | awk '{print $2}' | tail -1)
+  rate=$(grep -o 'stat::average_exec_per_sec: [0-9]*' "$log" | awk '{print $2}' | tail -1)
+  cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | awk '{print $2}')
+  ft=$(grep -o 'ft: [0-9]*' "$log" | tail -1 | awk '{print $2}')
+  found=$(find "$out/findings/$t" -type f | wc -l)
+  ((found == 0)) || status=1
+  printf '%-24s %12s %10s %8s %8s %9s\n' "$t" "${execs:-?}" "${rate:-?}" "${cov:-?}" "${ft:-?}" "$found"
+done
+exit $status
