@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ with clang (AddressSanitizer + UndefinedBehaviorSanitizer)
 # into build-fuzz/ and runs each for a while, a few at a time, then prints the figures.
-#   scripts/fuzz.sh [-t seconds per target] [-j targets at once] [target ...]
+#   scripts/fuzz.sh [-t seconds per target] [-j targets at once] [-n] [target ...]
+# -n runs the targets as last built, without building.
 # Inputs that fail are kept in build-fuzz/findings/<target>/; the corpora grow in
 # build-fuzz/corpus/<target>/ from run to run. Exits non-zero when any target found something.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=600
 jobs=3
-while getopts "t:j:" o; do
+build=1
+while getopts "t:j:n" o; do
   case $o in
     t) seconds=$OPTARG ;;
     j) jobs=$OPTARG ;;
+    n) build=0 ;;
     *) exit 2 ;;
   esac
 done
@@ -22,8 +25,10 @@ if ! command -v clang++ >/dev/null; then
   exit 2
 fi
 out=build-fuzz
-CXX=clang++ cmake -S fuzz -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=None >/dev/null
-cmake --build "$out" -j "$(nproc)"
+if ((build)); then
+  CXX=clang++ cmake -S fuzz -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=None >/dev/null
+  cmake --build "$out" -j "$(nproc)"
+fi
 
 targets=("$@")
 if ((${#targets[@]} == 0)); then
