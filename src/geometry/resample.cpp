@@ -127,6 +127,8 @@ ResampleStatus RSplineImpl(int n, const Array<T>& x, const Array<T>& y, int nop,
     for (int j = 1; j <= n; ++j) { rs.X[j] = ToSingle(x[n + 1 - j]); rs.Y[j] = ToSingle(y[n + 1 - j]); }
     rs.Run(u, reverse);
 
+    // A contour with an infinite or undefined point is a failure, not a result.
+    for (int k = 1; k <= nop; ++k) Finite(k > h ? forward[k] : reverse[nop + 1 - k]);
     // Each half comes from the run in which it lies past the turning point.
     xOut[0] = static_cast<float>(nop);
     for (int k = 1; k <= nop; ++k) {
@@ -263,8 +265,11 @@ ResampleStatus ResampleAltSpline(int n, const Array<float>& x, const Array<float
 
     int le = 0;
     float least = 1000.0f;
-    for (int i = 1; i <= n; ++i)
+    for (int i = 1; i <= n; ++i) {
+      Finite(x[i]);  // an undefined point would pass through to the result
+      Finite(y[i]);
       if (x[i] < least) { least = x[i]; le = i; }
+    }
     if (le == 0) Raise(err::kSubscript);  // no point, or none in front of x = 1000
 
     Surface first, second;
@@ -277,6 +282,7 @@ ResampleStatus ResampleAltSpline(int n, const Array<float>& x, const Array<float
     Array<float> y1(0, kTable), y2(0, kTable);
     for (int i = 1; i <= H - 1; ++i) y1[i] = alt.At(first, S[i]);
     for (int i = 1; i <= H - 1; ++i) y2[i] = alt.At(second, S[i]);
+    for (int i = 1; i <= H - 1; ++i) { Finite(y1[i]); Finite(y2[i]); }
 
     xOut[0] = static_cast<float>(count);
     xOut[1] = x[1];

@@ -385,3 +385,25 @@ TEST(ResampleAltSpline, EarlierOfTwoSmallestXIsTheLeadingEdge) {
   ASSERT_TRUE(ResampleAltSpline(b.n, b.x, b.y, "41", 0, false, ob.x, ob.y).ok());
   for (int k = 1; k <= 21; ++k) EXPECT_EQ(oa.y[k], ob.y[k]) << k;
 }
+
+// Found by fuzzing: an undefined input point came through the alternative spline as a
+// "successful" contour. Now it is a failure that leaves the output as it was.
+TEST(ResampleAltSpline, UndefinedPointsAreAFailureNotAResult) {
+  Array<float> x(0, 2), y(0, 2), xo(0, 2000), yo(0, 2000);
+  x[1] = 1.1760007e21f;
+  y[1] = 7.513074e-27f;
+  x[2] = 1.9218749f;
+  y[2] = std::nanf("");
+  xo[0] = 42.0f;
+  const ResampleStatus r = ResampleAltSpline(2, x, y, "3", 2, false, xo, yo);
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(xo[0], 42.0f);
+  for (float bad : {std::nanf(""), INFINITY}) {
+    Array<float> cx(0, 5), cy(0, 5);
+    const float px[] = {1, 0.5f, 0, 0.5f, 1}, py[] = {0, 0.05f, 0, -0.05f, 0};
+    for (int i = 1; i <= 5; ++i) { cx[i] = px[i - 1]; cy[i] = py[i - 1]; }
+    cy[4] = bad;
+    EXPECT_FALSE(ResampleAltSpline(5, cx, cy, "21", 0, false, xo, yo).ok());
+    EXPECT_FALSE(ResampleRSpline(5, cx, cy, 21, 0, xo, yo).ok());
+  }
+}
