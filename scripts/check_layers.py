@@ -23,7 +23,8 @@ LAYERS = [
     ["geometry"],
     ["airfoils/store"],
     ["airfoils/naca"],
-    ["airfoils/naca6", "airfoils/builders", "import"],
+    ["airfoils/naca6", "import"],
+    ["airfoils/builders"],  # the mix-and-match builder reads coordinate files through import
     ["tunnel/solver"],
     ["tunnel/plots"],
     ["tools"],

@@ -16,10 +16,6 @@ namespace {
 // The smallest point set an airfoil is made of (the resamplers' stencils need four).
 constexpr int kMinImportPoints = 4;
 
-struct ImportFailure {
-  std::string reason;
-};
-
 int SlotIndex(const SettingValue& v) {
   if (!v.IsNumeric()) return 0;
   const double d = v.Num();

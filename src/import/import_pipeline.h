@@ -96,8 +96,13 @@ struct ImportedContour {
   Array<float> GX, GY, UX, UY, LX, LY;
   int N = 0, H = 0, L = 0;
 };
+// Why a run of the pipeline stopped, in words that follow "cannot be made into an airfoil: ".
+struct ImportFailure {
+  std::string reason;
+};
 // Resamples (or copies) points 1..Count and splits the contour at its leading edge. Throws
-// QwError on a failure, with the resampler's description.
+// ImportFailure: a point count that is no odd number from 3 to 999, more raw points than an
+// airfoil holds, or a failed resampling (with the resampler's description).
 ImportedContour ResampleImportedContour(const PointSet& p, const ImportOptions& options);
 
 // The largest distance between the surfaces' points paired by index from the leading edge.
