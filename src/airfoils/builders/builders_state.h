@@ -5,6 +5,8 @@
 // closed) starts from them, so the section does not fall back to the family's defaults.
 #include <string>
 
+#include "import/import_pipeline.h"
+
 namespace qw {
 
 // The Joukowsky window's inputs, as its boxes hold them.
@@ -24,9 +26,26 @@ struct DeformInputs {
   bool Elliptic = false;                           // the hidden chkElliptic
 };
 
+// What a path box holds while no file is chosen.
+inline constexpr const char* kNoFileChosen = "999";
+
+// The mix-and-match window's controls as a run reads them.
+struct MixInputs {
+  std::string UpperFile = kNoFileChosen;  // txtUpperFile
+  std::string LowerFile = kNoFileChosen;  // txtLowerFile
+  bool UpperSwitch = false;  // the first file gives its other surface, reversed and mirrored
+  bool LowerSwitch = false;  // the same for the second file
+  bool ForceThickness = false;
+  std::string NewThicknessText = "12.000";  // percent of chord, in (0, 50]
+  ImportSpline Spline = ImportSpline::RSpline;
+  bool AltNose = false;
+  std::string Description = "My New Airfoil";
+};
+
 struct BuilderState {
   JoukowskyInputs joukowsky;
   DeformInputs deform;
+  MixInputs mixnmatch;
 };
 
 }  // namespace qw

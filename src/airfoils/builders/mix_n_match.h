@@ -9,6 +9,7 @@
 // when every step succeeded; a failure leaves the previous airfoil whole and says why.
 #include <string>
 
+#include "airfoils/builders/builders_state.h"
 #include "airfoils/current_airfoil.h"
 #include "common/canvas.h"
 #include "common/outcome.h"
@@ -18,22 +19,6 @@
 #include "settings/settings.h"
 
 namespace qw::builders {
-
-// What a path box holds while no file is chosen.
-inline constexpr const char* kNoFileChosen = "999";
-
-// The window's controls as a run reads them.
-struct MixInputs {
-  std::string UpperFile = kNoFileChosen;  // txtUpperFile
-  std::string LowerFile = kNoFileChosen;  // txtLowerFile
-  bool UpperSwitch = false;  // the first file gives its other surface, reversed and mirrored
-  bool LowerSwitch = false;  // the same for the second file
-  bool ForceThickness = false;
-  std::string NewThicknessText = "12.000";  // percent of chord, in (0, 50]
-  ImportSpline Spline = ImportSpline::RSpline;
-  bool AltNose = false;
-  std::string Description = "My New Airfoil";
-};
 
 // Only with both files chosen does a change run the builder.
 bool BothFilesChosen(const MixInputs& in);

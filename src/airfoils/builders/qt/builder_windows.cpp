@@ -3,6 +3,7 @@
 #include "airfoils/builders/builder_drawing.h"
 #include "airfoils/builders/deformable.h"
 #include "airfoils/builders/joukowsky.h"
+#include "airfoils/builders/qt/mix_n_match_window.h"
 #include "settings/qt/frmGeometryProperties.h"
 #include "ui/register_windows.h"
 #include "ui/twips.h"
@@ -58,6 +59,7 @@ void RegisterBuilder(const char* code, Inputs BuilderState::*kept) {
 void RegisterBuilderWindows() {
   RegisterBuilder<JOUK>("JOU", &BuilderState::joukowsky);
   RegisterBuilder<DeformIt>("DEF", &BuilderState::deform);
+  RegisterBuilder<frmMixnMatch>("MNM", &BuilderState::mixnmatch);
 }
 
 // ---- JOUK ------------------------------------------------------------------------------------
