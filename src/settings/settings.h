@@ -70,7 +70,9 @@ namespace tp {  // TunnelParams
 constexpr int AngleOfAttack = 1, TunnelOpen = 2, CompressibilityOn = 5, MachNumber = 6,
               TransitionCriterion = 9, ReynoldsNumber = 11, ForcedTransition = 12,
               TransitionUpperPercent = 13, TransitionLowerPercent = 14, BLLinearizationPercent = 15,
-              TrailingEdgeOption = 16, MomentReference = 17, QuietBLProgress = 21, MachText = 22,
+              TrailingEdgeOption = 16, MomentReference = 17,
+              InsectsOnLeadingEdge = 18,  // a spare slot: older versions keep it and ignore it
+              QuietBLProgress = 21, MachText = 22,
               CLMaxOption = 25, ForcedCLMax = 26, ForcedStallAngle = 27, TurbulenceParameter = 28,
               BatchRun = 29, VehicleWeight = 32, WingCLMax = 33, TrailingEdgeThickness = 34,
               PolarFullRange = 38, PolarAngleIndex = 39, PolarCount = 41, PolarHighAngle = 43,

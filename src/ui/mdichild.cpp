@@ -1,6 +1,7 @@
 #include "ui/mdichild.h"
 
 #include <QCloseEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "ui/twips.h"
@@ -32,10 +33,16 @@ int MdiChild::Height() const { return static_cast<int>(PxToTwips(outer()->height
 
 void MdiChild::SetLeft(double t) { outer()->move(TwipsToPx(t), outer()->y()); }
 void MdiChild::SetTop(double t) { outer()->move(outer()->x(), TwipsToPx(t)); }
-void MdiChild::SetWidth(double t) { outer()->resize(TwipsToPx(t), outer()->height()); }
-void MdiChild::SetHeight(double t) { outer()->resize(outer()->width(), TwipsToPx(t)); }
+void MdiChild::SetWidth(double t) { SizeOuter(TwipsToPx(t), outer()->height()); }
+void MdiChild::SetHeight(double t) { SizeOuter(outer()->width(), TwipsToPx(t)); }
 void MdiChild::Move(double l, double t, double w, double h) {
-  outer()->setGeometry(TwipsToPx(l), TwipsToPx(t), TwipsToPx(w), TwipsToPx(h));
+  SizeOuter(TwipsToPx(w), TwipsToPx(h));
+  outer()->move(TwipsToPx(l), TwipsToPx(t));
+}
+
+void MdiChild::SizeOuter(int w, int h) {
+  if (fixedBorder && frame()) frame()->setFixedSize(w, h);
+  else outer()->resize(w, h);
 }
 void MdiChild::Move(double l, double t) { outer()->move(TwipsToPx(l), TwipsToPx(t)); }
 
@@ -44,6 +51,9 @@ void MdiChild::Show() {
   if (auto* f = frame()) {
     f->show();
     f->raise();
+    // A window shown is the one the user works in next: it comes forward over any window
+    // that covers it and takes the keyboard.
+    if (QMdiArea* area = f->mdiArea()) area->setActiveSubWindow(f);
   }
 }
 
@@ -63,6 +73,11 @@ void MdiChild::Unload() {
 }
 
 void MdiChild::closeEvent(QCloseEvent* e) {
+  // A window without a close box cannot be closed by the user (a key of the frame's menu).
+  if (registry_ && !unloading_ && !controlBox) {
+    e->ignore();
+    return;
+  }
   // Closed by the user (close box of the frame): that is an unload.
   if (registry_ && !unloading_) {
     registry_->Unload(objectName());

@@ -35,7 +35,7 @@ class MdiChild : public QWidget {
 
   // Border style of the frame, applied when the registry adopts the window.
   bool fixedBorder = false;   // a fixed dialog border: the user cannot resize it
-  bool controlBox = true;     // the close box (and system menu)
+  bool controlBox = true;     // the close box (and system menu); without it the user cannot close it
   bool minButton = true;
   bool maxButton = true;
 
@@ -54,6 +54,8 @@ class MdiChild : public QWidget {
   void SetHeight(double twips);
   void Move(double left, double top, double width, double height);
   void Move(double left, double top);
+  // Sizes the outer window in pixels; a fixed border keeps the user from changing it.
+  void SizeOuter(int w, int h);
 
   void Show();
   void Hide();

@@ -30,15 +30,15 @@ void WindowRegistry::Adopt(MdiChild* w) {
     if (w->controlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (w->minButton && !w->fixedBorder) flags |= Qt::WindowMinimizeButtonHint;
     if (w->maxButton && !w->fixedBorder) flags |= Qt::WindowMaximizeButtonHint;
-    // A fixed border cannot be dragged to another size (the program can still size it).
-    if (w->fixedBorder) flags |= Qt::MSWindowsFixedSizeDialogHint;
+    // No fixed-size dialog hint: the MDI frame would add the system menu and its close button
+    // to it. A fixed border is a frame of fixed size instead (MdiChild sizes it).
     QMdiSubWindow* f = area_->addSubWindow(w, flags);
     f->setObjectName(name + "_frame");
     f->setAttribute(Qt::WA_DeleteOnClose, false);
     // The frame holds the window at the window's own size, its border and title bar around it
     // (the 120 and 420 twips by which an outer size exceeds the window's). Left unsized, the
     // frame of a window without a layout shrinks to its title bar when shown.
-    f->resize(w->width() + TwipsToPx(120), w->height() + TwipsToPx(420));
+    w->SizeOuter(w->width() + TwipsToPx(120), w->height() + TwipsToPx(420));
     f->hide();
   } else {
     w->hide();

@@ -28,6 +28,7 @@
 #include "wing/qt/frmWingEstimator.h"
 #include "output/qt/frmSave.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/desktop_tools.h"
 #include "ui/app.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
@@ -208,6 +209,14 @@ void fMainForm::BuildMenus() {
   connect(Menu("frmReset"), &QAction::triggered, this, [this] { frmReset_Click(); });
   connect(Menu("frmReset2"), &QAction::triggered, this, [this] { frmReset2_Click(); });
   connect(Menu("mnuHelpAbout"), &QAction::triggered, this, [this] { mnuHelpAbout_Click(); });
+  for (auto [item, tool] : {std::pair{"mnuRegularCalculator", platform::DesktopTool::Calculator},
+                            std::pair{"mnuLaunchNotepad", platform::DesktopTool::TextEditor},
+                            std::pair{"mnuLaunchPaintbrush", platform::DesktopTool::Paint}}) {
+    connect(Menu(item), &QAction::triggered, this, [tool] {
+      if (!TheApp().launcher || !platform::StartDesktopTool(*TheApp().launcher, tool))
+        Dlg().MsgBox(platform::DesktopToolMissingMessage(tool));
+    });
+  }
   connect(Menu("mnuHelpContents"), &QAction::triggered, this, [this] { mnuHelpContents_Click(); });
   connect(Menu("mnuShowFrmTips"), &QAction::triggered, this, [this] { mnuShowFrmTips_Click(); });
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "tunnel/solver/tunnel_messages.h"
 #include "settings/settings.h"
 #include "common/constants.h"
 #include "common/numtext.h"
@@ -383,9 +384,7 @@ std::string BoundaryLayerFailureMessage(const QwError& e, bool legacy) {
               : "The Virtual Wind Tunnel can't deal with that.  An ellipse at 0\u00b0 is unworkable "
                 "as well (change to 1\u00b0).  Or the airfoil may be constructed with more than "
                 "500 points... which is above the limit of the Virtual Wind Tunnel.";
-  m += " Also, if you're using a non-English version of Windows, you may experience a division "
-       "by zero error; currently, the only fix is to change your Regional Settings on the Control "
-       "Pannel to English(United States).";
+  m += tunnel::kNumberFormatAdvice;
   return m;
 }
 

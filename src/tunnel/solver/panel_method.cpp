@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "tunnel/solver/tunnel_messages.h"
 #include "common/constants.h"
 #include "common/numtext.h"
 #include "tunnel/solver/vector_elementary.h"
@@ -657,10 +658,7 @@ PanelRun CalcPanelMethod(PanelState& p, const PanelOptions& o, Progress& progres
         ". It is most likely a division by zero somewhere. Check to make sure the airfoil "
         "thickness is not zero. The Virtual Wind Tunnel can't deal with that.";
     if (trace.Suspicious())
-      r.message +=
-          " Also, if you're using a non-English version of Windows, you may experience a "
-          "division by zero error; currently, the only fix is to change your Regional Settings "
-          "on the Control Pannel to English(United States).";
+      r.message += tunnel::kNumberFormatAdvice;
     progress.ResetCancel();
   }
   return run;

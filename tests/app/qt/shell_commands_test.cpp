@@ -234,20 +234,17 @@ TEST_F(ShellCommandsTest, WindowRegistryLoadsOnceAndReloadsFromDesign) {
   ui::TestApp::Flush();
   frmTip* b = reg.Load<frmTip>();
   EXPECT_FALSE(b->Check1->isChecked());
-  // Closing the frame is an unload too.
-  b->Show();
-  b->frame()->close();
-  EXPECT_EQ(reg.Find<frmTip>(), nullptr);
+  // Closing the frame of a window with a close box is an unload too.
+  About* about = reg.Load<About>();
+  about->Show();
+  about->frame()->close();
+  EXPECT_EQ(reg.Find<About>(), nullptr);
   ui::TestApp::Flush();
-  EXPECT_EQ(main->findChild<frmTip*>(), nullptr);
+  EXPECT_EQ(main->findChild<About*>(), nullptr);
 }
 
 TEST_F(ShellCommandsTest, FixedBorderWindowsCannotBeResizedByTheUser) {
-  auto userCanResize = [](ui::MdiChild* w) {
-    for (QAction* a : w->frame()->systemMenu()->actions())
-      if (a->text() == "&Size") return a->isVisible() && a->isEnabled();
-    return false;
-  };
+  auto userCanResize = [](ui::MdiChild* w) { return w->frame()->minimumSize() != w->frame()->maximumSize(); };
   auto& reg = main->windows();
   std::vector<ui::MdiChild*> fixed = {reg.Load<frmCYA>(), reg.Load<About>(), reg.Load<frmTip>()};
   for (auto* w : fixed) {

@@ -144,9 +144,9 @@ TEST(BLStations, FailureMessagesOfBothSolvers) {
       "can't deal with that.  An ellipse at 0\u00b0 is unworkable as well (change to ";
   const std::string tail =
       ").  Or the airfoil may be constructed with more than 500 points... which is above the "
-      "limit of the Virtual Wind Tunnel. Also, if you're using a non-English version of Windows, "
-      "you may experience a division by zero error; currently, the only fix is to change your "
-      "Regional Settings on the Control Pannel to English(United States).";
+      "limit of the Virtual Wind Tunnel. Also, if your desktop uses a number format other than "
+      "English, you may experience a division by zero error; currently, the only fix is to set the "
+      "number format (LC_NUMERIC) in your desktop's region settings to English (United States).";
   EXPECT_EQ(BoundaryLayerFailureMessage(e, false), head + "1\u00b0" + tail);
   EXPECT_EQ(BoundaryLayerFailureMessage(e, true), head + "0.1\u00b0" + tail);
 

@@ -302,9 +302,10 @@ TEST(PanelFailure, CoincidentPointsGiveTheDivisionMessageAndClearTheCancelFlag) 
             "There has been an error with the Virtual Wind Tunnel computations. Technically, the "
             "system says: Error #11:Division by zero. It is most likely a division by zero "
             "somewhere. Check to make sure the airfoil thickness is not zero. The Virtual Wind "
-            "Tunnel can't deal with that. Also, if you're using a non-English version of "
-            "Windows, you may experience a division by zero error; currently, the only fix is "
-            "to change your Regional Settings on the Control Pannel to English(United States).");
+            "Tunnel can't deal with that. Also, if your desktop uses a number format other than "
+            "English, you may experience a division by zero error; currently, the only fix is to "
+            "set the number format (LC_NUMERIC) in your desktop's region settings to English "
+            "(United States).");
   EXPECT_FALSE(progress.cancel);
 }
 
@@ -327,7 +328,7 @@ TEST(PanelFailure, VerticalLastPanelWhenClosing) {
   PanelRun r = Solve(p, {});
   ASSERT_TRUE(r.report.failed());
   EXPECT_EQ(r.report.errorNumber, 11);
-  EXPECT_NE(r.report.message.find("Regional Settings"), std::string::npos);
+  EXPECT_NE(r.report.message.find("number format (LC_NUMERIC)"), std::string::npos);
 }
 
 TEST(PanelFailure, AfterTheInfluenceCoefficientsTheLocaleSentenceFollowsTheirLastAngle) {
@@ -347,7 +348,7 @@ TEST(PanelFailure, AfterTheInfluenceCoefficientsTheLocaleSentenceFollowsTheirLas
     PanelRun r = CalcPanelMethod(p, o, np, &cache);
     ASSERT_TRUE(r.report.failed()) << run;
     EXPECT_EQ(r.report.errorNumber, 5) << run;
-    EXPECT_EQ(r.report.message.find("Regional Settings"), std::string::npos) << run;
+    EXPECT_EQ(r.report.message.find("number format (LC_NUMERIC)"), std::string::npos) << run;
     p.CriticalCp = 0.0f;
     ASSERT_TRUE(CalcPanelMethod(p, o, np, &cache).report.ok());  // leaves factors to reuse
   }

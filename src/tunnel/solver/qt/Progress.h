@@ -13,6 +13,7 @@
 
 #include "common/progress.h"
 
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -36,9 +37,10 @@ class Progress : public QWidget, public qw::Progress {
   bool Cancelled() const override;
   void ResetCancel() override;
 
-  // Place in twips from the screen's top-left corner, show and repaint.
+  // Centred on the main window (see Place), shown and repainted.
   void Place(double leftTwips, double topTwips);
   void ShowWindow();
+  void Centre();
   // Hides it and puts it back as a new one starts: flag "0", design caption, empty status.
   void CloseWindow();
 
@@ -48,6 +50,11 @@ class Progress : public QWidget, public qw::Progress {
   QProgressBar* ProgressBar1 = nullptr;
   QLineEdit* Text1 = nullptr;  // cancel flag: "1" = cancel requested
   QPushButton* Command1 = nullptr;
+  QLabel* lblCaption = nullptr;  // the caption bar: the window has no title bar of the desktop's
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   void ShowValue();  // the bar takes the last value set
@@ -56,6 +63,8 @@ class Progress : public QWidget, public qw::Progress {
   QElapsedTimer barShown_;   // since the bar last took a value
   int value_ = 0;
   bool cancel_ = false;      // Text1 reads "1"
+  static constexpr double kCaptionTwips = 300;
+  QWidget* owner_ = nullptr;
 };
 
 }  // namespace qw::tunnel

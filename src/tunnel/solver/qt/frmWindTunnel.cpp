@@ -277,7 +277,9 @@ void frmWindTunnel::Form_Load() {
   txtMACH->setText(platform::ToQ(num::Format(SlotNum(tp(tp::MachNumber), 0.2), "0.00")));
   chkMACH->setChecked(SlotNum(tp(tp::CompressibilityOn), 0) == 1);
   if (SlotNum(tp(tp::MomentReference), 0.25) != 0.25) SetMomentButton(SlotNum(tp(tp::MomentReference), 0.25));
-  chkInsects->setChecked(SlotNum(tp(tp::ForcedTransition), 0) == 1);
+  // The insects choice has a slot of its own: restored from the forced-transition slot, a forced
+  // transition chosen in the options window would come back as insects (5 % on both surfaces).
+  chkInsects->setChecked(SlotNum(tp(tp::InsectsOnLeadingEdge), 0) == 1);
   txtReyN->setText(platform::ToQ(num::Format(SlotNum(tp(tp::ReynoldsNumber), 3000000), "##0")));
 
   // The start hint on the pressure plot.
@@ -455,6 +457,7 @@ void frmWindTunnel::btnGetReynoldsNumber_Click() {
 
 void frmWindTunnel::chkInsects_Click() {
   WS().TunnelParams()(tp::ForcedTransition) = chkInsects->isChecked() ? 1 : 0;
+  WS().TunnelParams()(tp::InsectsOnLeadingEdge) = chkInsects->isChecked() ? 1 : 0;
   ChangeWarning();
 }
 
