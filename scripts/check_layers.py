@@ -5,7 +5,8 @@ Each folder of src/ is one layer. The table lists the computation (Qt-free) fold
 bottom up; folders on one row are peers and may not include each other. Then:
   - a Qt-free folder includes only its own files and folders of lower rows, and no Qt header;
   - app (the Workspace, which aggregates every subsystem's state) sits above them all;
-  - platform/qt and then ui sit above app;
+  - platform/qt and then ui (the widget kit) sit above the Qt-free folders but do not see app: only
+    the shell and the windows see the whole Workspace;
   - a subsystem's window folder X/qt includes ui, platform/qt, app, the Qt-free folders up to
     X's own row, and the window folders of lower rows;
   - app/qt (the shell) and src/main.cpp may include everything.
@@ -52,7 +53,7 @@ def allowed(src, dst):
         return dst in RANK
     if src in BELOW_WINDOWS:
         lower = BELOW_WINDOWS[: BELOW_WINDOWS.index(src)]
-        return dst in RANK or dst == SHELL_STATE or dst in lower
+        return dst in RANK or dst in lower
     if src_qt and src[:-3] in RANK:  # a subsystem's windows
         own = RANK[src[:-3]]
         if dst in RANK:
@@ -77,7 +78,7 @@ def self_test():
         ("tunnel/plots", "tunnel/solver", True), ("tunnel/solver", "tunnel/plots", False),
         ("tunnel/solver", "app", False), ("wing", "app", False), ("app", "wing", True),
         ("tunnel/solver", "tunnel/solver/qt", False), ("geometry", "ui", False),
-        ("ui", "app/qt", False), ("ui", "app", True), ("platform/qt", "ui", False),
+        ("ui", "app/qt", False), ("ui", "app", False), ("platform/qt", "app", False), ("platform/qt", "ui", False),
         ("tunnel/solver/qt", "airfoils/store/qt", True), ("airfoils/store/qt", "tunnel/solver/qt", False),
         ("tunnel/solver/qt", "tunnel/plots", False), ("tunnel/solver/qt", "app", True),
         ("tunnel/solver/qt", "app/qt", False), ("app/qt", "tunnel/plots/qt", True),

@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "app/workspace.h"
 #include "platform/beeper.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
@@ -19,6 +18,9 @@ class Clipboard;
 }
 
 namespace qw {
+
+// The shell owns the workspace; windows that read its parts include app/workspace.h themselves.
+struct Workspace;
 
 namespace ui {
 class WindowRegistry;

@@ -13,6 +13,7 @@
 
 #include <utility>
 
+#include "app/workspace.h"
 #include "app/qt/family_commands.h"
 #include "app/qt/frmCOPY.h"
 #include "settings/qt/frmGeometryProperties.h"

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "app/workspace.h"
 #include "airfoils/store/qt/frmMyAirfoils.h"
 #include "settings/construction_params.h"
 #include "app/qt/fMainForm.h"

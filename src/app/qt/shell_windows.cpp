@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "app/workspace.h"
 #include "airfoils/store/store_files.h"
 #include "app/qt/fMainForm.h"
 #include "ui/app.h"

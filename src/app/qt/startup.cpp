@@ -6,6 +6,7 @@
 #include <memory>
 #include <system_error>
 
+#include "app/workspace.h"
 #include "app/qt/fMainForm.h"
 #include "app/qt/shell_windows.h"
 #include "settings/settings_file.h"

@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "app/workspace.h"
 #include "airfoils/store/qt/frmMyAirfoils.h"
 #include "common/numtext.h"
 #include "geometry/airfoil_drawing.h"

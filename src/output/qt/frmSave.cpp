@@ -9,6 +9,7 @@
 
 #include <filesystem>
 
+#include "app/workspace.h"
 #include "ui/app.h"
 #include "ui/controls.h"
 #include "ui/file_family_window.h"

@@ -1,5 +1,6 @@
 #include "settings/qt/frmGeometryProperties.h"
 
+#include "app/workspace.h"
 #include "common/numtext.h"
 #include "platform/dialogs.h"
 #include "ui/controls.h"
