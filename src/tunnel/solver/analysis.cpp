@@ -15,7 +15,7 @@ enum class Coefficients { Tunnel, Wing };
 // The airfoil is read only for the tunnel's maximum-lift estimate (kind Tunnel).
 AnalysisResult Solve(TunnelState& t, const SettingsStore& settings, const CurrentAirfoil* airfoil,
                      const TunnelControls& c, Progress& progress, RandomSource* random,
-                     Coefficients kind) {
+                     Coefficients kind, const StationStepHook& step = {}) {
   AnalysisResult res;
   const SettingsArray& tp_ = settings.TunnelParams;
   t.ResultsComplete = false;
@@ -28,11 +28,12 @@ AnalysisResult Solve(TunnelState& t, const SettingsStore& settings, const Curren
     po.CompressibilityOn = Compressible(tp_);
     po.MachNumber = po.CompressibilityOn ? tp_(tp::MachNumber).Num() : 0.0;
     po.BatchRun = tp_(tp::BatchRun).Is(1.0);
-    po.EllipseBody = settings.AirfoilParams(ap::TypeCode).Is("ELL");
+    po.EllipseBody = kind == Coefficients::Tunnel && settings.AirfoilParams(ap::TypeCode).Is("ELL");
   } catch (const QwError& e) {
     res.report = RoutineFailure("CalcPanelMethod", e);
     return res;
   }
+  if (step) step(StationStep::PanelMethod);
   PanelRun pr = CalcPanelMethod(t.panel, po, progress, &t.factors);
   res.AngleBoxText = pr.AngleBoxText;
   if (!pr.report.ok()) {
@@ -49,6 +50,7 @@ AnalysisResult Solve(TunnelState& t, const SettingsStore& settings, const Curren
     return res;
   }
   bi.ProgressValue = pr.ProgressValue;
+  if (step) step(StationStep::BoundaryLayer);
   const bool legacy = c.OldBoundaryLayer && kind == Coefficients::Tunnel;
   BoundaryLayerResult br =
       legacy ? CalcBoundaryLayerOld(t, bi, progress) : CalcBoundaryLayer(t, bi, progress);
@@ -68,6 +70,7 @@ AnalysisResult Solve(TunnelState& t, const SettingsStore& settings, const Curren
     return res;
   }
   if (kind == Coefficients::Wing) {
+    if (step) step(StationStep::Coefficients);
     res.report = CalcCoefficientsWing(t.panel, co);
   } else {
     MaxLiftInputs ml;
@@ -141,12 +144,13 @@ AnalysisResult AnalyseTunnelBody(TunnelState& tunnel, const SettingsStore& setti
 AnalysisResult AnalyseWingStation(TunnelState& tunnel, const SettingsStore& settings,
                                   const Array2<float>& WingSectionX,
                                   const Array2<float>& WingSectionY, int j,
-                                  const TunnelControls& c, Progress& progress) {
+                                  const TunnelControls& c, Progress& progress,
+                                  const StationStepHook& step) {
   AnalysisResult res;
   tunnel.ResultsComplete = false;
   res.report = PrepareBodyCoordinatesWing(tunnel.panel, WingSectionX, WingSectionY, j);
   if (!res.report.ok()) return res;
-  return Solve(tunnel, settings, nullptr, c, progress, nullptr, Coefficients::Wing);
+  return Solve(tunnel, settings, nullptr, c, progress, nullptr, Coefficients::Wing, step);
 }
 
 }  // namespace qw

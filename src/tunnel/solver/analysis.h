@@ -6,6 +6,7 @@
 // TunnelState::ResultsComplete stays false. Inputs come from the settings of the workspace
 // (angle, Reynolds and Mach numbers, compressibility, batch flag, moment reference, maximum-lift
 // options, type code) and from the controls below.
+#include <functional>
 #include <string>
 
 #include "airfoils/current_airfoil.h"
@@ -49,11 +50,17 @@ AnalysisResult AnalyseTunnelBody(TunnelState& tunnel, const SettingsStore& setti
                                  const CurrentAirfoil& airfoil, const TunnelControls& c,
                                  Progress& progress, RandomSource& random);
 
+// Called before each solver step of a wing station, so the wing can name it.
+enum class StationStep { PanelMethod, BoundaryLayer, Coefficients };
+using StationStepHook = std::function<void(StationStep)>;
+
 // One wing station: body from wing section j, then panel method, boundary layer and the
-// wing's coefficients (no maximum-lift estimate, no texts).
+// wing's coefficients (no maximum-lift estimate, no texts). The ellipse's 0-degree
+// substitution of the tunnel's own run does not apply to a wing section.
 AnalysisResult AnalyseWingStation(TunnelState& tunnel, const SettingsStore& settings,
                                   const Array2<float>& WingSectionX,
                                   const Array2<float>& WingSectionY, int j,
-                                  const TunnelControls& c, Progress& progress);
+                                  const TunnelControls& c, Progress& progress,
+                                  const StationStepHook& step = {});
 
 }  // namespace qw
