@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 
+#include <algorithm>
 #include <cmath>
 
 #include "airfoils/store/qt/frmMyAirfoils.h"
@@ -17,6 +18,7 @@
 #include "ui/controls.h"
 #include "ui/twips.h"
 #include "ui/window_registry.h"
+#include "wing/view3d.h"
 
 namespace qw {
 
@@ -92,8 +94,8 @@ frmWingEstimator::frmWingEstimator() : MdiChild(kName) {
   for (const char* c : captions) SSTab1->addTab(new QWidget, QString::fromLatin1(c));
 
   QGroupBox* view = Frame(this, "3D  Wing  View", 8940, 120, 4860, 5040);
-  picWING1 = ui::Make<ui::PictureBox>(view, "picWING1", 120, 300, 4620, 4620);
-  picWING1->SetBackColor(Qt::white);
+  picWING1 = ui::Make<ui::PictureBox>(view, "picWING1", 120, 300, 4320, 2700);
+  picWING1->SetBackColor(palette().color(QPalette::Window));
   cmdSolve2 = Button(this, "cmdSolve2", "BUILD / ANALYZE", 8940, 5280, 4860, 600);
   QGroupBox* name = Frame(this, "WING LAYOUT NAME", 8940, 6000, 4860, 780);
   txtWingName = Box(name, "txtWingName", "My First Wing", 120, 330, 4620);
@@ -105,6 +107,7 @@ frmWingEstimator::frmWingEstimator() : MdiChild(kName) {
   BuildFlowTab(SSTab1->widget(0));
   BuildLayoutTab(SSTab1->widget(1));
   BuildOtherTabs();
+  BuildAnalysisControls();
 
   connect(cmdSolve2, &QPushButton::clicked, this, [this] { cmdSolve_Click(); });
   connect(cmdSOLVE, &QPushButton::clicked, this, [this] { cmdSolve_Click(); });
@@ -256,9 +259,9 @@ void frmWingEstimator::BuildOtherTabs() {
   QWidget* a = SSTab1->widget(2);
   cmdSOLVE = Button(a, "cmdSOLVE", "BUILD / ANALYZE", 120, 240, 4000, 600);
   QGroupBox* opt = Frame(a, "Wing Analysis Options", 120, 960, 4000, 1140);
-  chk3DFLOW = ui::MakeText<QCheckBox>(opt, "chk3DFLOW", "3D Flow Corrections", 120, 330, 3700, 300);
+  chk3DFLOW = ui::MakeText<QCheckBox>(opt, "chk3DFLOW", "Assume elliptical lift degradation", 120, 330, 3700, 300);
   chk3DFLOW->setChecked(true);
-  Label(opt, "Oswald Efficiency:", 120, 720, 2000);
+  Label(opt, "Oswald Efficiency Factor:", 120, 720, 2000);
   txtOswald = Box(opt, "txtOswald", "0.8", 2160, 690, 1200);
   connect(txtOswald, &QLineEdit::textChanged, this, [this] { WingWarning(); });
   QGroupBox* aoa = Frame(a, "Root-Airfoil Angle Of Attack", 4260, 240, 4200, 1140);
@@ -272,20 +275,22 @@ void frmWingEstimator::BuildOtherTabs() {
   connect(btnZEROaoa, &QPushButton::clicked, this, [this] { btnZEROaoa_Click(); });
   connect(txtAOA, &QLineEdit::returnPressed, this, [this] { txtAOA_Enter(); });
   connect(txtAOA, &QLineEdit::textEdited, this, [this] { WingWarning(); });
-  QGroupBox* moment = Frame(a, "Moment RESULTS", 120, 2220, 8340, 1200);
-  optMRC1 = ui::MakeText<QRadioButton>(moment, "optMRC1", "Referenced to Root Quarter Chord", 120, 330, 4000, 300);
-  optMRC2 = ui::MakeText<QRadioButton>(moment, "optMRC2", "Referenced to Root Leading Edge", 120, 630, 4000, 300);
-  optMRC3 = ui::MakeText<QRadioButton>(moment, "optMRC3", "Referenced to MAC Quarter Chord", 4200, 330, 4000, 300);
+  QGroupBox* moment = Frame(a, "Moment RESULTS", 120, 5520, 8340, 1860);
+  optMRC1 = ui::MakeText<QRadioButton>(moment, "optMRC1", "Referenced to Root Quarter Chord", 120, 1080, 4000, 300);
+  optMRC2 = ui::MakeText<QRadioButton>(moment, "optMRC2", "Referenced to Root Nose", 4200, 1080, 4000, 300);
+  optMRC3 = ui::MakeText<QRadioButton>(moment, "optMRC3", "No Transfer (Debugging Only)", 120, 1440, 4000, 300);
   optMRC1->setChecked(true);
   for (QRadioButton* o : {optMRC1, optMRC2, optMRC3})
     connect(o, &QRadioButton::clicked, this, [this] { WingWarning(); });
 
   QWidget* s = SSTab1->widget(3);
-  QGroupBox* stall = Frame(s, "Hypothetical Stall Speeds", 120, 240, 8340, 1500);
-  Label(stall, "Vehicle Weight (lb):", 120, 390, 2400);
-  txtVehicleWeight = Box(stall, "txtVehicleWeight", "2200", 2640, 360, 1500);
-  Label(stall, "Wing CL_Max:", 120, 870, 2400);
-  txtCLMAX = Box(stall, "txtCLMAX", "1.6", 2640, 840, 1500);
+  QGroupBox* stall = Frame(s, "Hypothetical Stall Speeds", 120, 240, 8340, 3660);
+  Label(stall, "Hypothetical Vehicle Weight:", 120, 390, 3000);
+  txtVehicleWeight = Box(stall, "txtVehicleWeight", "2200", 3240, 360, 1500);
+  Label(stall, "Pounds", 4860, 390, 1200);
+  Label(stall, "If the maximum overall lift coefficient were (which it's NOT):", 120, 810, 8000);
+  Label(stall, "Hypothetical CL_Max:", 120, 1230, 3000);
+  txtCLMAX = Box(stall, "txtCLMAX", "1.6", 3240, 1200, 1500);
   auto storeNumber = [](QLineEdit* b, int slot) {
     double v = 0;
     const std::string text = Text(b);
@@ -365,10 +370,8 @@ void frmWingEstimator::Form_Load() {
   cmdDensity_Click();
   UpdateParms();
   QCoreApplication::processEvents();
-  const double b = WS().wing.WingStations(WS().wing.WingStationLast < 0 ? 0 : WS().wing.WingStationLast,
-                                          wcol::Buttline);
-  WS().view.Set(viewrow::Wing, ViewRect{static_cast<float>(-1.05 * b), static_cast<float>(1.05 * b / 1.618),
-                                        static_cast<float>(1.05 * b), static_cast<float>(-1.05 * b / 1.618)});
+  WS().view.Set(viewrow::Wing, wing::WingResetView(WS().wing.WingStations(
+                                   std::clamp(WS().wing.WingStationLast, 0, kStations), wcol::Buttline)));
   {
     const QSignalBlocker quiet(cmbSweepOptions);
     cmbSweepOptions->clear();
@@ -419,7 +422,7 @@ void frmWingEstimator::Restore() {
   loading_ = false;
 }
 
-bool frmWingEstimator::StoreWing(bool closing) {
+bool frmWingEstimator::StoreWing(bool closing, bool quiet) {
   SettingsArray& w = W();
   try {
     w[wp::WingName] = Text(txtWingName);
@@ -447,7 +450,7 @@ bool frmWingEstimator::StoreWing(bool closing) {
       T()[tp::WingCLMax] = Num(txtCLMAX);
     }
   } catch (const QwError&) {
-    Problem(kCloseFailed);
+    if (!quiet) Problem(kCloseFailed);
     return false;
   }
   return true;
@@ -622,6 +625,9 @@ void frmWingEstimator::WingWarning() {
   picWING1->SetCurrentX(0);
   picWING1->SetCurrentY(-3);
   picWING1->Print("Push BUILD/ANALYZE to update.");
+  // The zoom box reads positions in the view's scale.
+  const ViewRect v = WS().view.Get(viewrow::Wing);
+  if (!v.IsZeroSize()) picWING1->Scale(v.left, v.top, v.right, v.bottom);
 }
 
 void frmWingEstimator::txtReyN_Enter() {
@@ -773,12 +779,6 @@ void frmWingEstimator::StepSpans(int direction) {
   if (direction > 0 ? v >= kMaxSections : v <= 0) return;
   txtSliceCount->setText(ToQ(num::General(v + direction)));
   W()[wp::SectionsBetweenAirfoils] = Text(txtSliceCount);
-}
-
-void frmWingEstimator::cmdSolve_Click() {
-  if (!StoreWing(false)) return;
-  UpdateParms();
-  if (BuildAndAnalyze()) BuildAndAnalyze()(*this);
 }
 
 // ---- registration --------------------------------------------------------------------------

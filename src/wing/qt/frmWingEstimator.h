@@ -9,19 +9,27 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "geometry/plotview.h"
+#include "wing/wing_analysis.h"
 #include "wing/flow.h"
 #include "wing/planform.h"
 #include "ui/mdichild.h"
 #include "ui/picturebox.h"
 
 namespace qw {
+
+namespace tunnel {
+class Progress;
+}
 
 class frmWingEstimator : public ui::MdiChild {
   Q_OBJECT
@@ -34,7 +42,7 @@ class frmWingEstimator : public ui::MdiChild {
   void cmdClose_Click();
   // Stores W1..W49 (and, when closing, W50 := 0 and the stall inputs T32, T33) as the Close
   // button does; false, with the window's message, when a box holds no number.
-  bool StoreWing(bool closing);
+  bool StoreWing(bool closing, bool quiet = false);  // quiet: no message, the caller reports
   void UpdateAirfoilLists();
 
   // The station rows as the computations read them.
@@ -67,12 +75,26 @@ class frmWingEstimator : public ui::MdiChild {
   void StepNOP(int direction);
   void StepSpans(int direction);
 
-  // BUILD / ANALYZE: stores the wing, then the analysis (filled by the analysis).
+  // BUILD / ANALYZE: stores the wing, figures the planform, builds the sections, runs the
+  // stations and fills the results, then draws the wing.
   void cmdSolve_Click();
+  // Tests may put a stand-in for the build (after the wing is stored and figured) here.
   static std::function<void(frmWingEstimator&)>& BuildAndAnalyze();
+  void cmdSTALLSPEEDS_Click();
+  // The boxes BUILD / ANALYZE reads.
+  wing::AnalysisBoxes AnalysisInputs() const;
+  tunnel::Progress& ProgressWindow();
+  // The 3-D view.
+  void DrawWing();
+  void cmdReset_Click();
+  void picWING1_MouseDown(int button, int shift, float x, float y);
+  void picWING1_MouseMove(int button, int shift, float x, float y);
+  void picWING1_MouseUp(int button, int shift, float x, float y);
 
   QTabWidget* SSTab1;
   ui::PictureBox* picWING1;
+  QSlider *sliderWingPitch, *sliderWingYaw;
+  QPushButton* cmdReset;
   QPushButton *cmdSolve2, *txtHelp, *cmdClose;
   QLineEdit* txtWingName;
   // Tab 0.
@@ -94,8 +116,14 @@ class frmWingEstimator : public ui::MdiChild {
   QLineEdit *txtOswald, *txtAOA;
   QToolButton *cmdAOAup, *cmdAOAdown;
   QRadioButton *optMRC1, *optMRC2, *optMRC3;
+  QLineEdit *txtTotalLift, *txtCL, *txtLD, *txtTotalMOMENT, *txtMomentCOEFFICIENT;
+  QLineEdit *txtFrictionDrag, *txtInducedDrag, *txtTotalDrag, *txtCDfriction, *txtCDinduced, *txtCDtotal;
+  QLineEdit *txtCDSf, *txtCDSi, *txtCDSt;
+  QCheckBox* chkSTORE;  // hidden: BUILD / ANALYZE builds the sections only
   // Tab 3.
   QLineEdit *txtVehicleWeight, *txtCLMAX;
+  QLineEdit *txtSTALLmph, *txtSTALLfps, *txtSTALLkts, *txtWS;
+  QPushButton* cmdSTALLSPEEDS;
   // Tab 4.
   QLineEdit *txtFilenameGRIDGEN, *txtFilenameCMARC, *txtFilenameSLICE, *txtSliceCount, *txtWingNOP,
       *txtButtlineLocation;
@@ -114,7 +142,16 @@ class frmWingEstimator : public ui::MdiChild {
   wing::FlowBoxes Flow() const;
   void SetFlow(const wing::FlowBoxes& f);
   void Problem(const std::string& text);
+  void BuildAnalysisControls();
+  void ApplyResults(const wing::WingBuild& r);
+  void ApplyStall(const wing::StallBoxes& s);
+  TunnelControls StationControls();
   bool loading_ = false;
+  bool analysing_ = false;
+  tunnel::Progress* progress_ = nullptr;
+  std::unique_ptr<ZoomBox> zoom_;
+  draw::Rgb pen_;          // the wire frame's colour: the window text's until the first zoom
+  int builtLast_ = -1;     // last row of the sections the last build made
 };
 
 // Registers the wing window with the main window's tool commands.
