@@ -427,6 +427,14 @@ std::string GeneralSinglePoint(float v) {
   return s;
 }
 
+std::string GeneralPoint(double v) {
+  std::string s = General(v);
+  if (g_sep != '.')
+    for (char& c : s)
+      if (c == g_sep) c = '.';
+  return s;
+}
+
 std::string FileNumberPoint(double v) {
   std::string s = FileNumber(v);
   if (g_sep != '.')

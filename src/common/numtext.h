@@ -47,6 +47,8 @@ std::string Format(double v, const std::string& pattern);
 std::string FormatPoint(double v, const std::string& pattern);
 std::string FormatSinglePoint(float v, const std::string& pattern);
 std::string GeneralSinglePoint(float v);
+// General with a point whatever the locale ("54.96", "-2.5", "0" for negative zero).
+std::string GeneralPoint(double v);
 // FileNumber with a point whatever the locale (" 0.1 "), for lists the program reads back.
 std::string FileNumberPoint(double v);
 

@@ -552,11 +552,24 @@ void SolidWorksMacroWriter::CreatePlaneAtOffset(CadObject document, double dista
                std::to_string(flip) + ")");
 }
 
-void SolidWorksMacroWriter::CreatePlaneAtOffset3(CadObject document, double distance, bool flip,
-                                                 bool throughLines) {
+CadObject SolidWorksMacroWriter::CreatePlaneAtOffset3(CadObject document, double distance, bool flip,
+                                                      bool throughLines) {
   vb_.text.Add("If " + On(document) + ".SelectionManager.GetSelectedObjectCount2(-1) < 1 Then Err.Raise 5");
-  vb_.text.Add("Call " + On(document) + ".CreatePlaneAtOffset3(" + VbMacro::Double(distance) +
-               ", " + TrueFalse(flip) + ", " + TrueFalse(throughLines) + ")");
+  const std::string call = On(document) + ".CreatePlaneAtOffset3(" + VbMacro::Double(distance) + ", " +
+                           TrueFalse(flip) + ", " + TrueFalse(throughLines) + ")";
+  CadObject o = vb_.text.Bind("plane" + std::to_string(++planes_));
+  vb_.text.Add("Set " + vb_.text.Name(o) + " = " + call);
+  vb_.text.Add("If " + vb_.text.Name(o) + " Is Nothing Then Err.Raise 5");
+  return o;
+}
+
+// The plane object SolidWorks returns is selected through its feature interface, which a
+// typed variable asks it for.
+void SolidWorksMacroWriter::Select2(CadObject feature, bool append, int mark) {
+  if (!selectedDeclared_) vb_.text.Add("Dim selectedFeature As SldWorks.Feature");
+  selectedDeclared_ = true;
+  vb_.text.Add("Set selectedFeature = " + vb_.text.Name(feature));
+  vb_.text.Add("Call selectedFeature.Select2(" + TrueFalse(append) + ", " + std::to_string(mark) + ")");
 }
 
 CadObject SolidWorksMacroWriter::FeatureByName(CadObject document, const std::string& name) {

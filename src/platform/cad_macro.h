@@ -197,8 +197,9 @@ class SolidWorksMacroWriter : public SolidWorksSession, public CadMacro {
   bool SelectByID(CadObject document, const std::string& name, const std::string& type, double x,
                   double y, double z) override;
   void CreatePlaneAtOffset(CadObject document, double distance, int flip) override;
-  void CreatePlaneAtOffset3(CadObject document, double distance, bool flip,
-                            bool throughLines) override;
+  CadObject CreatePlaneAtOffset3(CadObject document, double distance, bool flip,
+                                 bool throughLines) override;
+  void Select2(CadObject feature, bool append, int mark) override;
   CadObject FeatureByName(CadObject document, const std::string& name) override;
   void SetFeatureName(CadObject feature, const std::string& name) override;
   void ClearSelection2(CadObject document, bool all) override;
@@ -215,7 +216,8 @@ class SolidWorksMacroWriter : public SolidWorksSession, public CadMacro {
   std::string On(CadObject document) const { return vb_.text.Name(document); }
   std::string title_;
   VbMacro vb_;
-  int features_ = 0;
+  int features_ = 0, planes_ = 0;
+  bool selectedDeclared_ = false;
 };
 
 }  // namespace qw::platform

@@ -301,7 +301,10 @@ bool SolidWorksRecorder::Select(const std::string& name) {
   bool found = std::find(features.begin(), features.end(), name) != features.end() ||
                std::any_of(std::begin(kStandard), std::end(kStandard),
                            [&](const char* s) { return name == s; });
-  if (found) selection = true;
+  if (found) {
+    selection = true;
+    selected = name;
+  }
   return found;
 }
 
@@ -328,7 +331,11 @@ bool SolidWorksRecorder::SelectByID(CadObject document, const std::string& name,
 }
 
 void SolidWorksRecorder::MakePlane() {
-  features.push_back("Plane" + std::to_string(++planesMade_));
+  // SolidWorks numbers a new plane after the planes the part already has.
+  std::string name;
+  do name = "Plane" + std::to_string(++planesMade_);
+  while (std::find(features.begin(), features.end(), name) != features.end());
+  features.push_back(name);
 }
 
 void SolidWorksRecorder::CreatePlaneAtOffset(CadObject document, double distance, int flip) {
@@ -340,8 +347,8 @@ void SolidWorksRecorder::CreatePlaneAtOffset(CadObject document, double distance
   MakePlane();
 }
 
-void SolidWorksRecorder::CreatePlaneAtOffset3(CadObject document, double distance, bool flip,
-                                              bool throughLines) {
+CadObject SolidWorksRecorder::CreatePlaneAtOffset3(CadObject document, double distance, bool flip,
+                                                   bool throughLines) {
   CadCall& c = Log("CreatePlaneAtOffset3");
   c.objects = {document};
   c.numbers = {distance};
@@ -349,6 +356,20 @@ void SolidWorksRecorder::CreatePlaneAtOffset3(CadObject document, double distanc
   Require(c, {document});
   if (!selection) Fail(c, err::kAutomation);
   MakePlane();
+  CadObject o = c.result = Make();
+  featureObjects_.push_back({o, features.back()});
+  return o;
+}
+
+void SolidWorksRecorder::Select2(CadObject feature, bool append, int mark) {
+  CadCall& c = Log("Select2");
+  c.objects = {feature};
+  c.flags = {append};
+  c.numbers = {static_cast<double>(mark)};
+  Require(c, {feature});
+  for (const auto& [o, name] : featureObjects_)
+    if (o == feature) selected = name;
+  selection = true;
 }
 
 CadObject SolidWorksRecorder::FeatureByName(CadObject document, const std::string& name) {
@@ -380,6 +401,7 @@ void SolidWorksRecorder::ClearSelection2(CadObject document, bool all) {
   c.flags = {all};
   Require(c, {document});
   selection = false;
+  selected.clear();
 }
 
 void SolidWorksRecorder::InsertSketch(CadObject document) {
@@ -395,6 +417,7 @@ void SolidWorksRecorder::SketchManagerInsertSketch(CadObject document, bool upda
   c.flags = {updateEditRebuild};
   Require(c, {document});
   if (!selection) Fail(c, err::kAutomation);
+  sketchPlanes.push_back(selected);
 }
 
 void SolidWorksRecorder::SketchSpline(CadObject document, int pointsToFollow, double x, double y,

@@ -132,8 +132,10 @@ class SolidWorksRecorder : public SolidWorksSession, public CadCallLog {
   bool installed = true;     // false: CreateObject fails too
   bool documentOpen = true;  // false: ActiveDoc answers nothing until NewPart
   bool selection = true;     // the user has selected a plane or face in the open document
+  std::string selected;      // the plane selected last by name or as a feature ("" for none)
+  std::vector<std::string> sketchPlanes;  // the plane each SketchManager sketch was opened on
   // Features of the document by name; a plane made at an offset is added as "Plane" and
-  // the number of planes made so far.
+  // the next number no feature of the document has yet.
   std::vector<std::string> features;
 
   void SetFailureMode(FailureMode mode, const std::string& message) override { LogMode(mode, message); }
@@ -153,8 +155,9 @@ class SolidWorksRecorder : public SolidWorksSession, public CadCallLog {
   bool SelectByID(CadObject document, const std::string& name, const std::string& type, double x,
                   double y, double z) override;
   void CreatePlaneAtOffset(CadObject document, double distance, int flip) override;
-  void CreatePlaneAtOffset3(CadObject document, double distance, bool flip,
-                            bool throughLines) override;
+  CadObject CreatePlaneAtOffset3(CadObject document, double distance, bool flip,
+                                 bool throughLines) override;
+  void Select2(CadObject feature, bool append, int mark) override;
   CadObject FeatureByName(CadObject document, const std::string& name) override;
   void SetFeatureName(CadObject feature, const std::string& name) override;
   void ClearSelection2(CadObject document, bool all) override;

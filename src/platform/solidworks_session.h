@@ -35,9 +35,12 @@ class SolidWorksSession : public CadSession {
   // document.CreatePlaneAtOffset(distance, flip): a plane at that distance from the
   // selected plane or face.
   virtual void CreatePlaneAtOffset(CadObject document, double distance, int flip) = 0;
-  // document.CreatePlaneAtOffset3(distance, flip, throughLines).
-  virtual void CreatePlaneAtOffset3(CadObject document, double distance, bool flip,
-                                    bool throughLines) = 0;
+  // document.CreatePlaneAtOffset3(distance, flip, throughLines): the plane made, nothing
+  // when SolidWorks made none.
+  virtual CadObject CreatePlaneAtOffset3(CadObject document, double distance, bool flip,
+                                         bool throughLines) = 0;
+  // feature.Select2(append, mark): selects a feature the export holds (a plane it made).
+  virtual void Select2(CadObject feature, bool append, int mark) = 0;
   // document.FeatureByName(name): the feature, nothing when there is none of that name.
   virtual CadObject FeatureByName(CadObject document, const std::string& name) = 0;
   // feature.Name := name.

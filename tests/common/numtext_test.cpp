@@ -81,6 +81,10 @@ TEST(NumText, FilePatternsWithPoint) {
         {-60.0, "0000000", "-0000060"},        {12000000.0, "0000000", "12000000"},
         {-0.4, "0000000", "0000000"},          {5.0, "##00", "05"},
         {70.0, "##00", "70"},                  {150.0, "##00", "150"},
+        {-15.0, "#.00000000000e+000", "-1.50000000000e+001"},
+        {0.5, "#.00000000000e+000", "5.00000000000e-001"},
+        {-0.0, "#.00000000000e+000", ".00000000000e+000"},
+        {-0.05, "0000000000", "0000000000"},   {-57300.0, "0000000000", "-0000057300"},
     };
     for (auto c : cases) EXPECT_EQ(num::FormatPoint(c.v, c.pat), c.out) << c.v << " " << c.pat;
     // Single-precision values at their seven significant digits.
@@ -93,6 +97,9 @@ TEST(NumText, FilePatternsWithPoint) {
   }
   SeparatorGuard g(',');
   EXPECT_EQ(num::Format(0.5, "######0.000000"), "0,500000");  // the locale form is unchanged
+  EXPECT_EQ(num::GeneralPoint(54.96), "54.96");
+  EXPECT_EQ(num::GeneralPoint(-0.0), "0");
+  EXPECT_EQ(num::FormatSinglePoint(99.6f, "#0.0000"), "99.6000");
 }
 
 TEST(NumText, TolerantParsing) {

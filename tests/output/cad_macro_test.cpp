@@ -27,7 +27,7 @@ const std::vector<std::string> kRhinoMembers = {
 const std::vector<std::string> kSolidWorksMembers = {
     "GetObject", "CreateObject", "Visible", "UserControl", "ActiveDoc", "NewPart", "FrameState",
     "SelectByID2", "SelectByID", "CreatePlaneAtOffset", "CreatePlaneAtOffset3", "FeatureByName",
-    "Name", "ClearSelection2", "InsertSketch", "SketchManager.InsertSketch", "SketchSpline",
+    "Name", "Select2", "ClearSelection2", "InsertSketch", "SketchManager.InsertSketch", "SketchSpline",
     "CreateLineDB", "EditRebuild3", "ViewZoomtofit2", "Release"};
 
 std::vector<std::string> VbCalls(const std::string& text, const std::string& sub,
@@ -169,9 +169,9 @@ TEST(CadMacro, WingCallsReplayToo) {
     s.SetFailureMode(FailureMode::Stop, "select");
     for (int row = 0; row < 2; ++row) {
       s.SelectByID2(doc, "Right Plane", "PLANE", 0, 0, 0, false, 0, kNothing, 0);
-      s.CreatePlaneAtOffset3(doc, 3.6576 * row, false, true);
+      CadObject plane = s.CreatePlaneAtOffset3(doc, 3.6576 * row, false, true);
       s.ClearSelection2(doc, true);
-      s.SelectByID2(doc, "Plane" + std::to_string(row + 1), "PLANE", 0, 0, 0, false, 0, kNothing, 0);
+      s.Select2(plane, false, 0);
       s.SketchManagerInsertSketch(doc, true);
       s.SketchSpline(doc, 0, 0.1, 0.2, 3.6576 * row);
       s.CreateLineDB(doc, 0.1, 0.2, 0, 0.3, 0.4, 0);

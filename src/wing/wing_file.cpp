@@ -1,0 +1,224 @@
+#include "wing/wing_file.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "airfoils/store/store_files.h"
+#include "common/numtext.h"
+#include "common/qwerror.h"
+#include "output/save_text.h"
+#include "settings/settings_file.h"
+
+namespace qw::wing {
+
+namespace {
+
+std::string Scaled(double v) { return num::FileNumberPoint(v * kWingFileScale); }
+std::string Whole(long long v) { return num::FileNumber(v); }
+std::string Point(float v) { return num::FormatPoint(static_cast<double>(v) * kWingFileScale, "0000000000"); }
+
+// Reads the items in order; every failure names its line.
+class ItemReader {
+ public:
+  explicit ItemReader(const std::vector<std::string>& lines) : lines_(lines) {}
+
+  const std::string& Line() {
+    if (next_ >= lines_.size()) Raise(err::kInputPastEnd, "Input past end of file (after line " + std::to_string(next_) + ")");
+    return lines_[next_++];
+  }
+  std::string Text() { return Line(); }
+  double Number() {
+    const std::string& line = Line();
+    const auto fields = num::NumberFields(line);
+    double v = 0;
+    if (fields.size() != 1 || !num::TryFileNumber(fields[0], v)) Fail(err::kTypeMismatch, "a number was expected");
+    return v;
+  }
+  double Scaled() { return Number() / kWingFileScale; }
+  // A whole number within lo..hi (a real value is rounded as the window's controls take it).
+  int Whole(double lo, double hi) {
+    const double v = Number();
+    if (!(v >= lo - 0.5 && v <= hi + 0.5)) Fail(err::kSubscript, "a value out of its range");
+    return static_cast<int>(num::RoundHalfEven(v));
+  }
+  // The whole part of a number within lo..hi (a chooser's list index).
+  int WholePart(double lo, double hi) {
+    const double v = num::IntPart(Number());
+    if (!(v >= lo && v <= hi)) Fail(err::kSubscript, "a value out of its range");
+    return static_cast<int>(v);
+  }
+  // A counter's text: it must hold a number.
+  std::string CountText() {
+    const std::string t = num::Trim(Line());
+    double v = 0;
+    if (!num::TryFileNumber(t, v)) Fail(err::kTypeMismatch, "a number was expected");
+    return t;
+  }
+  void Pair(float& x, float& y) {
+    const auto fields = num::NumberFields(Line());
+    double a = 0, b = 0;
+    if (fields.size() != 2 || !num::TryFileNumber(fields[0], a) || !num::TryFileNumber(fields[1], b))
+      Fail(err::kTypeMismatch, "two numbers were expected");
+    a /= kWingFileScale;
+    b /= kWingFileScale;
+    if (std::fabs(a) > FLT_MAX || std::fabs(b) > FLT_MAX) Fail(err::kOverflow, "a coordinate out of range");
+    x = static_cast<float>(a);
+    y = static_cast<float>(b);
+  }
+  [[noreturn]] void Fail(int number, const std::string& what) {
+    Raise(number, ClassicDescription(number) + " (line " + std::to_string(next_) + ": " + what + ")");
+  }
+
+ private:
+  const std::vector<std::string>& lines_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace
+
+void CopyStoredAirfoils(const StoredAirfoils& stored, WingFile& file) {
+  for (int s = 0; s < kWingFileSlots; ++s) {
+    WingFileAirfoil& a = file.airfoils[s];
+    a.name = stored.MyAirfoilNames(s);
+    const int n = std::clamp(stored.MyAirfoilCounts(s), 0, kWingFileMaxPoints);
+    a.x.assign(n, 0.0f);
+    a.y.assign(n, 0.0f);
+    for (int j = 1; j <= n; ++j) {
+      a.x[j - 1] = stored.MyAirfoilX(s, j);
+      a.y[j - 1] = stored.MyAirfoilY(s, j);
+    }
+  }
+}
+
+void CommitStoredAirfoils(const WingFile& file, StoredAirfoils& stored) {
+  for (int s = 0; s < kWingFileSlots; ++s) {
+    const WingFileAirfoil& a = file.airfoils[s];
+    const int n = static_cast<int>(a.x.size());
+    stored.MyAirfoilNames[s] = a.name;
+    stored.MyAirfoilCounts[s] = n;
+    stored.MyAirfoilX(s, 0) = static_cast<float>(n);
+    stored.MyAirfoilY(s, 0) = static_cast<float>(n);
+    for (int j = 1; j <= n; ++j) {
+      stored.MyAirfoilX(s, j) = a.x[j - 1];
+      stored.MyAirfoilY(s, j) = a.y[j - 1];
+    }
+  }
+}
+
+std::vector<std::string> WingFileLines(const WingFile& f) {
+  using save::OneLine;
+  std::vector<std::string> l;
+  l.push_back(OneLine(f.name));
+  l.push_back(Whole(f.pitch));
+  l.push_back(Whole(f.yaw));
+  for (double v : {f.altitude, f.reynolds, f.velocity, f.dihedral, f.teThickness}) l.push_back(Scaled(v));
+  for (const auto* group : {&f.offset, &f.incidence, &f.chord, &f.buttline})
+    for (double v : *group) l.push_back(Scaled(v));
+  for (int c : f.checkState) l.push_back(Whole(c));
+  for (const std::string& e : f.chooserEntries) l.push_back(OneLine(e));
+  for (int s : f.selection) l.push_back(Whole(s));
+  l.push_back(Whole(f.flow3d));
+  l.push_back(Scaled(f.oswald));
+  l.push_back(Scaled(f.aoa));
+  l.push_back(Whole(f.momentReference));
+  l.push_back(Scaled(f.vehicleWeight));
+  l.push_back(Scaled(f.clMax));
+  for (const std::string* t : {&f.plot3dPath, &f.cmarcPath, &f.slicePath}) l.push_back(OneLine(*t));
+  l.push_back(Scaled(f.sliceButtline));
+  l.push_back(OneLine(f.sliceCount));
+  l.push_back(OneLine(f.pointTotal));
+  for (const WingFileAirfoil& a : f.airfoils) {
+    l.push_back(OneLine(a.name));
+    l.push_back(Whole(static_cast<long long>(a.x.size())));
+    for (std::size_t j = 0; j < a.x.size(); ++j) l.push_back(save::Zones({Point(a.x[j]), Point(a.y[j])}));
+  }
+  return l;
+}
+
+Outcome ParseWingFile(const std::vector<std::string>& lines, WingFile& f) {
+  ItemReader r(lines);
+  try {
+    f.name = r.Text();
+    f.pitch = r.Whole(-90, 0);
+    f.yaw = r.Whole(-90, 90);
+    for (double* v : {&f.altitude, &f.reynolds, &f.velocity, &f.dihedral, &f.teThickness}) *v = r.Scaled();
+    for (auto* group : {&f.offset, &f.incidence, &f.chord, &f.buttline})
+      for (double& v : *group) v = r.Scaled();
+    for (int& c : f.checkState) c = r.Whole(-32768, 32767);
+    for (std::string& e : f.chooserEntries) e = r.Text();
+    for (int& s : f.selection) s = r.WholePart(-1, kWingFileSlots - 1);
+    f.flow3d = r.Whole(-32768, 32767) != 0 ? 1 : 0;
+    f.oswald = r.Scaled();
+    f.aoa = r.Scaled();
+    f.momentReference = r.Whole(-32768, 32767);
+    f.vehicleWeight = r.Scaled();
+    f.clMax = r.Scaled();
+    for (std::string* t : {&f.plot3dPath, &f.cmarcPath, &f.slicePath}) *t = r.Text();
+    f.sliceButtline = r.Scaled();
+    f.sliceCount = r.CountText();
+    f.pointTotal = r.CountText();
+    for (WingFileAirfoil& a : f.airfoils) {
+      a.name = r.Text();
+      const int n = r.Whole(0, kWingFileMaxPoints);
+      a.x.assign(n, 0.0f);
+      a.y.assign(n, 0.0f);
+      for (int j = 0; j < n; ++j) r.Pair(a.x[j], a.y[j]);
+    }
+  } catch (const QwError& e) {
+    return Outcome::FromError(e, "cmdImport_Click");
+  }
+  return Outcome::Ok();
+}
+
+Outcome ReadWingFile(const std::string& path, WingFile& file) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return Outcome::FromError(QwError(err::kFileNotFound, ClassicDescription(err::kFileNotFound)), "cmdImport_Click");
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+  }
+  return ParseWingFile(lines, file);
+}
+
+Outcome WriteWingFile(const std::string& path, const WingFile& file) {
+  return WriteTextFileReplacing(path, WingFileLines(file));
+}
+
+Outcome WriteWingFileStore(const WingFile& file, const std::string& dataFolder) {
+  namespace fs = std::filesystem;
+  // All five are written beside their targets first, so that a failure leaves every store
+  // file as it was; only then are they renamed into place.
+  std::array<std::string, kWingFileSlots> temp;
+  std::error_code ec;
+  auto discard = [&] {
+    for (const std::string& t : temp)
+      if (!t.empty()) fs::remove(t, ec);
+  };
+  for (int s = 0; s < kWingFileSlots; ++s) {
+    const WingFileAirfoil& a = file.airfoils[s];
+    temp[s] = StoreFilePath(dataFolder, s) + ".import";
+    const Outcome o = WriteTextFileReplacing(
+        temp[s], QwStoreLines(save::OneLine(a.name), num::FileNumber(static_cast<long long>(a.x.size())),
+                              a.x.data(), a.y.data(), static_cast<int>(a.x.size())));
+    if (!o) {
+      discard();
+      return o;
+    }
+  }
+  for (int s = 0; s < kWingFileSlots; ++s) {
+    fs::rename(temp[s], StoreFilePath(dataFolder, s), ec);
+    if (ec) {
+      discard();
+      return Outcome::Failure("Cannot replace " + StoreFilePath(dataFolder, s));
+    }
+    temp[s].clear();
+  }
+  return Outcome::Ok();
+}
+
+}  // namespace qw::wing
