@@ -301,11 +301,11 @@ void frmWingEstimator::BuildOtherTabs() {
   connect(txtCLMAX, &QLineEdit::textChanged, this, [this, storeNumber] { storeNumber(txtCLMAX, tp::WingCLMax); });
 
   QWidget* c = SSTab1->widget(4);
-  QGroupBox* p3d = Frame(c, "Export Wing to Gridgen 'PLOT3D' Surface File:", 120, 240, 8340, 780);
-  txtFilenameGRIDGEN = Box(p3d, "txtFilenameGRIDGEN", "", 120, 330, 8100);
-  QGroupBox* cm = Frame(c, "Export to a CMARC 'Input' file:", 120, 1140, 8340, 780);
-  txtFilenameCMARC = Box(cm, "txtFilenameCMARC", "", 120, 330, 8100);
-  QGroupBox* cp = Frame(c, "Control Points And Section Slices", 120, 2040, 8340, 1200);
+  QGroupBox* p3d = Frame(c, "Export Wing to Gridgen 'PLOT3D' Surface File:", 120, 240, 8340, 900);
+  txtFilenameGRIDGEN = Box(p3d, "txtFilenameGRIDGEN", "", 2280, 360, 4860);
+  QGroupBox* cm = Frame(c, "Export to a CMARC 'Input' file:", 120, 1260, 8340, 900);
+  txtFilenameCMARC = Box(cm, "txtFilenameCMARC", "", 2280, 360, 4860);
+  QGroupBox* cp = Frame(c, "Control Points And Section Slices", 120, 2280, 8340, 1200);
   Label(cp, "Sections Between Airfoils:", 120, 360, 3000);
   txtSliceCount = Box(cp, "txtSliceCount", "10", 3240, 330, 900, true);
   cmdWINGspans_UP = Arrow(cp, "cmdWINGspans_UP", true, 4200, 315);
@@ -318,20 +318,23 @@ void frmWingEstimator::BuildOtherTabs() {
   connect(cmdWINGspans_DOWN, &QToolButton::clicked, this, [this] { StepSpans(-1); });
   connect(cmdWINGnop_UP, &QToolButton::clicked, this, [this] { StepNOP(+1); });
   connect(cmdWINGnop_DOWN, &QToolButton::clicked, this, [this] { StepNOP(-1); });
-  QGroupBox* sl = Frame(c, "Create/Save An Interpolated Airfoil 'Slice'", 120, 3360, 8340, 1200);
-  Label(sl, "Buttline:", 120, 360, 1200);
-  txtButtlineLocation = Box(sl, "txtButtlineLocation", "3.00", 1380, 330, 1200);
-  txtFilenameSLICE = Box(sl, "txtFilenameSLICE", "", 120, 750, 8100);
+  QGroupBox* sl = Frame(c, "Create/Save An Interpolated Airfoil 'Slice'", 120, 3600, 8340, 2280);
+  Label(sl, "Desired Buttline Location:", 120, 390, 2700);
+  txtButtlineLocation = Box(sl, "txtButtlineLocation", "3.00", 2880, 360, 1200);
+  txtFilenameSLICE = Box(sl, "txtFilenameSLICE", "", 1080, 810, 6000);
 
   QWidget* cad = SSTab1->widget(5);
-  Frame(cad, "Rhinoceros 3D Export", 120, 240, 8340, 1500)->setObjectName("frmRhino");
-  Frame(cad, "SolidWorks Export", 120, 1860, 8340, 1500)->setObjectName("frmSolidWorks");
+  QGroupBox* rhino = Frame(cad, "Rhinoceros 3D Export", 120, 240, 8340, 2400);
+  rhino->setObjectName("frmRhino");
+  QGroupBox* sw = Frame(cad, "SolidWorks Export", 120, 2760, 8340, 2640);
+  sw->setObjectName("frmSolidWorks");
 
   QWidget* io = SSTab1->widget(6);
-  QGroupBox* qwf = Frame(io, "Import/Export Quillworth Wing File (*.QWF):", 120, 240, 8340, 1200);
-  txtImportFilename = Box(qwf, "txtImportFilename", "", 120, 330, 8100);
-  chkIMPORTING = ui::MakeText<QCheckBox>(io, "chkIMPORTING", "IMPORTING", 120, 1560, 2000, 300);
+  QGroupBox* qwf = Frame(io, "Import/Export Quillworth Wing File (*.QWF):", 120, 240, 8340, 1320);
+  txtImportFilename = Box(qwf, "txtImportFilename", "", 2280, 360, 5940);
+  chkIMPORTING = ui::MakeText<QCheckBox>(io, "chkIMPORTING", "IMPORTING", 120, 2760, 2000, 300);
   chkIMPORTING->hide();
+  BuildFileControls(p3d, cm, sl, rhino, sw, qwf);
 }
 
 // ---- opening and closing -------------------------------------------------------------------

@@ -132,7 +132,32 @@ class frmWingEstimator : public ui::MdiChild {
   QLineEdit* txtImportFilename;
   QCheckBox* chkIMPORTING;
 
+  // The wing file, the slice, the CMARC and PLOT3D exports and the CAD exports (wing_files.cpp).
+  void cmdBrowseImport_Click();
+  void cmdExport_Click();
+  void cmdImport_Click();
+  void btnBrowseSLICE_Click();
+  void btnSaveSLICE_Click();
+  void cmdSendSlideToMyAIRFOILS_Click();
+  void btnOutputSLICEFile();
+  void btnBrowseCMARC_Click();
+  void btnSaveCMARC_Click();
+  void btnOutputCMARCFile();
+  void btnBrowseGRIDGEN_Click();
+  void btnSaveGRIDGEN_Click();
+  void btnOutputPLOT3DFile();
+  void cmdRhinoceros_Click();
+  void cmdSolidWorks_Click();
+  QPushButton *btnBrowseGRIDGEN, *btnSaveGRIDGEN, *btnBrowseCMARC, *btnSaveCMARC, *btnBrowseSLICE, *btnSaveSLICE,
+      *cmdSendSlideToMyAIRFOILS, *cmdRhinoceros, *cmdSolidWorks, *cmdBrowseImport, *cmdExport, *cmdImport;
+  QCheckBox* chkSTORE;
+  QRadioButton *optRhino3, *optRhino4, *optRhino5, *optFront, *optTop, *optRight;
+
  private:
+  void BuildFileControls(QWidget* gridgen, QWidget* cmarc, QWidget* slice, QWidget* rhino, QWidget* solidWorks,
+                         QWidget* wingFile);
+  // Rebuilds the wing for an export; false when the build did not complete.
+  bool RebuildForExport();
   void BuildFlowTab(QWidget* tab);
   void BuildLayoutTab(QWidget* tab);
   void BuildOtherTabs();
