@@ -258,7 +258,10 @@ void fMainForm::BuildMenus() {
       {"mnuWingSolidWorks", 5}, {"mnuWingRhinoceros", 5}, {"mnuWingImportExport", 6}};
   for (const auto& [item, tab] : wingItems) {
     const int t = tab;
-    connect(Menu(item), &QAction::triggered, this, [t] { OpenWingTool(t); });
+    connect(Menu(item), &QAction::triggered, this, [t] {
+      OpenWingTool(t);
+      ShowConstructionAndStore();
+    });
   }
   connect(Menu("mnuCopyAirfoilThick"), &QAction::triggered, this, [this] { mnuCopyAirfoilThick_Click(); });
   connect(Menu("mnuCopyAirfoilThin"), &QAction::triggered, this, [this] { mnuCopyAirfoilThin_Click(); });

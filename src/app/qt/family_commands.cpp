@@ -32,8 +32,14 @@ void NormalizeValuesForm() {
   windows->Unload<frmGeometryProperties>();
   WS().view.Set(viewrow::Generators, kStandardDefaultView);
 
+  for (QPushButton* b : windows->Load<frmMyAirfoils>()->cmdStore) b->setEnabled(true);
+  ShowConstructionAndStore();
+}
+
+void ShowConstructionAndStore() {
+  ui::WindowRegistry* windows = TheApp().windows;
+  if (!windows) return;
   auto* store = windows->Load<frmMyAirfoils>();
-  for (QPushButton* b : store->cmdStore) b->setEnabled(true);
   auto* props = windows->Load<frmGeometryProperties>();
   props->Show();
   props->Refresh();

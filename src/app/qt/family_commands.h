@@ -10,6 +10,10 @@ namespace qw {
 // shared airfoil view, enables the store buttons, opens the construction-parameters window with
 // the stored-airfoils window 4500 twips below it, and enables TOOLS_geometry and CAD_Export.
 void NormalizeValuesForm();
+// Its last steps, which the wing tool's commands take too: the construction-parameters window
+// (loaded when it is not) with the stored-airfoils window 4500 twips below it, and
+// TOOLS_geometry and CAD_Export enabled.
+void ShowConstructionAndStore();
 
 // Lets pending events through, then re-applies the meanline tool's modification when the tool
 // is open. The tool installs how (SetMeanlineReapply: empty its action box txtCAMBER, then

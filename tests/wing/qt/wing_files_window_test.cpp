@@ -11,6 +11,7 @@
 #include "airfoils/store/qt/frmMyAirfoils.h"
 #include "airfoils/store/store_files.h"
 #include "output/qt/cad_windows.h"
+#include "settings/qt/frmGeometryProperties.h"
 #include "support/test_app.h"
 #include "ui/window_registry.h"
 #include "wing/cfd_export.h"
@@ -238,4 +239,20 @@ TEST_F(WingFilesTest, CadExportsOnRecordingSessions) {
   EXPECT_EQ(sw->Find("SelectByID2", 0)->texts[0], "Top Plane");
   EXPECT_EQ(sw->sketchPlanes, (std::vector<std::string>{"Plane1", "Plane2", "Plane3"}));
   EXPECT_NEAR(sw->Find("CreatePlaneAtOffset3", 2)->numbers[0], 18 * 0.3048, 1e-6);
+}
+
+TEST_F(WingFilesTest, WingCommandsBringTheConstructionAndStoredAirfoilWindows) {
+  // No airfoil made: the wing tool opens on its tab with the two windows the wing builds on.
+  main->Menu(QStringLiteral("mnuWingImportExport"))->trigger();
+  frmWingEstimator* w = Windows().Find<frmWingEstimator>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->SSTab1->currentIndex(), 6);
+  auto* props = Windows().Find<frmGeometryProperties>();
+  auto* store = Windows().Find<frmMyAirfoils>();
+  ASSERT_TRUE(props && store);
+  EXPECT_TRUE(props->IsShown());
+  EXPECT_TRUE(store->IsShown());
+  EXPECT_EQ(store->Top(), props->Top() + 4500);
+  EXPECT_TRUE(main->Menu(QStringLiteral("mnuTools"))->isEnabled());
+  EXPECT_TRUE(main->Menu(QStringLiteral("mnuExport"))->isEnabled());
 }
