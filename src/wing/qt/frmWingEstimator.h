@@ -150,7 +150,6 @@ class frmWingEstimator : public ui::MdiChild {
   void cmdSolidWorks_Click();
   QPushButton *btnBrowseGRIDGEN, *btnSaveGRIDGEN, *btnBrowseCMARC, *btnSaveCMARC, *btnBrowseSLICE, *btnSaveSLICE,
       *cmdSendSlideToMyAIRFOILS, *cmdRhinoceros, *cmdSolidWorks, *cmdBrowseImport, *cmdExport, *cmdImport;
-  QCheckBox* chkSTORE;
   QRadioButton *optRhino3, *optRhino4, *optRhino5, *optFront, *optTop, *optRight;
 
  private:

@@ -73,9 +73,6 @@ bool Browse(QLineEdit* box, const char* filter, bool save) {
   return true;
 }
 
-// The 3-D view's sliders, when the window has them.
-QSlider* Slider(QWidget* w, const char* name) { return w->findChild<QSlider*>(QString::fromLatin1(name)); }
-
 // A window of the program when the registry holds it.
 template <class T>
 T* Loaded() {
@@ -116,8 +113,6 @@ void frmWingEstimator::BuildFileControls(QWidget* gridgen, QWidget* cmarc, QWidg
   vertical->setChecked(true);
   vertical->setEnabled(false);
   rotate->setEnabled(false);
-  chkSTORE = ui::MakeCheck(slice, "chkSTORE", "StoreInMyairfoils", 120, 1800, 2000, 300);
-  chkSTORE->hide();
 
   QGroupBox* version = ui::MakeFrame(rhino, "Frame21", "Select Rhino Version", 120, 300, 3000, 780);
   optRhino3 = ui::MakeOption(version, "optRhino3", "V3", 120, 360, 800, 300);
@@ -198,8 +193,8 @@ void frmWingEstimator::cmdExport_Click() {
   wing::WingFile f;
   try {
     f.name = Text(txtWingName);
-    if (QSlider* s = Slider(this, "sliderWingPitch")) f.pitch = s->value();
-    if (QSlider* s = Slider(this, "sliderWingYaw")) f.yaw = s->value();
+    f.pitch = sliderWingPitch->value();
+    f.yaw = sliderWingYaw->value();
     f.altitude = Num(txtAltitude);
     f.reynolds = Num(txtReyN);
     f.velocity = Num(txtVelocity);
@@ -247,8 +242,8 @@ void frmWingEstimator::cmdImport_Click() {
   QCoreApplication::processEvents();
   auto set = [](QLineEdit* b, double v) { b->setText(ToQ(num::General(v))); };
   txtWingName->setText(ToQ(f.name));
-  if (QSlider* s = Slider(this, "sliderWingPitch")) s->setValue(f.pitch);
-  if (QSlider* s = Slider(this, "sliderWingYaw")) s->setValue(f.yaw);
+  sliderWingPitch->setValue(f.pitch);
+  sliderWingYaw->setValue(f.yaw);
   set(txtAltitude, f.altitude);
   set(txtReyN, f.reynolds);
   set(txtVelocity, f.velocity);

@@ -75,6 +75,8 @@ TEST_F(WingFilesTest, WingFileRoundTripThroughTheWindow) {
   w->txtButtline[3]->setText("24");
   w->cmbChosenAirfoil[2]->setCurrentIndex(4);
   w->optMRC2->setChecked(true);
+  w->sliderWingPitch->setValue(-35);
+  w->sliderWingYaw->setValue(40);
   w->txtFilenameCMARC->setText(ToQ(Path("a, b.in")));
   const std::string file = Path("wing.qwf");
   // EXPORT and IMPORT wait for a file name; a browse names one.
@@ -96,6 +98,8 @@ TEST_F(WingFilesTest, WingFileRoundTripThroughTheWindow) {
   w->chkAirfoil[3]->click();
   w->cmbChosenAirfoil[2]->setCurrentIndex(0);
   w->optMRC1->setChecked(true);
+  w->sliderWingPitch->setValue(0);
+  w->sliderWingYaw->setValue(0);
   w->txtFilenameCMARC->setText("x.in");
   w->txtReyN->setText("100000");
   WS().stored.MyAirfoilNames[1] = "changed";
@@ -112,6 +116,8 @@ TEST_F(WingFilesTest, WingFileRoundTripThroughTheWindow) {
   EXPECT_FALSE(w->txtButtline[3]->isHidden());
   EXPECT_EQ(w->cmbChosenAirfoil[2]->currentIndex(), 4);
   EXPECT_TRUE(w->optMRC2->isChecked());
+  EXPECT_EQ(w->sliderWingPitch->value(), -35);
+  EXPECT_EQ(w->sliderWingYaw->value(), 40);
   EXPECT_EQ(w->txtFilenameCMARC->text(), ToQ(Path("a, b.in")));
   EXPECT_NE(WS().stored.MyAirfoilNames(1), "changed");
   EXPECT_FALSE(w->chkIMPORTING->isChecked());
