@@ -419,29 +419,19 @@ std::string FormatSinglePoint(float v, const std::string& pattern) {
   return FormatPoint(SevenDigits(v), pattern);
 }
 
-std::string GeneralSinglePoint(float v) {
-  std::string s = GeneralSingle(v);
+namespace {
+// A locale form with a point as its separator.
+std::string WithPoint(std::string s) {
   if (g_sep != '.')
     for (char& c : s)
       if (c == g_sep) c = '.';
   return s;
 }
+}  // namespace
 
-std::string GeneralPoint(double v) {
-  std::string s = General(v);
-  if (g_sep != '.')
-    for (char& c : s)
-      if (c == g_sep) c = '.';
-  return s;
-}
-
-std::string FileNumberPoint(double v) {
-  std::string s = FileNumber(v);
-  if (g_sep != '.')
-    for (char& c : s)
-      if (c == g_sep) c = '.';
-  return s;
-}
+std::string GeneralSinglePoint(float v) { return WithPoint(GeneralSingle(v)); }
+std::string GeneralPoint(double v) { return WithPoint(General(v)); }
+std::string FileNumberPoint(double v) { return WithPoint(FileNumber(v)); }
 
 std::string Exact(double v) {
   if (!std::isfinite(v)) return NonFinite(v);
