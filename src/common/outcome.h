@@ -54,4 +54,18 @@ struct Outcome {
   }
 };
 
+// Runs fn; a runtime error it raises ends it as a failure of `routine`, told with `message` (or
+// "Error #<n>:<description>" when none is given). Whatever fn wrote before stays.
+template <class Fn>
+Outcome Guarded(std::string routine, Fn&& fn, std::string message = {}) {
+  try {
+    fn();
+    return Outcome::Ok();
+  } catch (const QwError& e) {
+    Outcome o = Outcome::FromError(e, std::move(routine));
+    if (!message.empty()) o.message = std::move(message);
+    return o;
+  }
+}
+
 }  // namespace qw

@@ -24,14 +24,7 @@ double Box(const std::string& text) { return num::ToNumber(text); }
 
 template <class Fn>
 Outcome Guard(const char* message, Fn fn) {
-  try {
-    fn();
-    return Outcome::Ok();
-  } catch (const QwError& e) {
-    Outcome o = Outcome::FromError(e, "cmdDensity_Click");
-    o.message = message;
-    return o;
-  }
+  return Guarded("cmdDensity_Click", fn, message);
 }
 }  // namespace
 

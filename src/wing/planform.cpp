@@ -13,14 +13,7 @@ namespace {
 // Runs fn; a runtime error becomes the planform message.
 template <class Fn>
 Outcome Guard(Fn fn) {
-  try {
-    fn();
-    return Outcome::Ok();
-  } catch (const QwError& e) {
-    Outcome o = Outcome::FromError(e, "UpdateParms");
-    o.message = kPlanformMessage;
-    return o;
-  }
+  return Guarded("UpdateParms", fn, kPlanformMessage);
 }
 
 std::vector<int> ActiveRows(const StationRows& rows) {

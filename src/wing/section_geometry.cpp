@@ -11,16 +11,6 @@ namespace qw::wing {
 
 namespace {
 
-template <class Fn>
-Outcome Guard(const char* routine, Fn fn) {
-  try {
-    fn();
-    return Outcome::Ok();
-  } catch (const QwError& e) {
-    return Outcome::FromError(e, routine);
-  }
-}
-
 int SectionCount(const WingState& st) {
   const int n = CountOf(st.WingSectionX(0, 0));
   if (n < 1 || n > kWingSectionPoints) Raise(err::kSubscript);
@@ -35,7 +25,7 @@ Outcome ResampleWingSections(WingState& st, const StoredAirfoils& stored, int po
   Array<float> xo(0, kWingSectionPoints + 2), yo(0, kWingSectionPoints + 2);
   for (int k = 0; k <= st.WingStationLast; ++k) {
     int m = 0;
-    Outcome copied = Guard("ResampleWingSections", [&] {
+    Outcome copied = Guarded("ResampleWingSections", [&] {
       if (pointCount < 1 || pointCount > kWingSectionPoints) Raise(err::kSubscript);
       const int s = static_cast<int>(st.WingStations(k, wcol::Airfoil));
       m = stored.MyAirfoilCounts(s);
@@ -59,7 +49,7 @@ Outcome ResampleWingSections(WingState& st, const StoredAirfoils& stored, int po
 
 Outcome PlaceWingSections(WingState& st, const std::string& teThicknessInches,
                           const std::string& dihedralDegrees, std::string& sweepAngle) {
-  return Guard("PlaceWingSections", [&] {
+  return Guarded("PlaceWingSections", [&] {
     const int last = st.WingStationLast;
     const int n = SectionCount(st);
     auto& X = st.WingSectionX;

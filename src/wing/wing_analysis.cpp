@@ -16,14 +16,7 @@ double Number(const std::string& text) { return num::ToNumber(text); }
 
 template <class Fn>
 Outcome Guard(const char* routine, Fn fn) {
-  try {
-    fn();
-    return Outcome::Ok();
-  } catch (const QwError& e) {
-    Outcome o = Outcome::FromError(e, routine);
-    o.message = WingAnalyzerMessage();
-    return o;
-  }
+  return Guarded(routine, fn, WingAnalyzerMessage());
 }
 
 // f(y) = slope y + intercept through the values of two rows.
