@@ -134,6 +134,37 @@ bool TryNumber(const std::string& text, double& out) {
   return true;
 }
 
+bool TryGroupedNumber(const std::string& text, double& out) {
+  const char group = g_sep == ',' ? '.' : ',';
+  const std::size_t first = text.find(group);
+  if (first == std::string::npos) return TryNumber(text, out);
+  // The whole part runs from the first digit to the decimal separator or the exponent; each
+  // separator in it must stand between digits, three of them before the next separator or the end.
+  const std::size_t start = text.find_first_of("0123456789");
+  const std::size_t end = std::min(text.find_first_of(std::string{g_sep} + "eEdD", start), text.size());
+  if (start == std::string::npos || first < start || first > end) return false;
+  std::string plain;
+  int run = 0;
+  bool grouped = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (i < start || i >= end || c == ' ' || c == '\t') {
+      plain += c;  // blanks are ignored as TryNumber ignores them
+    } else if (c >= '0' && c <= '9') {
+      plain += c;
+      ++run;
+    } else if (c == group) {
+      if (run == 0 || run > 3 || (grouped && run != 3)) return false;
+      grouped = true;
+      run = 0;
+    } else {
+      return false;
+    }
+  }
+  if (run != 3) return false;
+  return TryNumber(plain, out);
+}
+
 bool IsNumber(const std::string& s) {
   double d;
   return TryNumber(s, d);

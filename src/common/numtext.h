@@ -66,6 +66,9 @@ bool IsNumber(const std::string& s);
 double ToNumber(const std::string& s);
 // Like ToNumber but returns false instead of raising.
 bool TryNumber(const std::string& s, double& out);
+// TryNumber that also takes the locale's digit grouping in the whole part ("1,000,000" with a
+// decimal point, "1.000.000" with a decimal comma): groups of three digits after the first.
+bool TryGroupedNumber(const std::string& s, double& out);
 // The classic Val: leading digits with '.' as separator whatever the locale; 0 when none.
 double Val(const std::string& s);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "common/array.h"
 #include "common/qwerror.h"
 
@@ -112,6 +114,30 @@ TEST(NumText, TolerantParsing) {
   EXPECT_THROW(num::ToNumber("abc"), QwError);
   EXPECT_DOUBLE_EQ(num::Val("  12abc"), 12.0);
   EXPECT_DOUBLE_EQ(num::Val("abc"), 0.0);
+}
+
+// Typed numbers may carry the locale's digit grouping; a misplaced separator is no number.
+TEST(NumText, GroupedNumbers) {
+  struct Case {
+    char sep;
+    const char* text;
+    double value;  // NaN: refused
+  } cases[] = {
+      {'.', "1,000,000", 1e6},   {'.', " 90,000 ", 9e4},   {'.', "-12,345.5", -12345.5},
+      {'.', "3000000", 3e6},     {'.', "1,000e3", 1e6},    {',', "1.000.000", 1e6},
+      {',', "1.000,5", 1000.5},  {'.', "1,00", NAN},       {'.', "1000,000", NAN},
+      {'.', ",000", NAN},        {'.', "1,,000", NAN},     {'.', "1,000,00", NAN},
+      {'.', "1.5,000", NAN},     {'.', "1,000,", NAN},     {',', "1,000,000", NAN},
+  };
+  for (const Case& c : cases) {
+    SeparatorGuard g(c.sep);
+    double v = -1;
+    const bool ok = num::TryGroupedNumber(c.text, v);
+    EXPECT_EQ(ok, !std::isnan(c.value)) << c.text;
+    if (ok) EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+  }
+  SeparatorGuard g('.');
+  EXPECT_FALSE(num::IsNumber("1,000,000"));  // plain number texts stay ungrouped
 }
 
 TEST(NumberTexts, FileFieldsTakeAPointWhateverTheLocale) {

@@ -23,7 +23,7 @@ void ExcelPolarSheets(Workbook& book, const PolarStore& s, const SettingsArray& 
     sh.SetText(1, 2, s.PolarLabel(i));
     sh.SetText(3, 1, "ReyN = ");
     double re = 0;
-    if (num::TryNumber(s.PolarReynoldsText(i), re))
+    if (num::TryGroupedNumber(s.PolarReynoldsText(i), re))
       sh.SetNumber(3, 2, re);
     else
       sh.SetText(3, 2, s.PolarReynoldsText(i));

@@ -10,7 +10,7 @@ namespace qw {
 
 bool ValidReynoldsText(const std::string& text, double& value) {
   double v = 0;
-  if (!num::TryNumber(text, v) || !(v >= 90000.0 && v <= 9000000.0)) return false;
+  if (!num::TryGroupedNumber(text, v) || !(v >= 90000.0 && v <= 9000000.0)) return false;
   value = v;
   return true;
 }

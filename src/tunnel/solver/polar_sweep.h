@@ -29,7 +29,8 @@ inline constexpr const char* kPolarRangeMessage =
     "the Lowest Angle must not be above the Highest Angle, and a polar holds at most 200 angles.  "
     "Please correct the range in the Drag Polar Options.";
 
-// A Reynolds number the tunnel admits: numeric text, 90000..9000000, both ends included.
+// A Reynolds number the tunnel admits: numeric text, 90000..9000000, both ends included; the
+// locale's digit grouping is taken, as the message's own "90,000" writes it.
 bool ValidReynoldsText(const std::string& text, double& value);
 
 // The sweep's angles from lo to hi, both included, in steps of 1 or 0.5 degree; empty when the

@@ -255,6 +255,7 @@ TEST(ExcelPolarSheets, OneSheetPerPolar) {
   Workspace ws;
   FillPolar(ws, 1, 10, "first");
   FillPolar(ws, 2, 20, "second");
+  ws.tunnel.polars.PolarReynoldsText(2) = "1,000,000";  // as typed, with digit grouping
   ws.tunnel.polars.PolarCOPDefined(2, 3) = 0;
   ws.settings.TunnelParams(tp::PolarCount) = 2;
   Workbook book;
@@ -268,6 +269,7 @@ TEST(ExcelPolarSheets, OneSheetPerPolar) {
   EXPECT_EQ(a.Text(1, 2), "first");
   EXPECT_EQ(a.Text(3, 1), "ReyN = ");
   EXPECT_EQ(a.Number(3, 2), 3000000);
+  EXPECT_EQ(b.Number(3, 2), 1000000);
   for (int c = 1; c <= 5; ++c) EXPECT_EQ(a.Text(6, c), (std::array<std::string, 5>{"AOA", "Cl", "Cd", "Cm", "COP"}[c - 1]));
   EXPECT_EQ(a.LastRow(), 16);
   EXPECT_EQ(b.LastRow(), 26);

@@ -579,7 +579,6 @@ void frmWindTunnel::cmdSolve_Click() {
   tp(tp::AngleOfAttack) = num::ToNumber(platform::FromQ(txtAOA->text()));
   tp(tp::CompressibilityOn) = chkMACH->isChecked() ? 1 : 0;
   tp(tp::MachNumber) = num::ToNumber(platform::FromQ(txtMACH->text()));
-  tp(tp::ReynoldsNumber) = num::ToNumber(platform::FromQ(txtReyN->text()));
   thicknessReynolds_ = tp(tp::ReynoldsNumber).Num();
   optBLdelta1->setEnabled(true);
   optBLdelta2->setEnabled(true);

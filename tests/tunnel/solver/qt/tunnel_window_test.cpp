@@ -213,6 +213,20 @@ TEST_F(TunnelWindowTest, AngleOutsideTheRangeIsRefusedAndReset) {
   EXPECT_TRUE(HasCaution(w->picV));
 }
 
+// The message writes "90,000": a Reynolds number with the locale's digit grouping is taken.
+TEST_F(TunnelWindowTest, ReynoldsWithDigitGroupingIsTaken) {
+  frmWindTunnel* w = Open();
+  Type(w->txtReyN, "1,000,000");
+  Enter(w->txtReyN);
+  EXPECT_EQ(dlg.MessageCount(), 0);
+  EXPECT_EQ(w->txtReyN->text(), "1,000,000");
+  EXPECT_EQ(ws.TunnelParams()(tp::ReynoldsNumber).Num(), 1e6);
+  Type(w->txtReyN, "1,000,00");
+  Enter(w->txtReyN);
+  EXPECT_EQ(dlg.MessageCount(), 1);
+  EXPECT_EQ(w->txtReyN->text(), "1000000");
+}
+
 TEST_F(TunnelWindowTest, InvalidReynoldsOrMachStopsTheRun) {
   frmWindTunnel* w = Open();
   Type(w->txtReyN, "abc");
