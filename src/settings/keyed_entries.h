@@ -28,6 +28,11 @@ class KeyedEntries {
     return std::any_of(entries_.begin(), entries_.end(),
                        [&](const auto& e) { return e.first == key; });
   }
+  std::vector<std::string> Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& e : entries_) keys.push_back(e.first);
+    return keys;
+  }
   // The entry of the key, or an empty one.
   Entry Get(const std::string& key) const {
     for (const auto& e : entries_)

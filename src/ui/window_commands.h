@@ -41,6 +41,8 @@ class WindowCommands {
   void Unregister(const std::string& key) { entries_.Remove(key); }
   bool IsRegistered(const std::string& key) const { return entries_.Has(key); }
   WindowCommand Find(const std::string& key) const { return entries_.Get(key); }
+  // The registered keys, in the order they were first registered.
+  std::vector<std::string> Keys() const { return entries_.Keys(); }
 
   // Loads and shows the window; false when none is registered.
   bool Open(const std::string& key) const;

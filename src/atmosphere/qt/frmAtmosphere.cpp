@@ -111,8 +111,8 @@ frmAtmosphere::frmAtmosphere() : MdiChild(kName) {
   for (int k = 0; k < atmos::kResultBoxCount; ++k) {
     const double t = 300 + k * 370;
     for (const Caption& c : captions)
-      if (c.first == k) Plain(ui::MakeText<QLabel>(res, nullptr, c.text, 120, t + 30, 3960, 300));
-    QLineEdit* box = Plain(ui::Make<QLineEdit>(res, atmos::kResultBoxNames[k], 4140, t, 1920, 330));
+      if (c.first == k) Plain(ui::MakeText<QLabel>(res, nullptr, c.text, 120, t + 30, 4140, 300));
+    QLineEdit* box = Plain(ui::Make<QLineEdit>(res, atmos::kResultBoxNames[k], 4320, t, 1800, 330));
     box->setReadOnly(true);
     box->setAlignment(Qt::AlignCenter);
     box->setStyleSheet(kResultColour);

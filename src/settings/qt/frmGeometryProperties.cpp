@@ -67,7 +67,7 @@ frmGeometryProperties::frmGeometryProperties() : MdiChild(kName) {
   chkCircles = ui::MakeCheck(fraDraw, "chkCircles", "Surface Points", 240, 260, 2040, 285);
   chkCAMBER = ui::MakeCheck(fraDraw, "chkCAMBER", "Camber Lines", 240, 580, 2040, 285);
 
-  fraNormalized = ui::MakeBoldFrame(this, "fraNormalized", "Normalized Chordlength?", 117, 2808, 2412, 950, 8.25);
+  fraNormalized = ui::MakeBoldFrame(this, "fraNormalized", "Normalized Chordlength?", 117, 2808, 2700, 950, 8.25);
   cmbNormalized = Combo(fraNormalized, "cmbNormalized", 120, 360, 2175, 315);
 
   btnHelp = ui::MakeButton(this, "btnHelp", "HELP", 3276, 3042, 1768, 715);

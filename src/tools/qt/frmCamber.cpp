@@ -186,8 +186,8 @@ void frmCamber::BuildTabs() {
   };
   auto actions = [](QWidget* p, const char* add, const char* sub, QPushButton*& a, QPushButton*& s,
                     double t = 360) {
-    a = ui::MakeText<QPushButton>(p, add, "Apply This Meanline", 5880, t, 2280, 600);
-    s = ui::MakeText<QPushButton>(p, sub, "SUBTRACT This Meanline", 5880, t + 780, 2280, 600);
+    a = ui::MakeText<QPushButton>(p, add, "Apply This Meanline", 5760, t, 2430, 600);
+    s = ui::MakeText<QPushButton>(p, sub, "SUBTRACT This Meanline", 5760, t + 780, 2430, 600);
   };
   auto designation = [](QWidget* p, const char* name, const char* text, double t = 2280) {
     QLineEdit* b = ValueBox(p, name, text, 120, t, 5520, 420);

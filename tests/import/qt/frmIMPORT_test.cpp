@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "import/qt/captions_fit.h"
+#include "support/captions_fit.h"
 #include "settings/qt/frmGeometryProperties.h"
 #include "support/test_app.h"
 #include "ui/picturebox.h"

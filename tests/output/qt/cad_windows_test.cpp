@@ -253,19 +253,3 @@ TEST_F(CadWindowsTest, CancellingTheMacroSaveKeepsTheCatiaDialogOpen) {
   EXPECT_TRUE(w->IsShown());
   EXPECT_EQ(t.dialogs.MessageCount(), 0);
 }
-
-// Every caption fits its control with this platform's fonts.
-TEST_F(CadWindowsTest, CaptionsFit) {
-  Trigger("mnuAirfoilToCATIA");
-  Trigger("mnuAirfoilToSolidWorks");
-  Trigger("mnuAirfoilToCATIA");
-  for (QWidget* w : std::initializer_list<QWidget*>{Windows().Find<frmCADexportCATIA>(), Windows().Find<frmCADexport>()}) {
-    for (auto* b : w->findChildren<QAbstractButton*>())
-      EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 24, b->width()) << b->objectName().toStdString();
-    for (auto* f : w->findChildren<QGroupBox*>())
-      EXPECT_LE(f->fontMetrics().horizontalAdvance(f->title()) + 16, f->width()) << f->objectName().toStdString();
-    for (auto* l : w->findChildren<QLabel*>())
-      if (!l->wordWrap())
-        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->objectName().toStdString();
-  }
-}

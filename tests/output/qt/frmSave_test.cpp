@@ -12,7 +12,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "import/qt/captions_fit.h"
+#include "support/captions_fit.h"
 #include "support/test_app.h"
 
 using namespace qw;

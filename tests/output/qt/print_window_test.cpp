@@ -181,15 +181,3 @@ TEST_F(PrintWindowTest, TheCommandRegeneratesTheFamilyButNotAStoredAirfoil) {
   EXPECT_TRUE(Windows().Find<PrintFrm>()->IsShown());
   r.Register("N4", savedN4);
 }
-
-// Every caption fits its control with this platform's fonts.
-TEST_F(PrintWindowTest, CaptionsFit) {
-  PrintFrm* w = Open();
-  for (auto* b : w->findChildren<QAbstractButton*>())
-    EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 24, b->width()) << b->objectName().toStdString();
-  for (auto* f : w->findChildren<QGroupBox*>())
-    EXPECT_LE(f->fontMetrics().horizontalAdvance(f->title()) + 16, f->width()) << f->objectName().toStdString();
-  for (auto* l : w->findChildren<QLabel*>())
-    if (!l->wordWrap())
-      EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->objectName().toStdString();
-}

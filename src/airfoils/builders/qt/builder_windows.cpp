@@ -71,7 +71,7 @@ JOUK::JOUK() : NacaWindow(kName, "Joukowsky Conformal Airfoil Generator", 8580, 
   btnCamberUp = MakeArrow(Frame1, "btnCamberUp", true, 1350, 960);
   btnCamberDown = MakeArrow(Frame1, "btnCamberDown", false, 1350, 1140);
   SetFont(MakeControl<QLabel>(Frame1, "Label1", "Y:", 240, 1020, 255, 255), 8.25, true);
-  Command5 = MakeControl<QPushButton>(Frame1, "Command5", "Reset", 660, 1410, 615, 285);
+  Command5 = MakeControl<QPushButton>(Frame1, "Command5", "Reset", 660, 1410, 660, 285);
   SetFont(MakeControl<QLabel>(Frame1, "Label4", "Thickness", 450, 2160, 1200, 255), 9.75, true);
   txtThickness = MakeControl<QLineEdit>(Frame1, "txtThickness", "-0.12", 510, 2370, 885, 360);
   for (QLineEdit* b : {txtCamber, txtThickness}) {
@@ -90,10 +90,10 @@ JOUK::JOUK() : NacaWindow(kName, "Joukowsky Conformal Airfoil Generator", 8580, 
   btn_RestoreView = MakeControl<QPushButton>(this, "btn_RestoreView", "Restore View", 6120, 840, 2175, 315);
   ui::SetBackground(btn_RestoreView, ui::colour::kLightCyan);
   Frame4 = MakeFrame(this, "Frame4", "Spline Options", 6120, 1440, 2115, 1065);
-  optionNoSpline = MakeControl<QRadioButton>(Frame4, "optionNoSpline", "Use Raw Points", 234, 240, 1530, 255);
-  optionSpline = MakeControl<QRadioButton>(Frame4, "optionSpline", "Use Alt-Spline", 234, 600, 1395, 255);
+  optionNoSpline = MakeControl<QRadioButton>(Frame4, "optionNoSpline", "Use Raw Points", 234, 240, 1800, 255);
+  optionSpline = MakeControl<QRadioButton>(Frame4, "optionSpline", "Use Alt-Spline", 234, 600, 1800, 255);
   optionNoSpline->setChecked(true);
-  Frame2 = MakeFrame(this, "Frame2", "Estimated Thickness", 6120, 2880, 2145, 885);
+  Frame2 = MakeFrame(this, "Frame2", "Estimated Thickness", 6120, 2880, 2235, 885);
   Thickness = MakeControl<QLineEdit>(Frame2, "Thickness", "N/A", 240, 360, 1605, 315);
   Thickness->setAlignment(Qt::AlignCenter);
   Thickness->setReadOnly(true);
@@ -206,7 +206,7 @@ QLineEdit* DeformIt::MakeBox(QWidget* parent, const char* name, const char* labe
   return b;
 }
 
-DeformIt::DeformIt() : NacaWindow(kName, "Deformable Classic Airfoil", 6990, 12105) {
+DeformIt::DeformIt() : NacaWindow(kName, "Deformable Classic Airfoil", 7260, 12105) {
   SSTab1 = ui::Make<QTabWidget>(this, "SSTab1", 120, 120, 6735, 5760);
   auto* thicknessTab = new QWidget;
   auto* camberTab = new QWidget;
@@ -278,7 +278,7 @@ DeformIt::DeformIt() : NacaWindow(kName, "Deformable Classic Airfoil", 6990, 121
   txtThickness->setAlignment(Qt::AlignCenter);
   txtAirfoilName = MakeControl<QLineEdit>(Frame2, "txtAirfoilName", "New Airfoil Name Goes Here", 2580,
                                           735, 2220, kBoxHeight);
-  btnReset = MakeControl<QPushButton>(this, "btnReset", "RESET  ALL VALUES", 5175, 10395, 1680, 1080);
+  btnReset = MakeControl<QPushButton>(this, "btnReset", "RESET  ALL VALUES", 5175, 10395, 1950, 1080);
   chkElliptic = MakeControl<QCheckBox>(this, "chkElliptic", "Elliptic Nose", 5175, 9900, 1500, 255);
   chkElliptic->setVisible(false);
 

@@ -121,11 +121,11 @@ frmMixnMatch::frmMixnMatch() : NacaWindow(kName, "Mix-N-Match Workshop", 12765, 
     s.frame = MakeFrame(this, s.frameName, s.caption, 120, s.top, 3840, 3300);
     ui::SetForeground(s.frame, kDarkRed);
     s.list = ui::Make<MixFileList>(s.frame, s.listName, 120, 360, 3570, 1455);
-    s.mirror = ui::MakeCheck(s.frame, s.mirrorName, s.mirrorCaption, 120, 1920, 3336, 192);
+    s.mirror = ui::MakeCheck(s.frame, s.mirrorName, s.mirrorCaption, 120, 1920, 3600, 192);
     s.title = Locked(s.frame, s.titleName, "No File Selected Yet", 120, 2280, 3570, 285, true);
   }
-  btnViewFile1 = ui::MakeButton(Frame1, "btnViewFile1", "View  UPPER  File Contents", 480, 2760, 2535, 375);
-  btnViewFile2 = ui::MakeButton(this, "btnViewFile2", "View  LOWER  File Contents", 600, 7560, 2535, 375);
+  btnViewFile1 = ui::MakeButton(Frame1, "btnViewFile1", "View  UPPER  File Contents", 480, 2760, 2700, 375);
+  btnViewFile2 = ui::MakeButton(this, "btnViewFile2", "View  LOWER  File Contents", 600, 7560, 2700, 375);
 
   Picture1 = ui::Make<ui::PictureBox>(this, "Picture1", 4200, 240, 8325, 5175);
   Picture1->SetToolTipText(QStringLiteral("Drag Box To Zoom In"));
@@ -139,10 +139,10 @@ frmMixnMatch::frmMixnMatch() : NacaWindow(kName, "Mix-N-Match Workshop", 12765, 
   ui::MakeLabel(Frame5, "Label1", "Enter New Description:", 120, 360, 2895, 240);
   txtDescription = ui::MakeValueBox(Frame5, "txtDescription", "My New Airfoil", 120, 600, 2895, 288);
   txtDescription->setAlignment(Qt::AlignCenter);
-  ui::MakeLabel(Frame5, "Label3", "UPPER Number of Points:", 120, 1200, 2000, 285);
-  txtNOPupper = Locked(Frame5, "txtNOPupper", "0", 2160, 1200, 855, 285, false);
-  ui::MakeLabel(Frame5, "Label4", "LOWER Number of Points:", 120, 1680, 2000, 285);
-  txtNOPlower = Locked(Frame5, "txtNOPlower", "0", 2160, 1680, 855, 285, false);
+  ui::MakeLabel(Frame5, "Label3", "UPPER Number of Points:", 120, 1200, 2130, 285);
+  txtNOPupper = Locked(Frame5, "txtNOPupper", "0", 2280, 1200, 735, 285, false);
+  ui::MakeLabel(Frame5, "Label4", "LOWER Number of Points:", 120, 1680, 2130, 285);
+  txtNOPlower = Locked(Frame5, "txtNOPlower", "0", 2280, 1680, 735, 285, false);
 
   Frame3 = MakeFrame(this, "Frame3", "Thickness Information", 7680, 5640, 2775, 2415);
   ui::MakeLabel(Frame3, "Label2", "Raw Percent Thickness:", 360, 360, 2200, 240);

@@ -247,7 +247,7 @@ ELLIPSE::ELLIPSE() : NacaWindow(kName, "Elliptical And Circular Airfoil Generato
   txtThickness->installEventFilter(this);
   btnThicknessUP = MakeArrow(Frame2, "btnThicknessUp", true, 1650, 480);
   btnThicknessDOWN = MakeArrow(Frame2, "btnThicknessDown", false, 1650, 660);
-  chkCircle = MakeControl<QCheckBox>(Frame2, "chkCircle", "Circle (100% Thickness)", 240, 1080, 2295, 255);
+  chkCircle = MakeControl<QCheckBox>(Frame2, "chkCircle", "Circle (100% Thickness)", 120, 1080, 2445, 255);
   txtLast = MakeControl<QLineEdit>(this, "txtLast", "25", 600, 5400, 1815, 375);
   txtLast->setVisible(false);
   btnRestoreView = MakeControl<QPushButton>(this, "btnRestoreView", "Restore View", 240, 2880, 2625, 435);

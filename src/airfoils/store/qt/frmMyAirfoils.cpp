@@ -25,7 +25,7 @@ namespace qw {
 
 
 namespace {
-constexpr double kCompressedWidth = 5310, kExpandedWidth = 12660, kHeight = 7200;
+constexpr double kCompressedWidth = 5310, kExpandedWidth = 13080, kHeight = 7320;
 constexpr double kCompressedTop = 4520, kExpandedLeft = 200, kExpandedTop = 200;
 constexpr int kAnimationFrames = 5;
 const QString kExpand = QStringLiteral("<---- EXPAND VIEW ---->");
@@ -89,27 +89,27 @@ frmMyAirfoils::frmMyAirfoils() : MdiChild(kName) {
   });
 
   // The expanded view, right of the compressed column.
-  Picture1 = ui::Make<ui::PictureBox>(this, "Picture1", 5400, 120, 7080, 4370);
+  Picture1 = ui::Make<ui::PictureBox>(this, "Picture1", 5400, 120, 7500, 4370);
   Picture1->SetToolTipText(QStringLiteral("Drag Box To Zoom In"));
   plotView = new AirfoilPlotView(Picture1, kName, [this] { Update_AirfoilName(); }, this);
 
-  Frame5 = ui::MakeFrame(this, "Frame5", "Basic Airfoil Information", 5400, 4590, 3600, 1320);
-  ui::MakeLabel(Frame5, "Label1", "Enter New Description:", 120, 270, 1700, 255);
-  txtDescription = ui::MakeValueBox(Frame5, "txtDescription", "My New Airfoil", 1830, 240, 1650, 315);
-  ui::MakeLabel(Frame5, "Label2", "Raw Number Of Points:", 120, 780, 1700, 255);
-  txtNOP = ui::MakeValueBox(Frame5, "txtNOP", "0", 1830, 750, 900, 315);
+  Frame5 = ui::MakeFrame(this, "Frame5", "Basic Airfoil Information", 5400, 4590, 3720, 1320);
+  ui::MakeLabel(Frame5, "Label1", "Enter New Description:", 120, 270, 2100, 255);
+  txtDescription = ui::MakeValueBox(Frame5, "txtDescription", "My New Airfoil", 2250, 240, 1350, 315);
+  ui::MakeLabel(Frame5, "Label2", "Raw Number Of Points:", 120, 780, 2100, 255);
+  txtNOP = ui::MakeValueBox(Frame5, "txtNOP", "0", 2250, 750, 900, 315);
   txtNOP->setReadOnly(true);
 
-  Frame3 = ui::MakeFrame(this, "Frame3", "Thickness Information", 9120, 4590, 3360, 1320);
-  ui::MakeLabel(Frame3, "Label3", "Raw Percent Thickness:", 120, 270, 1800, 255);
-  txtThickness = ui::MakeValueBox(Frame3, "txtThickness", "0.0", 1950, 240, 1250, 315);
+  Frame3 = ui::MakeFrame(this, "Frame3", "Thickness Information", 9240, 4590, 3660, 1320);
+  ui::MakeLabel(Frame3, "Label3", "Raw Percent Thickness:", 120, 270, 2160, 255);
+  txtThickness = ui::MakeValueBox(Frame3, "txtThickness", "0.0", 2310, 240, 1200, 315);
   txtThickness->setReadOnly(true);
-  chkThickness = ui::MakeCheck(Frame3, "chkThickness", "Force Thickness?", 120, 780, 1700, 255);
-  txtNewThickness = ui::MakeValueBox(Frame3, "txtNewThickness", "12.0", 1950, 750, 900, 315);
+  chkThickness = ui::MakeCheck(Frame3, "chkThickness", "Force Thickness?", 120, 780, 2100, 255);
+  txtNewThickness = ui::MakeValueBox(Frame3, "txtNewThickness", "12.0", 2310, 750, 900, 315);
   txtNewThickness->setReadOnly(true);
   txtNewThickness->setMaxLength(5);
-  btnThicknessUP = ui::MakeArrow(Frame3, "btnThicknessUP", true, 2880, 720, 255, 195);
-  btnThicknessDOWN = ui::MakeArrow(Frame3, "btnThicknessDOWN", false, 2880, 915, 255, 195);
+  btnThicknessUP = ui::MakeArrow(Frame3, "btnThicknessUP", true, 3240, 720, 255, 195);
+  btnThicknessDOWN = ui::MakeArrow(Frame3, "btnThicknessDOWN", false, 3240, 915, 255, 195);
   for (QWidget* w : {static_cast<QWidget*>(txtNewThickness), static_cast<QWidget*>(btnThicknessUP),
                      static_cast<QWidget*>(btnThicknessDOWN)})
     w->setEnabled(false);
@@ -120,7 +120,7 @@ frmMyAirfoils::frmMyAirfoils() : MdiChild(kName) {
   optionSpline->setChecked(true);
   btnRestoreView = ui::MakeButton(this, "btnRestoreView", "Restore View", 7920, 6120, 2200, 420);
   ui::SetBackground(btnRestoreView, ui::colour::kLightCyan);
-  btnHelp = ui::MakeButton(this, "btnHelp", "Help", 10280, 6120, 2200, 420);
+  btnHelp = ui::MakeButton(this, "btnHelp", "Help", 10700, 6120, 2200, 420);
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("tools_myairfoils"); });
 
   const auto on = [this](QAbstractButton* b, const char* key, void (frmMyAirfoils::*fn)()) {

@@ -56,16 +56,16 @@ BLOptions::BLOptions() : MdiChild(kName) {
   controlBox = false;
   minButton = false;
   maxButton = false;
-  resize(ui::TwipsToPx(8670), ui::TwipsToPx(4965));
+  resize(ui::TwipsToPx(9090), ui::TwipsToPx(5100));
   // The design's captions were laid out for a small dialog font.
   ui::ScaleFont(this, 0.85);
 
-  fraCriterion = MakeFrame(this, "fraCriterion", "Transition Criterion", 120, 60, 2640, 1020);
+  fraCriterion = MakeFrame(this, "fraCriterion", "Transition Criterion", 120, 60, 2520, 1020);
   optTransCriterion1 = MakeOption(fraCriterion, "optTransCriterion1", "Schlicting", 120, 300, 2300, 300);
   optTransCriterion2 = MakeOption(fraCriterion, "optTransCriterion2", "Michel", 120, 630, 2300, 300);
   optTransCriterion1->setChecked(true);
 
-  fraLinearization = MakeFrame(this, "fraLinearization", "BL Linearization %", 2880, 60, 1560, 1020);
+  fraLinearization = MakeFrame(this, "fraLinearization", "BL Linearization %", 2760, 60, 1680, 1020);
   std::tie(txtMultiplier, btnMultiplyUP, btnMultiplyDOWN) = MakeStepper(
       fraLinearization, {"txtMultiplier", "btnMultiplyUP", "btnMultiplyDOWN"}, "80", true, 120, 420, 900);
 
@@ -83,7 +83,7 @@ BLOptions::BLOptions() : MdiChild(kName) {
   Label5 = MakeLabel(fraTransition, "Label5", "% Chord", 3360, 1560, 900, 300);
   EnableForced(false);
 
-  fraPolarRange = MakeFrame(this, "fraPolarRange", "Drag Polar Angle Range", 4560, 60, 3960, 1620);
+  fraPolarRange = MakeFrame(this, "fraPolarRange", "Drag Polar Angle Range", 4560, 60, 4380, 1620);
   Label2 = MakeLabel(fraPolarRange, "Label2", "Highest Angle", 120, 330, 1380, 300);
   std::tie(txtHighAngle, btnHighAngleUP, btnHighAngleDOWN) = MakeStepper(
       fraPolarRange, {"txtHighAngle", "btnHighAngleUP", "btnHighAngleDOWN"}, "20", false, 1560, 300, 720);
@@ -94,10 +94,10 @@ BLOptions::BLOptions() : MdiChild(kName) {
   Label8 = MakeLabel(fraPolarRange, "Label8", "Degrees", 2700, 810, 1000, 300);
   chkHalfAngles = ui::MakeCheck(fraPolarRange, "chkHalfAngles", "Use half angles", 120, 1230, 3000, 300);
 
-  fraCLMax = MakeFrame(this, "fraCLMax", "Lift Coefficient Calculation Options", 4560, 1800, 3960, 2160);
-  optCL_NO = MakeOption(fraCLMax, "optCL_NO", "Do NOT Predict CL_Max", 120, 300, 3700, 300);
-  optCL_Predict = MakeOption(fraCLMax, "optCL_Predict", "Predict CL_Max Using Proprietary Halvard Method", 120, 630, 3700, 300);
-  optCL_Force = MakeOption(fraCLMax, "optCL_Force", "Force CL_Max Based On Data Below (Brassick Method)", 120, 960, 3700, 300);
+  fraCLMax = MakeFrame(this, "fraCLMax", "Lift Coefficient Calculation Options", 4560, 1800, 4380, 2160);
+  optCL_NO = MakeOption(fraCLMax, "optCL_NO", "Do NOT Predict CL_Max", 120, 300, 4140, 300);
+  optCL_Predict = MakeOption(fraCLMax, "optCL_Predict", "Predict CL_Max Using Proprietary Halvard Method", 120, 630, 4140, 300);
+  optCL_Force = MakeOption(fraCLMax, "optCL_Force", "Force CL_Max Based On Data Below (Brassick Method)", 120, 960, 4140, 300);
   optCL_Predict->setChecked(true);
   for (QRadioButton* o : {optCL_NO, optCL_Predict, optCL_Force}) ui::ScaleFont(o, 0.9);
   Label9 = MakeLabel(fraCLMax, "Label9", "CL_Max:", 360, 1380, 1200, 300);
@@ -113,9 +113,9 @@ BLOptions::BLOptions() : MdiChild(kName) {
       MakeStepper(this, {"txtTurbParm", "btnTurbUp", "btnTurbDOWN"}, "-0.060", true, 1080, 3450, 900);
   for (QWidget* w : std::initializer_list<QWidget*>{Label11, txtTurbParm, btnTurbUp, btnTurbDOWN}) w->hide();
 
-  btnCancel = ui::MakeButton(this, "btnCancel", "Cancel", 4560, 4200, 1200, 420);
-  btnHelp = ui::MakeButton(this, "btnHelp", "&Help", 5880, 4200, 1200, 420);
-  btnOK = ui::MakeButton(this, "btnOK", "OK", 7200, 4200, 1200, 420);
+  btnCancel = ui::MakeButton(this, "btnCancel", "Cancel", 4980, 4200, 1200, 420);
+  btnHelp = ui::MakeButton(this, "btnHelp", "&Help", 6300, 4200, 1200, 420);
+  btnOK = ui::MakeButton(this, "btnOK", "OK", 7620, 4200, 1200, 420);
 
   connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
   connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
@@ -141,7 +141,7 @@ BLOptions::BLOptions() : MdiChild(kName) {
 
 void BLOptions::Form_Load() {
   if (!placed_) {  // the design place; Cancel reloads the controls but leaves the window where it is
-    Move(2055, 990, 8670, 4965);
+    Move(2055, 990, 9090, 5100);
     placed_ = true;
   }
   const SettingsArray& tp = WS().TunnelParams();

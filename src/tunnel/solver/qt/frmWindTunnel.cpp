@@ -82,7 +82,7 @@ TunnelWindowHooks& frmWindTunnel::Hooks() {
 
 frmWindTunnel::frmWindTunnel() : MdiChild(kName) {
   setWindowTitle(kCaption);
-  resize(ui::TwipsToPx(13815), ui::TwipsToPx(12795));
+  resize(ui::TwipsToPx(14475), ui::TwipsToPx(12795));
   randomSource_ = [this] { return random_(); };
   // The design's captions were laid out for a small dialog font.
   ui::ScaleFont(this, 0.9);
@@ -94,7 +94,7 @@ frmWindTunnel::~frmWindTunnel() = default;
 
 void frmWindTunnel::Build() {
   // Left column.
-  fraAOA = MakeFrame(this, "fraAOA", "Angle Of Attack", 120, 60, 3480, 1140);
+  fraAOA = MakeFrame(this, "fraAOA", "Angle Of Attack", 120, 60, 4140, 1140);
   const ui::Stepper aoa = ui::MakeStepper(fraAOA, {"txtAOA", "cmdAOAup", "cmdAOAdown"}, "0.000", 120, 300,
                                           {1320, 435, 60, 330, 210, 225, false});
   txtAOA = aoa.box;
@@ -104,55 +104,55 @@ void frmWindTunnel::Build() {
   MakeLabel(fraAOA, "Degrees", 1920, 360, 900, 300);
   btnZEROaoa = MakeButton(fraAOA, "btnZEROaoa", "Set To ZERO", 120, 780, 1700, 300);
 
-  fraChooser = MakeFrame(this, "fraChooser", "Select Airfoil For Analysis", 120, 1260, 3480, 780);
-  cmbChosenAirfoil = Make<QComboBox>(fraChooser, "cmbChosenAirfoil", 120, 330, 3240, 345);
+  fraChooser = MakeFrame(this, "fraChooser", "Select Airfoil For Analysis", 120, 1260, 4140, 780);
+  cmbChosenAirfoil = Make<QComboBox>(fraChooser, "cmbChosenAirfoil", 120, 330, 3900, 345);
   // A list to choose from: a typed text would name no airfoil.
   cmbChosenAirfoil->setEditable(false);
   ui::SetForeground(cmbChosenAirfoil, colour::kDarkGreen);
   ui::SetFont(cmbChosenAirfoil, 0, true);
   cmbChosenAirfoil->addItem(kCurrentAirfoilEntry);
 
-  cmdSOLVE = MakeButton(this, "cmdSOLVE", "PUSH  TO  RUN  ANALYSIS", 120, 2100, 3480, 780);
+  cmdSOLVE = MakeButton(this, "cmdSOLVE", "PUSH  TO  RUN  ANALYSIS", 120, 2100, 4140, 780);
   SetBackground(cmdSOLVE, colour::kGreen);
 
-  fraDragPolar = MakeFrame(this, "fraDragPolar", "Drag Polar", 120, 2940, 3480, 1620);
-  cmdDragPolar = MakeButton(fraDragPolar, "cmdDragPolar", "Create New 2D Drag Polar Plot", 120, 300, 3240, 420);
+  fraDragPolar = MakeFrame(this, "fraDragPolar", "Drag Polar", 120, 2940, 4140, 1620);
+  cmdDragPolar = MakeButton(fraDragPolar, "cmdDragPolar", "Create New 2D Drag Polar Plot", 120, 300, 3900, 420);
   SetBackground(cmdDragPolar, colour::kCyan);
   ui::SetFont(cmdDragPolar, 0, true);
-  cmdViewPolars = MakeButton(fraDragPolar, "cmdViewPolars", "View Existing Polar Plots", 120, 750, 3240, 375);
+  cmdViewPolars = MakeButton(fraDragPolar, "cmdViewPolars", "View Existing Polar Plots", 120, 750, 3900, 375);
   ui::SetFont(cmdViewPolars, 0, true);
   cmdViewPolars->setEnabled(false);
-  btnOptions2 = MakeButton(fraDragPolar, "btnOptions2", "View Drag Polar Options", 120, 1155, 3240, 345);
+  btnOptions2 = MakeButton(fraDragPolar, "btnOptions2", "View Drag Polar Options", 120, 1155, 3900, 345);
 
-  btnVWTHELP = MakeButton(this, "btnVWTHELP", "HELP", 120, 4620, 3480, 375);
+  btnVWTHELP = MakeButton(this, "btnVWTHELP", "HELP", 120, 4620, 4140, 375);
 
-  fraBL = MakeFrame(this, "fraBL", "Boundary Layer / Mach Parameters", 120, 5055, 3480, 2640);
+  fraBL = MakeFrame(this, "fraBL", "Boundary Layer / Mach Parameters", 120, 5055, 4140, 2640);
   MakeLabel(fraBL, "Reynolds Number:", 120, 330, 1620, 300);
   txtReyN = ui::MakeValueBox(fraBL, "txtReyN", "3000000", 1740, 300, 1140, 345);
   btnGetReynoldsNumber = MakeButton(fraBL, "btnGetReynoldsNumber", "?", 2940, 300, 420, 345);
   SetBackground(btnGetReynoldsNumber, colour::kRose);
-  chkMACH = MakeCheck(fraBL, "chkMACH", "Compressibility effects:", 120, 780, 3240, 300);
+  chkMACH = MakeCheck(fraBL, "chkMACH", "Compressibility effects:", 120, 780, 3900, 300);
   lblMach = ui::MakeLabel(fraBL, "lblMach", "Mach Number:", 360, 1140, 1260, 300);
   txtMACH = ui::MakeValueBox(fraBL, "txtMACH", "0.2", 1620, 1110, 900, 345);
   lblMach->setEnabled(false);
   txtMACH->setEnabled(false);
-  chkInsects = MakeCheck(fraBL, "chkInsects", "Add insects to Leading Edge", 120, 1560, 3240, 300);
-  btnOptions1 = MakeButton(fraBL, "btnOptions1", "Boundary Layer Options/Force Transition", 120, 1980, 3240, 420);
+  chkInsects = MakeCheck(fraBL, "chkInsects", "Add insects to Leading Edge", 120, 1560, 3900, 300);
+  btnOptions1 = MakeButton(fraBL, "btnOptions1", "Boundary Layer Options/Force Transition", 120, 1980, 3900, 420);
 
-  fraPlotOptions = MakeFrame(this, "fraPlotOptions", "Plot Options", 120, 7755, 3480, 1620);
-  chkShowMRC = MakeCheck(fraPlotOptions, "chkShowMRC", "Show Pitching moment Reference Center (MRC)", 120, 270, 3300, 300);
-  chkShowCOP = MakeCheck(fraPlotOptions, "chkShowCOP", "Show Center Of Pressure Location (COP)", 120, 600, 3300, 300);
-  chkBLtransitions = MakeCheck(fraPlotOptions, "chkBLtransitions", "Show Boundary Layer Transitions", 120, 930, 3300, 300);
-  chkShowAirfoil = MakeCheck(fraPlotOptions, "chkShowAirfoil", "Show Airfoil", 120, 1260, 3300, 300);
+  fraPlotOptions = MakeFrame(this, "fraPlotOptions", "Plot Options", 120, 7755, 4140, 1620);
+  chkShowMRC = MakeCheck(fraPlotOptions, "chkShowMRC", "Show Pitching moment Reference Center (MRC)", 120, 270, 3960, 300);
+  chkShowCOP = MakeCheck(fraPlotOptions, "chkShowCOP", "Show Center Of Pressure Location (COP)", 120, 600, 3960, 300);
+  chkBLtransitions = MakeCheck(fraPlotOptions, "chkBLtransitions", "Show Boundary Layer Transitions", 120, 930, 3960, 300);
+  chkShowAirfoil = MakeCheck(fraPlotOptions, "chkShowAirfoil", "Show Airfoil", 120, 1260, 3960, 300);
   for (QCheckBox* c : {chkShowMRC, chkShowCOP, chkBLtransitions, chkShowAirfoil}) {
     c->setChecked(true);
     ui::ScaleFont(c, 0.9);
   }
   ui::ScaleFont(btnOptions1, 0.9);
 
-  fraTE = MakeFrame(this, "fraTE", "Trailing Edge Treatment", 120, 9435, 3480, 1020);
-  optTEclose = MakeOption(fraTE, "optTEclose", "Close Trailing Edge (Default)", 120, 300, 3240, 300);
-  optTEraw = MakeOption(fraTE, "optTEraw", "Use Raw Trailing Edge (w/ gap)", 120, 630, 3240, 300);
+  fraTE = MakeFrame(this, "fraTE", "Trailing Edge Treatment", 120, 9435, 4140, 1020);
+  optTEclose = MakeOption(fraTE, "optTEclose", "Close Trailing Edge (Default)", 120, 300, 3900, 300);
+  optTEraw = MakeOption(fraTE, "optTEraw", "Use Raw Trailing Edge (w/ gap)", 120, 630, 3900, 300);
   optTEclose->setChecked(true);
 
   txtMaxV = Make<QLineEdit>(this, "txtMaxV", 120, 10500, 1000, 300);
@@ -161,7 +161,7 @@ void frmWindTunnel::Build() {
   chkOLDBL->hide();
 
   // Summaries along the top right.
-  fraCoefficients = MakeFrame(this, "fraCoefficients", "2D AERO Coefficient Summary", 3720, 60, 4920, 1560);
+  fraCoefficients = MakeFrame(this, "fraCoefficients", "2D AERO Coefficient Summary", 4380, 60, 4920, 1560);
   MakeLabel(fraCoefficients, "Lift", 120, 330, 1200, 300);
   txtCL = MakeResult(fraCoefficients, "txtCL", 1320, 300, 1200, 300);
   MakeLabel(fraCoefficients, "Drag", 120, 660, 1200, 300);
@@ -172,7 +172,7 @@ void frmWindTunnel::Build() {
   txtLoverD = MakeResult(fraCoefficients, "txtLoverD", 3300, 300, 1440, 300);
   btnMomentModify = MakeButton(fraCoefficients, "btnMomentModify", "Modify MRC", 2700, 930, 2040, 375);
 
-  fraPressure = MakeFrame(this, "fraPressure", "PRESSURE Coefficient Summary", 8760, 60, 4920, 1560);
+  fraPressure = MakeFrame(this, "fraPressure", "PRESSURE Coefficient Summary", 9420, 60, 4920, 1560);
   MakeLabel(fraPressure, "Pressure Coefficient (MIN):", 120, 330, 2400, 300);
   txtMINCP = MakeResult(fraPressure, "txtMINCP", 2640, 300, 1200, 300, false);
   MakeLabel(fraPressure, "Pressure Coefficient (MAX):", 120, 660, 2400, 300);
@@ -182,7 +182,7 @@ void frmWindTunnel::Build() {
   MakeLabel(fraPressure, "%  X/C", 3900, 990, 900, 300);
 
   // The plots.
-  tabsVWT = Make<QTabWidget>(this, "tabsVWT", 3720, 1680, 9960, 10980);
+  tabsVWT = Make<QTabWidget>(this, "tabsVWT", 4380, 1680, 9960, 10980);
   auto makeTab = [this](const char* caption) {
     QWidget* page = new QWidget;
     tabsVWT->addTab(page, caption);
