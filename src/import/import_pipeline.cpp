@@ -66,14 +66,20 @@ void Publish(const PointSet& p, const std::string& fileInfo, const ImportedConto
   CopyPoints(p, importer.Raw);
   importer.FileInfo = fileInfo;
   importer.HasAirfoil = true;
+  PublishImportedContour(p, c, t, fileInfo, air, params);
+}
 
-  for (int i = 1; i <= p.Count; ++i) {
-    air.RawX[i] = p.X[i];
-    air.RawY[i] = p.Y[i];
+}  // namespace
+
+void PublishImportedContour(const PointSet& raw, const ImportedContour& c, float t,
+                            const std::string& name, CurrentAirfoil& air, SettingsArray& params) {
+  for (int i = 1; i <= raw.Count; ++i) {
+    air.RawX[i] = raw.X[i];
+    air.RawY[i] = raw.Y[i];
   }
-  air.RawCount = p.Count;
-  SetCount(air.RawX, p.Count);
-  SetCount(air.RawY, p.Count);
+  air.RawCount = raw.Count;
+  SetCount(air.RawX, raw.Count);
+  SetCount(air.RawY, raw.Count);
   for (int i = 0; i <= c.N; ++i) {
     air.GeneratedX[i] = air.ActiveAirfoilX[i] = c.GX[i];
     air.GeneratedY[i] = air.ActiveAirfoilY[i] = c.GY[i];
@@ -86,21 +92,13 @@ void Publish(const PointSet& p, const std::string& fileInfo, const ImportedConto
     air.LowerX[i] = c.LX[i];
     air.LowerY[i] = c.LY[i];
   }
-
-  params[ap::AirfoilName] = fileInfo;
+  params[ap::AirfoilName] = name;
   params[ap::PointCount] = c.N;
   params[ap::ThicknessPercent] = 100.0 * static_cast<double>(t);
-  // The nose: the circle through the leading edge and its neighbours; 0 when there is none,
-  // so an earlier airfoil's radius never stands for this one.
-  const NoseCircle nose = NoseCircleThroughLeadingEdge(c.GX, c.GY);
-  const float d = nose.ok && nose.diameter <= std::numeric_limits<float>::max()
-                      ? static_cast<float>(nose.diameter)
-                      : 0.0f;
-  air.NoseRadius = d;
-  params[ap::NoseRadiusPercent] = static_cast<double>(d) * 0.5 * 100.0;
+  // Measured on this contour (0 when it has no nose circle), so an earlier airfoil's radius
+  // never stands for it.
+  EstimateNoseRadius(air, params);
 }
-
-}  // namespace
 
 ImportMeasure MeasureAndNormalize(PointSet& p, bool shiftLeadingEdge, double forcedPercent) {
   float xMin, xMax, yMin, yMax, yAtXMin = 0.0f;

@@ -105,6 +105,11 @@ struct ImportFailure {
 // airfoil holds, or a failed resampling (with the resampler's description).
 ImportedContour ResampleImportedContour(const PointSet& p, const ImportOptions& options);
 
+// Makes a resampled contour the current airfoil: the raw points, the contour and its surfaces,
+// the name, point count and thickness (t, a fraction of the chord), and its own nose radius.
+void PublishImportedContour(const PointSet& raw, const ImportedContour& c, float t,
+                            const std::string& name, CurrentAirfoil& air, SettingsArray& params);
+
 // The largest distance between the surfaces' points paired by index from the leading edge.
 float MeasureSurfaceThickness(const ImportedContour& c);
 

@@ -45,33 +45,10 @@ void SetCount(Array<float>& a, int n) { a[0] = static_cast<float>(n); }
 
 void Publish(const MixRun& run, const ImportedContour& c, float t, const std::string& name,
              CurrentAirfoil& air, SettingsArray& params) {
-  const PointSet& p = run.Joined;
-  for (int i = 1; i <= p.Count; ++i) {
-    air.RawX[i] = p.X[i];
-    air.RawY[i] = p.Y[i];
-  }
-  air.RawCount = p.Count;
-  SetCount(air.RawX, p.Count);
-  SetCount(air.RawY, p.Count);
-  for (int i = 0; i <= c.N; ++i) {
-    air.GeneratedX[i] = air.ActiveAirfoilX[i] = c.GX[i];
-    air.GeneratedY[i] = air.ActiveAirfoilY[i] = c.GY[i];
-  }
-  for (int i = 0; i <= c.H; ++i) {
-    air.UpperX[i] = c.UX[i];
-    air.UpperY[i] = c.UY[i];
-  }
-  for (int i = 0; i <= c.L; ++i) {
-    air.LowerX[i] = c.LX[i];
-    air.LowerY[i] = c.LY[i];
-  }
+  PublishImportedContour(run.Joined, c, t, name, air, params);
   // The joined section has no mean line of its own; another airfoil's must not stand for it.
   SetCount(air.CamberX, 0);
   SetCount(air.CamberY, 0);
-  params[ap::AirfoilName] = name;
-  params[ap::PointCount] = c.N;
-  params[ap::ThicknessPercent] = 100.0 * static_cast<double>(t);
-  EstimateNoseRadius(air, params);
 }
 
 std::string Reason(const QwError& e) {
