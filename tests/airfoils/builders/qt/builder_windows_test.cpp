@@ -5,35 +5,16 @@
 
 #include <vector>
 
-#include "settings/qt/frmGeometryProperties.h"
-#include "common/numtext.h"
+#include "support/generator_window.h"
 #include "support/test_app.h"
-#include "support/plot_context.h"
 
 using namespace qw;
 
 namespace {
 
-struct BuilderWindowTest : ::testing::Test {
-  test::PlotTestContext ctx;
-  BuilderWindowTest() {
-    num::SetDecimalSeparator('.');
-    RegisterBuilderWindows();
-  }
-  SettingsArray& AP() { return ctx.ws.settings.AirfoilParams; }
-  const CurrentAirfoil& Airfoil() { return ctx.ws.airfoil; }
-  std::string Name() { return AP()(ap::AirfoilName).Str(); }
-  frmGeometryProperties* Props() { return ctx.windows.Load<frmGeometryProperties>(); }
+struct BuilderWindowTest : test::GeneratorWindowTest {
+  BuilderWindowTest() { RegisterBuilderWindows(); }
   static std::string Text(const QLineEdit* b) { return b->text().toStdString(); }
-  std::vector<float> Contour() {
-    const int n = static_cast<int>(Airfoil().GeneratedX[0]);
-    std::vector<float> v;
-    for (int i = 1; i <= n; ++i) {
-      v.push_back(Airfoil().GeneratedX[i]);
-      v.push_back(Airfoil().GeneratedY[i]);
-    }
-    return v;
-  }
   static QToolButton* Button(DeformIt* w, builders::DeformStepper s) {
     for (auto& [which, b] : w->stepButtons)
       if (which == s) return b;

@@ -3,33 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "airfoils/store/qt/frmMyAirfoils.h"
-#include "settings/qt/frmGeometryProperties.h"
-#include "common/numtext.h"
 #include "platform/launcher.h"
-#include "support/plot_context.h"
+#include "support/generator_window.h"
 
 using namespace qw;
 
 namespace {
 
-struct NacaWindowTest : ::testing::Test {
-  test::PlotTestContext ctx;
+struct NacaWindowTest : test::GeneratorWindowTest {
   platform::RecordingLauncher launcher;
   NacaWindowTest() {
-    num::SetDecimalSeparator('.');
     TheApp().launcher = &launcher;
     RegisterNacaWindows();  // as the main window does at start-up
   }
-  SettingsArray& AP() { return ctx.ws.settings.AirfoilParams; }
-  const CurrentAirfoil& Airfoil() { return ctx.ws.airfoil; }
-  std::string Name() { return AP()(ap::AirfoilName).Str(); }
-  frmGeometryProperties* Props() { return ctx.windows.Load<frmGeometryProperties>(); }
   static QString Text(const QLineEdit* b) { return b->text(); }
-  static bool HasText(const ui::PictureBox* box, const char* text) {
-    for (const auto& op : box->DisplayList())
-      if (op.kind == ui::DrawKind::Text && op.text == QString::fromLatin1(text)) return true;
-    return false;
-  }
 };
 
 }  // namespace

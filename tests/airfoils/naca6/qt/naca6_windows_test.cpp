@@ -7,40 +7,16 @@
 
 #include "airfoils/naca6/naca6_designation.h"
 #include "airfoils/store/qt/frmMyAirfoils.h"
-#include "settings/qt/frmGeometryProperties.h"
-#include "common/numtext.h"
+#include "support/generator_window.h"
 #include "support/test_app.h"
-#include "support/plot_context.h"
 
 using namespace qw;
 
 namespace {
 
-struct Naca6WindowTest : ::testing::Test {
-  test::PlotTestContext ctx;
-  Naca6WindowTest() {
-    num::SetDecimalSeparator('.');
-    RegisterNaca6Windows();
-  }
-  SettingsArray& AP() { return ctx.ws.settings.AirfoilParams; }
-  const CurrentAirfoil& Airfoil() { return ctx.ws.airfoil; }
-  std::string Name() { return AP()(ap::AirfoilName).Str(); }
-  frmGeometryProperties* Props() { return ctx.windows.Load<frmGeometryProperties>(); }
+struct Naca6WindowTest : test::GeneratorWindowTest {
+  Naca6WindowTest() { RegisterNaca6Windows(); }
   static std::string Text(const QLineEdit* b) { return b->text().toStdString(); }
-  std::vector<float> Contour() {
-    const int n = static_cast<int>(Airfoil().GeneratedX[0]);
-    std::vector<float> v;
-    for (int i = 1; i <= n; ++i) {
-      v.push_back(Airfoil().GeneratedX[i]);
-      v.push_back(Airfoil().GeneratedY[i]);
-    }
-    return v;
-  }
-  static bool HasText(const ui::PictureBox* box, const char* text) {
-    for (const auto& op : box->DisplayList())
-      if (op.kind == ui::DrawKind::Text && op.text == QString::fromLatin1(text)) return true;
-    return false;
-  }
   // A zoom box dragged in the plot from (x0, y0) to (x1, y1).
   static void Zoom(NacaWindow* w, float x0, float y0, float x1, float y1) {
     w->plotView->Picture1_MouseDown(1, 0, x0, y0);
