@@ -7,12 +7,15 @@
 //   auto* main = t.MakeMainForm();     // optional: a main window with its MDI area and menus
 //   t.dialogs.answers = {qw::platform::Answer::OK};
 //   auto* w = qw::Windows().Load<SomeWindow>();
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLocale>
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "app/workspace.h"
 #include "app/qt/fMainForm.h"
@@ -64,6 +67,13 @@ class TestApp {
     TheApp().mainForm = m;
     TheApp().windows = &m->windows();
     return m;
+  }
+  // Chooses an item of the main window's menus as a click does, then lets its deferred work run.
+  static void Trigger(const char* item) {
+    QAction* a = static_cast<fMainForm*>(TheApp().mainForm)->Menu(QString::fromLatin1(item));
+    ASSERT_NE(a, nullptr) << item;
+    a->trigger();
+    Flush();
   }
   // Destroys what was unloaded (deferred deletions).
   static void Flush() {

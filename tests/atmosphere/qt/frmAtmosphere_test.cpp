@@ -14,12 +14,6 @@ namespace {
 struct AtmosphereWindowTest : ::testing::Test {
   ui::TestApp t{"atmoswin"};
   fMainForm* main = t.MakeMainForm();
-  void Trigger(const char* item) {
-    QAction* a = main->Menu(QString::fromLatin1(item));
-    ASSERT_NE(a, nullptr) << item;
-    a->trigger();
-    ui::TestApp::Flush();
-  }
   frmAtmosphere* Atmosphere() { return Windows().Find<frmAtmosphere>(); }
   QString Box(int k) { return Atmosphere()->results[k]->text(); }
 };
@@ -27,7 +21,7 @@ struct AtmosphereWindowTest : ::testing::Test {
 }  // namespace
 
 TEST_F(AtmosphereWindowTest, MenusOpenTheDesignValues) {
-  Trigger("mnuAtmosphereSimple");
+  t.Trigger("mnuAtmosphereSimple");
   frmAtmosphere* w = Atmosphere();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->IsShown());
@@ -46,7 +40,7 @@ TEST_F(AtmosphereWindowTest, MenusOpenTheDesignValues) {
 }
 
 TEST_F(AtmosphereWindowTest, ABadInputShowsItsMessageAndCrossesTheResults) {
-  Trigger("mnuAtmosphere");
+  t.Trigger("mnuAtmosphere");
   frmAtmosphere* w = Atmosphere();
   struct Case {
     const char *altitude, *length, *speed, *message;
@@ -69,7 +63,7 @@ TEST_F(AtmosphereWindowTest, ABadInputShowsItsMessageAndCrossesTheResults) {
 }
 
 TEST_F(AtmosphereWindowTest, UnitSwitchAndSpeedConversion) {
-  Trigger("mnuAtmosphere");
+  t.Trigger("mnuAtmosphere");
   frmAtmosphere* w = Atmosphere();
   w->txtAltitude->setText("10000");
   w->txtVelocity->setText("200");
@@ -108,8 +102,8 @@ TEST_F(AtmosphereWindowTest, UnitSwitchAndSpeedConversion) {
 }
 
 TEST_F(AtmosphereWindowTest, TheTunnelsQuestionMarkSendsTheReynoldsNumberBack) {
-  Trigger("mnuNACA4");
-  Trigger("mnuWindTunnel");
+  t.Trigger("mnuNACA4");
+  t.Trigger("mnuWindTunnel");
   auto* tunnel = Windows().Find<frmWindTunnel>();
   ASSERT_NE(tunnel, nullptr);
   tunnel->btnGetReynoldsNumber->click();

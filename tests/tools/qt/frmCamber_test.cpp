@@ -24,14 +24,8 @@ struct CamberWindowTest : ::testing::Test {
   fMainForm* main = t.MakeMainForm();
 
   void SetUp() override {
-    Trigger("mnuNACA4");
+    t.Trigger("mnuNACA4");
     ASSERT_EQ(Name(), "NACA 2412");
-  }
-  void Trigger(const char* item) {
-    QAction* a = main->Menu(QString::fromLatin1(item));
-    ASSERT_NE(a, nullptr) << item;
-    a->trigger();
-    ui::TestApp::Flush();
   }
   std::string Name() { return t.ws.AirfoilParams()(ap::AirfoilName).Str(); }
   frmCamber* Tool() { return Windows().Find<frmCamber>(); }
@@ -50,7 +44,7 @@ struct CamberWindowTest : ::testing::Test {
 }  // namespace
 
 TEST_F(CamberWindowTest, ModifyMeanlineOpensAtTheFirstTabInReplaceMode) {
-  Trigger("mnuCamberMod");
+  t.Trigger("mnuCamberMod");
   frmCamber* w = Tool();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->IsShown());
@@ -71,7 +65,7 @@ TEST_F(CamberWindowTest, ModifyMeanlineOpensAtTheFirstTabInReplaceMode) {
 }
 
 TEST_F(CamberWindowTest, DecamberAddNaca6ThenRevert) {
-  Trigger("mnuCamberMod");
+  t.Trigger("mnuCamberMod");
   frmCamber* w = Tool();
   ASSERT_NE(w, nullptr);
   EXPECT_NEAR(CamberPeak().first, 0.02, 2e-4);
@@ -98,7 +92,7 @@ TEST_F(CamberWindowTest, DecamberAddNaca6ThenRevert) {
 }
 
 TEST_F(CamberWindowTest, SteppersRebuildTheDesignations) {
-  Trigger("mnuCamberMod");
+  t.Trigger("mnuCamberMod");
   frmCamber* w = Tool();
   w->btnCamberDOWNn4->click();
   w->btnCamberDOWNn4->click();
@@ -118,7 +112,7 @@ TEST_F(CamberWindowTest, SteppersRebuildTheDesignations) {
 }
 
 TEST_F(CamberWindowTest, FlapSteppersMoveThePlotAndClosingReverts) {
-  Trigger("mnuSimFlap");
+  t.Trigger("mnuSimFlap");
   frmCamber* w = Tool();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->SSTab1->currentIndex(), frmCamber::kFlapTab);
@@ -164,7 +158,7 @@ TEST_F(CamberWindowTest, FlapSteppersMoveThePlotAndClosingReverts) {
 }
 
 TEST_F(CamberWindowTest, TabNoticeAndClosingOnAnotherTab) {
-  Trigger("mnuCamberMod");
+  t.Trigger("mnuCamberMod");
   frmCamber* w = Tool();
   w->SSTab1->setCurrentIndex(frmCamber::kFlapTab);
   EXPECT_TRUE(t.dialogs.WasAsked(kFlapTabNotice));
@@ -173,16 +167,16 @@ TEST_F(CamberWindowTest, TabNoticeAndClosingOnAnotherTab) {
   EXPECT_FALSE(CLMax());
   const int messages = t.dialogs.MessageCount();
   // The menu command closes the open tool (no message on tab 1) and opens a fresh one.
-  Trigger("mnuCamberMod");
+  t.Trigger("mnuCamberMod");
   EXPECT_EQ(t.dialogs.MessageCount(), messages);
   EXPECT_NE(Tool(), w);
 }
 
 TEST_F(CamberWindowTest, ANewFamilyAirfoilIsTakenUpByTheOpenTool) {
-  Trigger("mnuCamberMod");
+  t.Trigger("mnuCamberMod");
   frmCamber* w = Tool();
   w->btnDECAMBER->click();
-  Trigger("mnuNACA5");
+  t.Trigger("mnuNACA5");
   EXPECT_EQ(Name(), "NACA 23012");
   // The tool resampled the new airfoil and drew it; its pending action is none.
   EXPECT_TRUE(w->state.MeanlineActionCode.empty());
@@ -190,7 +184,7 @@ TEST_F(CamberWindowTest, ANewFamilyAirfoilIsTakenUpByTheOpenTool) {
 }
 
 TEST_F(CamberWindowTest, ZoomBoxAndRestore) {
-  Trigger("mnuCamberMod");
+  t.Trigger("mnuCamberMod");
   frmCamber* w = Tool();
   w->picCamber->SendMouseDown(ui::kLeftButton, 0, 0.2f, 0.1f);
   w->picCamber->SendMouseMove(ui::kLeftButton, 0, 0.5f, 0.0f);
@@ -208,7 +202,7 @@ TEST_F(CamberWindowTest, ZoomBoxAndRestore) {
 }
 
 TEST_F(CamberWindowTest, SaveGoesThroughTheDialogAndSendsTheTable) {
-  Trigger("mnuCamberMod");
+  t.Trigger("mnuCamberMod");
   frmCamber* w = Tool();
   const QString before = w->txtExportCamberFilename->text();
   t.dialogs.files = {std::nullopt};
@@ -238,7 +232,7 @@ TEST_F(CamberWindowTest, SaveGoesThroughTheDialogAndSendsTheTable) {
 }
 
 TEST_F(CamberWindowTest, BrowseTakesACamberFileAndViewOpensIt) {
-  Trigger("mnuCamberMod");
+  t.Trigger("mnuCamberMod");
   frmCamber* w = Tool();
   const QString before = w->txtCamberImportFileName->text();
   t.dialogs.files = {std::nullopt};

@@ -16,12 +16,6 @@ namespace {
 struct NacaFamilyCommandsTest : ::testing::Test {
   ui::TestApp t{"naca_family"};
   fMainForm* main = t.MakeMainForm();
-  void Trigger(const char* item) {
-    QAction* a = main->Menu(QString::fromLatin1(item));
-    ASSERT_NE(a, nullptr) << item;
-    a->trigger();
-    ui::TestApp::Flush();
-  }
   std::string Slot(int s) { return t.ws.AirfoilParams()(s).Str(); }
 };
 
@@ -38,7 +32,7 @@ TEST_F(NacaFamilyCommandsTest, EachFamilyOpensFromItsMenuAndItsTwin) {
   for (auto& c : cases) {
     for (const char* item : {c.item, c.twin}) {
       t.ws.AirfoilParams()(ap::AirfoilName) = SettingValue("none");
-      Trigger(item);
+      t.Trigger(item);
       EXPECT_EQ(Slot(ap::TypeCode), c.code) << item;
       EXPECT_EQ(Slot(ap::FamilyDesignation), c.designation);
       EXPECT_EQ(Slot(ap::AirfoilName), c.name);
@@ -55,7 +49,7 @@ TEST_F(NacaFamilyCommandsTest, EachFamilyOpensFromItsMenuAndItsTwin) {
 }
 
 TEST_F(NacaFamilyCommandsTest, DesktopIsPreparedForTheNewFamily) {
-  Trigger("mnuNACA4");
+  t.Trigger("mnuNACA4");
   auto* props = main->windows().Find<frmGeometryProperties>();
   auto* store = main->windows().Find<frmMyAirfoils>();
   ASSERT_NE(props, nullptr);
@@ -73,7 +67,7 @@ TEST_F(NacaFamilyCommandsTest, DesktopIsPreparedForTheNewFamily) {
   auto* w = main->windows().Find<NACA4>();
   w->btnCamberUP->click();
   EXPECT_EQ(Slot(ap::AirfoilName), "NACA 3412");
-  Trigger("mnuNACA4");
+  t.Trigger("mnuNACA4");
   EXPECT_EQ(t.ws.view.Get(4), kStandardDefaultView);
   EXPECT_EQ(Slot(ap::AirfoilName), "NACA 2412");
   EXPECT_EQ(main->windows().Find<NACA4>()->txtCamberHEIGHT->text(), QString("2"));
@@ -86,9 +80,9 @@ TEST_F(NacaFamilyCommandsTest, AnOpenMeanlineToolIsReappliedAfterTheNewAirfoil) 
     EXPECT_EQ(t.ws.AirfoilParams()(ap::AirfoilName).Str(), "NACA 23012");
   });
   t.ws.AirfoilParams()(ap::CamberToolOpen) = SettingValue(1);
-  Trigger("mnuNACA5");
+  t.Trigger("mnuNACA5");
   t.ws.AirfoilParams()(ap::CamberToolOpen) = SettingValue(0);
-  Trigger("mnuNACA5");
+  t.Trigger("mnuNACA5");
   EXPECT_EQ(reapplied, 1);
   SetMeanlineReapply(nullptr);
 }

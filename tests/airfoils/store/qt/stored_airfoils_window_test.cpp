@@ -17,10 +17,6 @@ namespace {
 struct StoredWindowTest : ::testing::Test {
   ui::TestApp t{"stored_window"};
   fMainForm* main = t.MakeMainForm();
-  void Trigger(const char* item) {
-    main->Menu(QString::fromLatin1(item))->trigger();
-    ui::TestApp::Flush();
-  }
   std::string Code() { return t.ws.AirfoilParams()[ap::TypeCode].Str(); }
   std::string Name() { return t.ws.AirfoilParams()[ap::AirfoilName].Str(); }
   frmMyAirfoils* My() { return main->windows().Find<frmMyAirfoils>(); }
@@ -29,7 +25,7 @@ struct StoredWindowTest : ::testing::Test {
 }  // namespace
 
 TEST_F(StoredWindowTest, StoreExpandMakeCurrentAndCompress) {
-  Trigger("mnuNACA4");
+  t.Trigger("mnuNACA4");
   ASSERT_NE(My(), nullptr);
   EXPECT_EQ(Name(), "NACA 2412");
   // The default store was written at the first load; the thumbnails show it.
@@ -79,7 +75,7 @@ TEST_F(StoredWindowTest, StoreExpandMakeCurrentAndCompress) {
 }
 
 TEST_F(StoredWindowTest, ARegenerationWhileExpandedRemakesTheSlot) {
-  Trigger("mnuNACA4");
+  t.Trigger("mnuNACA4");
   My()->btnEstablish->click();
   t.ws.airfoil.GeneratedX[0] = 3;
   TheApp().regenerations.Regenerate("MYARF");
