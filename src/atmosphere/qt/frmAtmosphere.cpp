@@ -19,26 +19,6 @@ using platform::ToQ;
 
 namespace {
 
-constexpr const char* kSendBackColour = "background-color: #FF8080;";
-constexpr const char* kResultColour = "background-color: #E0E0E0;";
-
-QGroupBox* BoldFrame(QWidget* parent, const char* name, const char* caption, double l, double t, double w,
-                     double h) {
-  QGroupBox* f = ui::MakeFrame(parent, name, caption, l, t, w, h);
-  QFont bold = f->font();
-  bold.setBold(true);
-  f->setFont(bold);
-  return f;
-}
-
-template <class T>
-T* Plain(T* c) {
-  QFont f = c->font();
-  f.setBold(false);
-  c->setFont(f);
-  return c;
-}
-
 void Critical(const std::string& text) {
   Dlg().MsgBox(text, platform::Buttons::OK, platform::kMessageTitle, platform::Icon::Critical);
 }
@@ -52,22 +32,22 @@ frmAtmosphere::frmAtmosphere() : MdiChild(kName) {
   maxButton = false;
   resize(ui::TwipsToPx(9480), ui::TwipsToPx(10140));
 
-  QGroupBox* inputs = BoldFrame(this, "Frame1", "INPUTS", 120, 120, 6120, 2220);
+  QGroupBox* inputs = ui::MakeBoldFrame(this, "Frame1", "INPUTS", 120, 120, 6120, 2220);
   auto row = [&](const char* caption, const char* box, const char* text, const char* unitName,
                  const char* unit, double t, QLineEdit*& edit, QLabel*& label) {
-    Plain(ui::MakeText<QLabel>(inputs, nullptr, caption, 120, t + 30, 1680, 300));
-    edit = Plain(ui::MakeText<QLineEdit>(inputs, box, text, 1860, t, 1560, 345));
-    label = Plain(ui::MakeText<QLabel>(inputs, unitName, unit, 3540, t + 30, 2460, 300));
+    ui::MakeText<QLabel>(inputs, nullptr, caption, 120, t + 30, 1680, 300);
+    edit = ui::MakeText<QLineEdit>(inputs, box, text, 1860, t, 1560, 345);
+    label = ui::MakeText<QLabel>(inputs, unitName, unit, 3540, t + 30, 2460, 300);
   };
   row("ALTITUDE:", "txtAltitude", "0", "lblAltitude", "(FEET)", 360, txtAltitude, lblAltitude);
   row("REF. LENGTH:", "txtReferenceLength", "1", "lblRefLength", "(FEET)", 840, txtReferenceLength,
       lblRefLength);
   row("FLIGHT SPEED:", "txtVelocity", "1", "lblVelocity", "(Feet Per Second)", 1320, txtVelocity, lblVelocity);
-  btnConversion = Plain(ui::MakeText<QPushButton>(inputs, "btnConversion", "Help  Convert", 1860, 1740, 1560, 360));
+  btnConversion = ui::MakeText<QPushButton>(inputs, "btnConversion", "Help  Convert", 1860, 1740, 1560, 360);
 
-  QGroupBox* units = BoldFrame(this, "Frame2", "UNITS", 6420, 120, 2880, 1140);
-  optFEET = Plain(ui::MakeText<QRadioButton>(units, "optFEET", "FEET", 240, 330, 2400, 300));
-  optMETERS = Plain(ui::MakeText<QRadioButton>(units, "optMETERS", "METERS", 240, 690, 2400, 300));
+  QGroupBox* units = ui::MakeBoldFrame(this, "Frame2", "UNITS", 6420, 120, 2880, 1140);
+  optFEET = ui::MakeText<QRadioButton>(units, "optFEET", "FEET", 240, 330, 2400, 300);
+  optMETERS = ui::MakeText<QRadioButton>(units, "optMETERS", "METERS", 240, 690, 2400, 300);
   optFEET->setChecked(true);
   cmdHelp = ui::MakeText<QPushButton>(this, "cmdHelp", "Help", 6420, 1440, 2880, 420);
 
@@ -85,12 +65,12 @@ frmAtmosphere::frmAtmosphere() : MdiChild(kName) {
   btnSendReSpeedToWINGTOOL = ui::MakeText<QPushButton>(this, "btnSendReSpeedToWINGTOOL",
                                                        "SEND  BACK REYNOLDS NUMBER and SPEED", 4800, 3180, 4500, 480);
   for (QPushButton* b : {btnSendReToVWT, btnSendReToWINGTOOL, btnSendReSpeedToWINGTOOL}) {
-    b->setStyleSheet(kSendBackColour);
+    ui::SetBackground(b, ui::colour::kRose);
     b->hide();
   }
 
   QGroupBox* res =
-      BoldFrame(this, "Frame3", "RESULTING  ATMOSPHERIC  AND PERFORMANCE  VALUES", 120, 3780, 9180, 5880);
+      ui::MakeBoldFrame(this, "Frame3", "RESULTING  ATMOSPHERIC  AND PERFORMANCE  VALUES", 120, 3780, 9180, 5880);
   struct Caption {
     atmos::ResultBox first;
     const char* text;
@@ -111,14 +91,14 @@ frmAtmosphere::frmAtmosphere() : MdiChild(kName) {
   for (int k = 0; k < atmos::kResultBoxCount; ++k) {
     const double t = 300 + k * 370;
     for (const Caption& c : captions)
-      if (c.first == k) Plain(ui::MakeText<QLabel>(res, nullptr, c.text, 120, t + 30, 4140, 300));
-    QLineEdit* box = Plain(ui::Make<QLineEdit>(res, atmos::kResultBoxNames[k], 4320, t, 1800, 330));
+      if (c.first == k) ui::MakeText<QLabel>(res, nullptr, c.text, 120, t + 30, 4140, 300);
+    QLineEdit* box = ui::Make<QLineEdit>(res, atmos::kResultBoxNames[k], 4320, t, 1800, 330);
     box->setReadOnly(true);
     box->setAlignment(Qt::AlignCenter);
-    box->setStyleSheet(kResultColour);
+    ui::SetBackground(box, ui::colour::kGreyE0);
     box->setText(ToQ(design.texts[k]));
     results[k] = box;
-    resultUnits[k] = Plain(ui::MakeText<QLabel>(res, nullptr, labels[k].c_str(), 6180, t + 30, 2880, 300));
+    resultUnits[k] = ui::MakeText<QLabel>(res, nullptr, labels[k].c_str(), 6180, t + 30, 2880, 300);
   }
   txtRN = results[atmos::kRN];
 
@@ -181,7 +161,7 @@ void frmAtmosphere::optUnits_Click(UnitSystem to) {
   cmdAtmosphere_Click();
 }
 
-void frmAtmosphere::HighlightReynolds() { txtRN->setStyleSheet(kSendBackColour); }
+void frmAtmosphere::HighlightReynolds() { ui::SetBackground(txtRN, ui::colour::kRose); }
 
 void frmAtmosphere::btnConversion_Click() {
   if (!TheApp().windows) return;
@@ -226,18 +206,18 @@ frmSpeedConversion::frmSpeedConversion() : MdiChild(kName) {
   minButton = false;
   maxButton = false;
   resize(ui::TwipsToPx(5160), ui::TwipsToPx(5400));
-  QGroupBox* f1 = BoldFrame(this, "Frame1", "STEP 1:  ENTER SPEED", 120, 120, 4800, 840);
-  txtSpeedINPUT = Plain(ui::MakeText<QLineEdit>(f1, "txtSpeedINPUT", "65", 1200, 330, 2400, 345));
+  QGroupBox* f1 = ui::MakeBoldFrame(this, "Frame1", "STEP 1:  ENTER SPEED", 120, 120, 4800, 840);
+  txtSpeedINPUT = ui::MakeText<QLineEdit>(f1, "txtSpeedINPUT", "65", 1200, 330, 2400, 345);
   txtSpeedINPUT->setAlignment(Qt::AlignCenter);
-  QGroupBox* f2 = BoldFrame(this, "Frame2", "STEP 2:  SELECT ORIGINAL UNITS", 120, 1080, 4800, 1620);
-  opt1 = Plain(ui::MakeText<QRadioButton>(f2, "opt1", "Miles Per Hour", 240, 300, 4320, 300));
-  opt2 = Plain(ui::MakeText<QRadioButton>(f2, "opt2", "Kilometers Per Hour", 240, 600, 4320, 300));
-  opt3 = Plain(ui::MakeText<QRadioButton>(f2, "opt3", "Meters Per Second", 240, 900, 4320, 300));
-  opt4 = Plain(ui::MakeText<QRadioButton>(f2, "opt4", "KNOTS", 240, 1200, 4320, 300));
+  QGroupBox* f2 = ui::MakeBoldFrame(this, "Frame2", "STEP 2:  SELECT ORIGINAL UNITS", 120, 1080, 4800, 1620);
+  opt1 = ui::MakeText<QRadioButton>(f2, "opt1", "Miles Per Hour", 240, 300, 4320, 300);
+  opt2 = ui::MakeText<QRadioButton>(f2, "opt2", "Kilometers Per Hour", 240, 600, 4320, 300);
+  opt3 = ui::MakeText<QRadioButton>(f2, "opt3", "Meters Per Second", 240, 900, 4320, 300);
+  opt4 = ui::MakeText<QRadioButton>(f2, "opt4", "KNOTS", 240, 1200, 4320, 300);
   opt1->setChecked(true);
-  Frame3 = BoldFrame(this, "Frame3", "STEP 3: CONVERT TO FEET PER SECOND", 120, 2820, 4800, 1380);
-  btnConvert = Plain(ui::MakeText<QPushButton>(Frame3, "btnConvert", "PUSH  TO  CONVERT", 1200, 330, 2400, 405));
-  txtSpeedOUTPUT = Plain(ui::MakeText<QLineEdit>(Frame3, "txtSpeedOUTPUT", "95.34", 1200, 840, 2400, 345));
+  Frame3 = ui::MakeBoldFrame(this, "Frame3", "STEP 3: CONVERT TO FEET PER SECOND", 120, 2820, 4800, 1380);
+  btnConvert = ui::MakeText<QPushButton>(Frame3, "btnConvert", "PUSH  TO  CONVERT", 1200, 330, 2400, 405);
+  txtSpeedOUTPUT = ui::MakeText<QLineEdit>(Frame3, "txtSpeedOUTPUT", "95.34", 1200, 840, 2400, 345);
   txtSpeedOUTPUT->setAlignment(Qt::AlignCenter);
   btnReturnValueToAtmosphere =
       ui::MakeText<QPushButton>(this, "btnReturnValueToAtmosphere", "RETURN  CONVERSION", 720, 4380, 3600, 450);

@@ -27,21 +27,19 @@ using platform::ToQ;
 namespace {
 
 constexpr double kZoomRatio = 1.62;
-constexpr const char* kGrey = "background-color: #E0E0E0;";
 constexpr const char* kCamberFileName = "MyNewCamberLine.cam";
 
 QLineEdit* ValueBox(QWidget* parent, const char* name, const char* text, double l, double t,
                     double w = 735, double h = 420, bool locked = true) {
-  auto* b = ui::MakeText<QLineEdit>(parent, name, text, l, t, w, h);
-  b->setReadOnly(locked);
+  QLineEdit* b = ui::MakeValueBox(parent, name, text, l, t, w, h, locked);
   b->setAlignment(Qt::AlignCenter);
   return b;
 }
 
+// The arrows leave the focus where it is, so typing goes on in the box.
 QToolButton* Arrow(QWidget* parent, const char* name, Qt::ArrowType type, double l, double t,
                    double w = 255, double h = 210) {
-  auto* b = ui::Make<QToolButton>(parent, name, l, t, w, h);
-  b->setArrowType(type);
+  QToolButton* b = ui::MakeArrow(parent, name, type, l, t, w, h);
   b->setFocusPolicy(Qt::NoFocus);
   return b;
 }
@@ -52,27 +50,12 @@ QLabel* Label(QWidget* parent, const char* text, double l, double t, double w, d
   return c;
 }
 
-QGroupBox* BoldFrame(QWidget* parent, const char* name, const char* caption, double l, double t,
-                     double w, double h) {
-  QGroupBox* f = ui::MakeFrame(parent, name, caption, l, t, w, h);
-  QFont bold = f->font();
-  bold.setBold(true);
-  f->setFont(bold);
-  return f;
-}
-
 // A stepper of the parameter tabs: the locked box with its up and down arrows and its label.
-struct StepRow {
-  QLineEdit* box;
-  QToolButton* up;
-  QToolButton* down;
-};
-StepRow MakeStepRow(QWidget* parent, const char* box, const char* up, const char* down,
-                    const char* text, const char* label, double t) {
-  StepRow r;
-  r.box = ValueBox(parent, box, text, 240, t);
-  r.up = Arrow(parent, up, Qt::UpArrow, 1005, t);
-  r.down = Arrow(parent, down, Qt::DownArrow, 1005, t + 210);
+ui::Stepper MakeStepRow(QWidget* parent, const char* box, const char* up, const char* down,
+                        const char* text, const char* label, double t) {
+  static constexpr ui::StepperShape kShape{735, 420, 30, 255, 210, 210, true, false};
+  ui::Stepper r = ui::MakeStepper(parent, {box, up, down}, text, 240, t, kShape);
+  r.box->setAlignment(Qt::AlignCenter);
   Label(parent, label, 1380, t - 30, 3900, 480);
   return r;
 }
@@ -92,8 +75,8 @@ frmCamber::frmCamber() : MdiChild(kName), zoom_(WS().view, viewrow::Meanline, kZ
 
   btnDECAMBER = ui::MakeText<QPushButton>(this, "btnDECAMBER", "DE-CAMBER", 120, 3960, 2000, 420);
   btnRevert = ui::MakeText<QPushButton>(this, "btnRevert", "Revert To Original", 120, 4440, 2000, 420);
-  for (QPushButton* b : {btnDECAMBER, btnRevert}) b->setStyleSheet(kGrey);
-  QGroupBox* mode = BoldFrame(this, "Frame1", "Select Desired Meanline Action", 2280, 3900, 4140, 1000);
+  for (QPushButton* b : {btnDECAMBER, btnRevert}) ui::SetBackground(b, ui::colour::kGreyE0);
+  QGroupBox* mode = ui::MakeBoldFrame(this, "Frame1", "Select Desired Meanline Action", 2280, 3900, 4140, 1000);
   optCamberReplace =
       ui::MakeText<QRadioButton>(mode, "optCamberReplace", "Replace Existing Meanline", 120, 300, 3900, 300);
   optCamberAdd = ui::MakeText<QRadioButton>(mode, "optCamberAdd", "Add/Subtract To Existing Meanline",
@@ -108,7 +91,7 @@ frmCamber::frmCamber() : MdiChild(kName), zoom_(WS().view, viewrow::Meanline, kZ
 
   txtModName = ui::MakeText<QLineEdit>(this, "txtModName", "", 120, 10380, 8415, 420);
   txtModName->setAlignment(Qt::AlignCenter);
-  txtModName->setStyleSheet(kGrey);
+  ui::SetBackground(txtModName, ui::colour::kGreyE0);
 
   // Handlers.
   auto click = [this](QAbstractButton* b, const char* key, std::function<void()> fn) {
@@ -191,13 +174,13 @@ void frmCamber::BuildTabs() {
   };
   auto designation = [](QWidget* p, const char* name, const char* text, double t = 2280) {
     QLineEdit* b = ValueBox(p, name, text, 120, t, 5520, 420);
-    b->setStyleSheet(kGrey);
+    ui::SetBackground(b, ui::colour::kGreyE0);
     return b;
   };
 
   QWidget* t0 = page("NACA 4 Meanlines");
-  QGroupBox* f0 = BoldFrame(t0, "Frame4", "NACA 4 Digit Meanlines Parameters", 120, 120, 5520, 1980);
-  StepRow r = MakeStepRow(f0, "txtCamberHEIGHTn4", "btnCamberUPn4", "btnCamberDOWNn4", "2",
+  QGroupBox* f0 = ui::MakeBoldFrame(t0, "Frame4", "NACA 4 Digit Meanlines Parameters", 120, 120, 5520, 1980);
+  ui::Stepper r = MakeStepRow(f0, "txtCamberHEIGHTn4", "btnCamberUPn4", "btnCamberDOWNn4", "2",
                           "Max Camber HEIGHT As Percentage of Chord", 420);
   txtCamberHEIGHTn4 = r.box, btnCamberUPn4 = r.up, btnCamberDOWNn4 = r.down;
   r = MakeStepRow(f0, "txtCamberLOCATIONn4", "btnCamberLocUPn4", "btnCamberLocDOWNn4", "40",
@@ -207,7 +190,7 @@ void frmCamber::BuildTabs() {
   actions(t0, "btnADDCamberNACA4", "btnSUBTRACTCamberNACA4", btnADDCamberNACA4, btnSUBTRACTCamberNACA4);
 
   QWidget* t1 = page("NACA 5 Meanlines");
-  QGroupBox* f1 = BoldFrame(t1, "Frame5", "NACA 5 Digit Meanline Parameters", 120, 120, 5520, 2040);
+  QGroupBox* f1 = ui::MakeBoldFrame(t1, "Frame5", "NACA 5 Digit Meanline Parameters", 120, 120, 5520, 2040);
   r = MakeStepRow(f1, "txtCamberHeightn5", "btnCamberUPn5", "btnCamberDOWNn5", "2",
                   "(FIRST DIGIT) = 20/3 * Lift Coefficient", 360);
   txtCamberHeightn5 = r.box, btnCamberUPn5 = r.up, btnCamberDOWNn5 = r.down;
@@ -220,7 +203,7 @@ void frmCamber::BuildTabs() {
   actions(t1, "btnADDCamberNACA5", "btnSUBTRACTCamberNACA5", btnADDCamberNACA5, btnSUBTRACTCamberNACA5);
 
   QWidget* t2 = page("NACA 6 Meanlines");
-  QGroupBox* f2 = BoldFrame(t2, "Frame6", "NACA 6 Series Meanline Parameters", 120, 120, 5520, 2040);
+  QGroupBox* f2 = ui::MakeBoldFrame(t2, "Frame6", "NACA 6 Series Meanline Parameters", 120, 120, 5520, 2040);
   r = MakeStepRow(f2, "txtCL", "btnCLupn6", "btnCLdownn6", "0.2", "Design Lift Coefficient", 360);
   txtCL = r.box, btnCLupn6 = r.up, btnCLdownn6 = r.down;
   chkByTenths = ui::MakeText<QCheckBox>(f2, "chkByTenths", "Change by 0.01", 3480, 380, 1900, 300);
@@ -233,7 +216,7 @@ void frmCamber::BuildTabs() {
 
   QWidget* t3 = page("Import Custom Meanline");
   QGroupBox* f3 =
-      BoldFrame(t3, "Frame7", "Filename For Custom Meanline Coordinate File", 120, 120, 8040, 1440);
+      ui::MakeBoldFrame(t3, "Frame7", "Filename For Custom Meanline Coordinate File", 120, 120, 8040, 1440);
   txtCamberImportFileName = ValueBox(f3, "txtCamberImportFileName", "", 120, 360, 7800, 375, false);
   btnBrowse = ui::MakeText<QPushButton>(f3, "btnBrowse", "&Browse", 120, 900, 1500, 405);
   btnViewFile = ui::MakeText<QPushButton>(f3, "btnViewFile", "&View File", 1800, 900, 1500, 405);
@@ -244,20 +227,20 @@ void frmCamber::BuildTabs() {
   QWidget* t4 = page("Export/Save Meanline");
   btnSendToExcel = ui::MakeText<QPushButton>(t4, "btnSendToExcel", "SEND TO EXCEL", 240, 360, 3000, 600);
   QGroupBox* f4 =
-      BoldFrame(t4, "Frame8", "Save Camber In Quillworth  *.CAM  Format", 120, 1260, 8040, 1080);
+      ui::MakeBoldFrame(t4, "Frame8", "Save Camber In Quillworth  *.CAM  Format", 120, 1260, 8040, 1080);
   Label(f4, "Filename:", 120, 480, 1100, 300);
   txtExportCamberFilename = ValueBox(f4, "txtExportCamberFilename", "", 1260, 420, 5400, 375, false);
   btnSaveCamber = ui::MakeText<QPushButton>(f4, "btnSaveCamber", "Save", 6840, 400, 1080, 405);
 
   QWidget* t5 = page("SIMPLE_FLAP_SIM");
-  QGroupBox* f5 = BoldFrame(t5, "Frame2", "Hinge Point (%Chord)", 120, 120, 3960, 1800);
+  QGroupBox* f5 = ui::MakeBoldFrame(t5, "Frame2", "Hinge Point (%Chord)", 120, 120, 3960, 1800);
   txtFlapX = ValueBox(f5, "txtFlapX", "75", 240, 480, 900, 420, false);
   btnHingeLeft = Arrow(f5, "btnHingeLeft", Qt::LeftArrow, 1200, 480, 330, 420);
   btnHingeRight = Arrow(f5, "btnHingeRight", Qt::RightArrow, 1560, 480, 330, 420);
   optFlapLocation1 = ui::MakeText<QRadioButton>(f5, "optFlapLocation1", "By 1's", 2160, 360, 1600, 300);
   optFlapLocation5 = ui::MakeText<QRadioButton>(f5, "optFlapLocation5", "By 5's", 2160, 780, 1600, 300);
   optFlapLocation5->setChecked(true);
-  QGroupBox* f6 = BoldFrame(t5, "Frame3", "Flap Deflection", 4200, 120, 3960, 1800);
+  QGroupBox* f6 = ui::MakeBoldFrame(t5, "Frame3", "Flap Deflection", 4200, 120, 3960, 1800);
   txtFlapAngle = ValueBox(f6, "txtFlapAngle", "0", 240, 480, 900, 420, false);
   btnFlapUp = Arrow(f6, "btnFlapUp", Qt::UpArrow, 1200, 480);
   btnFlapDown = Arrow(f6, "btnFlapDown", Qt::DownArrow, 1200, 690);
@@ -456,7 +439,7 @@ void frmCamber::chk6A_Click() {
   const bool ticked = chk6A->isChecked();
   SetModified6A(p, ticked);
   WriteParams(p);
-  txtMeanline->setStyleSheet(ticked ? kGrey : "background-color: #FFFFFF;");
+  ui::SetBackground(txtMeanline, ticked ? ui::colour::kGreyE0 : ui::colour::kWhite);
   btnMeanlineUPn6->setEnabled(!ticked);
   btnMeanlineDOWNn6->setEnabled(!ticked);
   Update_LabelN6();

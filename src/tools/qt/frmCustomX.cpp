@@ -20,11 +20,6 @@ using platform::FromQ;
 using platform::ToQ;
 
 namespace {
-void Bold(QWidget* w) {
-  QFont f = w->font();
-  f.setBold(true);
-  w->setFont(f);
-}
 void Say(const std::string& text) {
   Dlg().MsgBox(text, platform::Buttons::OK, kXListMessageTitle, platform::Icon::None);
 }
@@ -37,33 +32,26 @@ frmCustomX::frmCustomX() : MdiChild(kName) {
   maxButton = false;
   resize(ui::TwipsToPx(8460), ui::TwipsToPx(8640));
 
-  QGroupBox* frame5 = ui::MakeFrame(this, "Frame5", "Select Master Airfoil", 120, 120, 4560, 780);
-  Bold(frame5);
-  frame5->setStyleSheet(QStringLiteral("QGroupBox { color: #008000; }"));
+  // The frame's green carries to its chooser, which is bold too.
+  QGroupBox* frame5 = ui::MakeBoldFrame(this, "Frame5", "Select Master Airfoil", 120, 120, 4560, 780);
+  ui::SetForeground(frame5, ui::colour::kDarkGreen);
   cmbChosenAirfoil = ui::Make<QComboBox>(frame5, "cmbChosenAirfoil", 120, 330, 4320, 345);
-  cmbChosenAirfoil->setStyleSheet(QStringLiteral("color: #008000; font-weight: bold;"));
+  ui::SetFont(cmbChosenAirfoil, 0, true);
   btnInterpolate = ui::MakeText<QPushButton>(this, "btnInterpolate", "Import X's From File", 4860, 330, 3360, 450);
-  Bold(btnInterpolate);
+  ui::SetFont(btnInterpolate, 0, true);
 
   QGroupBox* frame1 =
-      ui::MakeFrame(this, "Frame1", "Filename For Custom X/C Distribution List", 120, 1020, 8100, 1140);
-  Bold(frame1);
+      ui::MakeBoldFrame(this, "Frame1", "Filename For Custom X/C Distribution List", 120, 1020, 8100, 1140);
   txtXFileName = ui::MakeText<QLineEdit>(frame1, "txtXFileName", "Empty", 120, 300, 7860, 345);
   txtXFileName->setAlignment(Qt::AlignCenter);
   btnBrowse = ui::MakeText<QPushButton>(frame1, "btnBrowse", "&Browse", 120, 720, 1500, 345);
   btnViewFile = ui::MakeText<QPushButton>(frame1, "btnViewFile", "&View File", 1740, 720, 1500, 345);
-  for (QWidget* w : {static_cast<QWidget*>(txtXFileName), static_cast<QWidget*>(btnBrowse),
-                     static_cast<QWidget*>(btnViewFile)}) {
-    QFont f = w->font();
-    f.setBold(false);
-    w->setFont(f);
-  }
 
   Picture1 = ui::Make<ui::PictureBox>(this, "Picture1", 120, 2280, 7969, 4890);
   Picture1->SetBackColor(Qt::white);
 
   btnSendToExcel = ui::MakeText<QPushButton>(this, "btnSendToExcel", "Send To EXCEL", 120, 7320, 2400, 450);
-  Bold(btnSendToExcel);
+  ui::SetFont(btnSendToExcel, 0, true);
   btnSendToExcel->setEnabled(false);
   btnHelp = ui::MakeText<QPushButton>(this, "btnHelp", "Help", 4680, 7320, 1560, 450);
   btnClose = ui::MakeText<QPushButton>(this, "btnClose", "&Close", 6480, 7320, 1560, 450);

@@ -17,11 +17,15 @@ namespace qw {
 namespace {
 constexpr double kZoomRatio = 1.62;
 
-QLabel* Legend(QWidget* parent, const char* name, const char* text, const char* colour, double l, double t,
+// A legend in the colour of its curve, bold; without a colour, plain.
+QLabel* Legend(QWidget* parent, const char* name, const char* text, const QRgb* colour, double l, double t,
                double w, double h) {
   auto* c = ui::MakeText<QLabel>(parent, name, text, l, t, w, h);
   c->setWordWrap(true);
-  if (colour) c->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(QLatin1String(colour)));
+  if (colour) {
+    ui::SetForeground(c, *colour);
+    ui::SetFont(c, 0, true);
+  }
   return c;
 }
 }  // namespace
@@ -40,21 +44,15 @@ frmSlopeAnalysis::frmSlopeAnalysis() : MdiChild(kName), zoom_(WS().view, viewrow
   Picture1 = ui::Make<ui::PictureBox>(this, "Picture1", 1440, 120, 8000, 4950);
   Picture1->SetBackColor(Qt::white);
   Picture1->SetToolTipText(QStringLiteral("X/C=0.0"));
-  Label1 = Legend(this, "Label1", "RED=UPPER", "#FF0000", 120, 120, 1260, 300);
-  Label2 = Legend(this, "Label2", "BLUE=LOWER", "#0000FF", 120, 4680, 1260, 300);
+  Label1 = Legend(this, "Label1", "RED=UPPER", &ui::colour::kRed, 120, 120, 1260, 300);
+  Label2 = Legend(this, "Label2", "BLUE=LOWER", &ui::colour::kBlue, 120, 4680, 1260, 300);
   picDYDX = Legend(this, "picDYDX", kSlopeLabelFirst, nullptr, 120, 2280, 1260, 600);
   picDYDX2 = Legend(this, "picDYDX2", kSlopeLabelSecond, nullptr, 120, 2280, 1260, 600);
   picDYDX2->hide();
   picXoverC = Legend(this, "picXoverC", kSlopeLabelX, nullptr, 5160, 5100, 1000, 300);
 
-  QGroupBox* frame = ui::MakeFrame(this, "Frame1", "Choose Slope Form", 120, 5160, 2400, 840);
-  QFont bold = frame->font();
-  bold.setBold(true);
-  frame->setFont(bold);
+  QGroupBox* frame = ui::MakeBoldFrame(this, "Frame1", "Choose Slope Form", 120, 5160, 2400, 840);
   cmbWhichDerivative = ui::Make<QComboBox>(frame, "cmbWhichDerivative", 120, 360, 2160, 345);
-  QFont normal = cmbWhichDerivative->font();
-  normal.setBold(false);
-  cmbWhichDerivative->setFont(normal);
   Check1 = ui::MakeText<QCheckBox>(this, "Check1", "Clear Screen", 2640, 5280, 1560, 300);
   Check1->setChecked(true);
   Command1 = ui::MakeText<QPushButton>(this, "Command1", "Calculate SLOPE", 4320, 5220, 1800, 375);
