@@ -41,7 +41,6 @@ class ImportFileList : public QListWidget {
   bool SetFolder(const std::string& folder);
   bool SetPattern(const std::string& pattern);
   const std::string& Folder() const { return folder_; }
-  const std::string& Pattern() const { return pattern_; }
   // The selected file's name ("" when none).
   std::string FileName() const;
   // The selected file's full path ("" when none).
@@ -143,7 +142,6 @@ class frmIMPORT : public ui::MdiChild, public ui::FileFamilyWindow {
   void ShowRun(const ImportRun& run);
   void Draw();
   void StepThickness(bool up);
-  void ApplySplineRule(bool load);
   // Connects a click to a handler, deferred while a drawing lets events through.
   template <class B>
   void OnClick(B* b, void (frmIMPORT::*handler)());

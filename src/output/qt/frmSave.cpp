@@ -104,10 +104,10 @@ void frmSave::cmdHelp_Click() { ShowHelpTopic("windows_save"); }
 void frmSave::cmdSave_Click() {
   const std::string chord = txtChordlength->text().toStdString();
   if (!chord.empty()) {
-    last_ = SaveAirfoilFile(chord, txtFilename->text().toStdString(), cmbSaveFormat->currentIndex(),
+    const Outcome saved = SaveAirfoilFile(chord, txtFilename->text().toStdString(), cmbSaveFormat->currentIndex(),
                             WS().airfoil, WS().settings, CurrentSaveTitleBoxes());
-    if (!last_.ok())
-      Dlg().MsgBox(last_.message, platform::Buttons::OK, platform::kMessageTitle, platform::Icon::Critical);
+    if (!saved.ok())
+      Dlg().MsgBox(saved.message, platform::Buttons::OK, platform::kMessageTitle, platform::Icon::Critical);
   }
   Hide();
 }

@@ -32,9 +32,6 @@ class frmSave : public ui::MdiChild {
   void cmdSave_Click();
   void cmdCancel_Click();
 
-  // The outcome of the last save (for tests).
-  const Outcome& LastSave() const { return last_; }
-
   QGroupBox* Frame5;
   QComboBox* cmbSaveFormat;
   QPushButton* cmdHelp;
@@ -46,9 +43,6 @@ class frmSave : public ui::MdiChild {
   QPushButton* cmdSave;
   QPushButton* cmdCancel;
   QLabel* Label1;
-
- private:
-  Outcome last_;
 };
 
 // The texts of the windows that give some layouts their title, from the windows now loaded.
