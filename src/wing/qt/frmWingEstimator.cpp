@@ -18,6 +18,7 @@
 #include "ui/controls.h"
 #include "ui/twips.h"
 #include "ui/window_registry.h"
+#include "wing/qt/wing_controls.h"
 #include "wing/view3d.h"
 
 namespace qw {
@@ -27,7 +28,6 @@ using platform::ToQ;
 
 namespace {
 
-constexpr const char* kLocked = "background-color: #E0E0E0;";
 constexpr const char* kLoadFailed =
     "The Wing analyzer was unable to load.  Please reset defaults (File/Reset Defaults) and try again.";
 constexpr const char* kCloseFailed =
@@ -38,39 +38,14 @@ constexpr const char* kAngleMessage = "Angle-Of-Attack must be a number between 
 SettingsArray& W() { return WS().WingParams(); }
 SettingsArray& T() { return WS().TunnelParams(); }
 
-QLabel* Label(QWidget* p, const char* text, double l, double t, double w, double h = 300) {
-  auto* c = ui::MakeText<QLabel>(p, nullptr, text, l, t, w, h);
-  c->setWordWrap(true);
-  return c;
-}
-QLineEdit* Box(QWidget* p, const char* name, const char* text, double l, double t, double w, bool locked = false) {
-  auto* b = ui::MakeText<QLineEdit>(p, name, text, l, t, w, 330);
-  b->setAlignment(Qt::AlignCenter);
-  if (locked) {
-    b->setReadOnly(true);
-    b->setStyleSheet(kLocked);
-  }
-  return b;
-}
-QPushButton* Button(QWidget* p, const char* name, const char* text, double l, double t, double w, double h = 390) {
-  return ui::MakeText<QPushButton>(p, name, text, l, t, w, h);
-}
-QToolButton* Arrow(QWidget* p, const char* name, bool up, double l, double t) {
-  auto* b = ui::Make<QToolButton>(p, name, l, t, 255, 165);
-  b->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
-  b->setFocusPolicy(Qt::NoFocus);
-  return b;
-}
-QGroupBox* Frame(QWidget* p, const char* caption, double l, double t, double w, double h) {
-  QGroupBox* f = ui::MakeFrame(p, nullptr, caption, l, t, w, h);
-  return f;
-}
-// A box's number; error 13 when it holds none.
-double Num(const QLineEdit* b) { return num::ToNumber(FromQ(b->text())); }
-std::string Text(const QLineEdit* b) { return FromQ(b->text()); }
-void SetText(QLineEdit* b, const std::string& s) {
-  if (b->text() != ToQ(s)) b->setText(ToQ(s));
-}
+using wingui::Arrow;
+using wingui::Box;
+using wingui::Button;
+using wingui::Frame;
+using wingui::Label;
+using wingui::Num;
+using wingui::SetText;
+using wingui::Text;
 
 }  // namespace
 
@@ -102,7 +77,7 @@ frmWingEstimator::frmWingEstimator() : MdiChild(kName) {
   txtHelp = Button(this, "txtHelp", "Help", 8940, 6960, 2340, 420);
   cmdClose = Button(this, "cmdClose", "Close", 11460, 6960, 2340, 420);
   QLabel* note = Label(this, "NOTE: Stall is not predicted with this tool.", 8940, 7500, 4860, 300);
-  note->setStyleSheet(QStringLiteral("color: #FF0000;"));
+  ui::SetForeground(note, ui::colour::kRed);
 
   BuildFlowTab(SSTab1->widget(0));
   BuildLayoutTab(SSTab1->widget(1));
@@ -201,7 +176,7 @@ void frmWingEstimator::BuildLayoutTab(QWidget* tab) {
   txtIncidence[0]->setReadOnly(true);
   txtQuarterChordOffset[0]->setReadOnly(true);
   QLabel* units = Label(f, "(Unless otherwise noted, all units are in feet.)", cols[1], 240, 2760, 480);
-  units->setStyleSheet(QStringLiteral("color: #FF0000;"));
+  ui::SetForeground(units, ui::colour::kRed);
   Label(f, "Actions -------->", cols[1], 3420, 2700);
   cmdButtlineEvenly = Button(f, "cmdButtlineEvenly", "EVENLY", cols[2], 3390, 900, 360);
   cmdChordEvenly = Button(f, "cmdChordEvenly", "EVENLY", cols[3], 3390, 900, 360);

@@ -15,6 +15,7 @@
 #include "ui/controls.h"
 #include "ui/window_registry.h"
 #include "wing/qt/frmWingEstimator.h"
+#include "wing/qt/wing_controls.h"
 #include "wing/view3d.h"
 
 namespace qw {
@@ -24,21 +25,15 @@ using platform::ToQ;
 
 namespace {
 
-constexpr const char* kLocked = "background-color: #E0E0E0;";
+using wingui::SetText;
+using wingui::Text;
 
-std::string Text(const QLineEdit* b) { return FromQ(b->text()); }
-void SetText(QLineEdit* b, const std::string& s) {
-  if (b->text() != ToQ(s)) b->setText(ToQ(s));
-}
+// One line each, not wrapped.
 QLabel* Label(QWidget* p, const char* text, double l, double t, double w) {
-  return ui::MakeText<QLabel>(p, nullptr, text, l, t, w, 300);
+  return ui::MakeLabel(p, nullptr, text, l, t, w, 300);
 }
 QLineEdit* ResultBox(QWidget* p, const char* name, double l, double t, double w) {
-  auto* b = ui::MakeText<QLineEdit>(p, name, "", l, t, w, 330);
-  b->setAlignment(Qt::AlignCenter);
-  b->setReadOnly(true);
-  b->setStyleSheet(kLocked);
-  return b;
+  return wingui::Box(p, name, "", l, t, w, true);
 }
 QSlider* Slider(QWidget* p, const char* name, Qt::Orientation o, int lo, int hi, double l, double t, double w,
                 double h) {

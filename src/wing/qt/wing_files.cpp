@@ -26,6 +26,7 @@
 #include "ui/window_registry.h"
 #include "wing/cfd_export.h"
 #include "wing/qt/frmWingEstimator.h"
+#include "wing/qt/wing_controls.h"
 #include "wing/span_slice.h"
 #include "wing/wing_cad.h"
 #include "wing/wing_file.h"
@@ -44,8 +45,8 @@ constexpr const char* kImportQuestion =
     "sure you want to do that?";
 
 SettingsArray& W() { return WS().WingParams(); }
-std::string Text(const QLineEdit* b) { return FromQ(b->text()); }
-double Num(const QLineEdit* b) { return num::ToNumber(Text(b)); }
+using wingui::Num;
+using wingui::Text;
 
 void Critical(const std::string& text) {
   Dlg().MsgBox(text, platform::Buttons::OK, platform::kMessageTitle, platform::Icon::Critical);
