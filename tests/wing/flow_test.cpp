@@ -56,6 +56,10 @@ TEST(WingFlowTest, FailuresAndEntries) {
   EXPECT_TRUE(ValidWingReynolds("9000000", re));
   EXPECT_FALSE(ValidWingReynolds("89999", re));
   EXPECT_FALSE(ValidWingReynolds("many", re));
+  // Digit grouping, as the range message writes "90,000".
+  EXPECT_TRUE(ValidWingReynolds("1,000,000", re));
+  EXPECT_EQ(re, 1000000.0);
+  EXPECT_FALSE(ValidWingReynolds("1,00,000", re));
   EXPECT_TRUE(ValidWingAltitude("344000"));
   EXPECT_FALSE(ValidWingAltitude("400000"));
   EXPECT_FALSE(ValidWingAltitude("-1"));

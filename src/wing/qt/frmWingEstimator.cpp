@@ -612,6 +612,9 @@ void frmWingEstimator::txtReyN_Enter() {
   double v = 0;
   if (wing::ValidWingReynolds(Text(txtReyN), v)) {
     W()[wp::WingReynolds] = v;
+    // A grouped entry ("1,000,000") is shown plain: the other commands and the CMARC deck read
+    // the box's text as a number.
+    SetText(txtReyN, W()(wp::WingReynolds).Str());
     return;
   }
   Dlg().MsgBox(wing::kReynoldsRangeMessage);

@@ -100,6 +100,15 @@ TEST_F(WingWindowTest, LayoutButtonsAndBadBoxes) {
   EXPECT_EQ(w->txtSliceCount->text(), QString("0"));
 }
 
+TEST_F(WingWindowTest, AGroupedReynoldsEntryIsTakenAndShownPlain) {
+  frmWingEstimator* w = Open();
+  w->txtReyN->setText("1,000,000");
+  w->txtReyN_Enter();
+  EXPECT_FALSE(t.dialogs.WasAsked(wing::kReynoldsRangeMessage));
+  EXPECT_TRUE(t.ws.WingParams()(wp::WingReynolds).Is(1000000.0));
+  EXPECT_EQ(w->txtReyN->text(), QString("1000000"));
+}
+
 TEST_F(WingWindowTest, AltitudeEntryAndAtmosphereSendBack) {
   frmWingEstimator* w = Open();
   w->txtAltitude->setText("400000");
