@@ -115,17 +115,19 @@ void frmWingEstimator::BuildFlowTab(QWidget* tab) {
     t += 360;
   }
 
-  QGroupBox* re = Frame(tab, "Root Airfoil Reynolds Number and Velocity", 120, 3780, 8280, 3300);
-  cmdReynoldsGet = Button(re, "cmdReynoldsGet", "Get From Atmospheric Model", 120, 360, 3000);
-  txtReyN = Box(re, "txtReyN", "7040000", 3240, 390, 1800);
-  cmdReynoldsGSendVWT = Button(re, "cmdReynoldsGSendVWT", "Send Value To Virtual Wind Tunnel", 5160, 360, 3000);
+  // The buttons are as wide as their captions need with this platform's fonts; the boxes sit
+  // to their right.
+  QGroupBox* re = Frame(tab, "Root Airfoil Reynolds Number and Velocity", 120, 3780, 8340, 3300);
+  cmdReynoldsGet = Button(re, "cmdReynoldsGet", "Get From Atmospheric Model", 120, 360, 3180);
+  txtReyN = Box(re, "txtReyN", "7040000", 3360, 390, 1560);
+  cmdReynoldsGSendVWT = Button(re, "cmdReynoldsGSendVWT", "Send Value To Virtual Wind Tunnel", 4980, 360, 3300);
   Label(re, "(Note: Based on root chordlength from Wing Layout)", 120, 870, 7900);
-  cmdGetReFromSpeed = Button(re, "cmdGetReFromSpeed", "Get Velocity From Reynolds Num", 120, 1320, 3000);
-  txtVelocity = Box(re, "txtVelocity", "207.8", 3240, 1350, 1800);
-  Label(re, "Feet Per Second", 5160, 1380, 2400);
-  cmdReynoldsGet2 = Button(re, "cmdReynoldsGet2", "Get From Atmospheric Model", 120, 1800, 3000);
-  Label(re, "Resulting MACH NUMBER:", 120, 2430, 3000);
-  MachBox = Box(re, "MachBox", "", 3240, 2400, 1800, true);
+  cmdGetReFromSpeed = Button(re, "cmdGetReFromSpeed", "Get Velocity From Reynolds Num", 120, 1320, 3180);
+  txtVelocity = Box(re, "txtVelocity", "207.8", 3360, 1350, 1560);
+  Label(re, "Feet Per Second", 5040, 1380, 2400);
+  cmdReynoldsGet2 = Button(re, "cmdReynoldsGet2", "Get From Atmospheric Model", 120, 1800, 3180);
+  Label(re, "Resulting MACH NUMBER:", 120, 2430, 3180);
+  MachBox = Box(re, "MachBox", "", 3360, 2400, 1560, true);
 
   connect(cmdDensity, &QPushButton::clicked, this, [this] { cmdDensity_Click(); });
   connect(cmdGetReFromSpeed, &QPushButton::clicked, this, [this] { cmdGetReFromSpeed_Click(); });
@@ -293,7 +295,7 @@ void frmWingEstimator::BuildOtherTabs() {
   connect(cmdWINGspans_DOWN, &QToolButton::clicked, this, [this] { StepSpans(-1); });
   connect(cmdWINGnop_UP, &QToolButton::clicked, this, [this] { StepNOP(+1); });
   connect(cmdWINGnop_DOWN, &QToolButton::clicked, this, [this] { StepNOP(-1); });
-  QGroupBox* sl = Frame(c, "Create/Save An Interpolated Airfoil 'Slice'", 120, 3600, 8340, 2280);
+  QGroupBox* sl = Frame(c, "Create/Save An Interpolated Airfoil 'Slice'", 120, 3600, 8340, 2760);
   Label(sl, "Desired Buttline Location:", 120, 390, 2700);
   txtButtlineLocation = Box(sl, "txtButtlineLocation", "3.00", 2880, 360, 1200);
   txtFilenameSLICE = Box(sl, "txtFilenameSLICE", "", 1080, 810, 6000);

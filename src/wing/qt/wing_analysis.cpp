@@ -59,8 +59,9 @@ void frmWingEstimator::BuildAnalysisControls() {
   sliderWingYaw = Slider(view, "sliderWingYaw", Qt::Horizontal, -90, 90, 120, 3060, 4320, 420);
   Label(view, "Z-Axis View Rotation", 120, 3510, 4320)->setAlignment(Qt::AlignCenter);
   Label(view, "Y-Axis View Rotation (not AOA)", 120, 3840, 4320)->setAlignment(Qt::AlignCenter);
-  cmdReset = ui::MakeText<QPushButton>(view, "cmdReset", "RESET", 120, 4320, 1200, 420);
-  Label(view, "(Drag box with left mouse button to zoom)", 1440, 4380, 3300);
+  cmdReset = ui::MakeText<QPushButton>(view, "cmdReset", "RESET", 120, 4230, 1200, 390);
+  // The hint on a row of its own: beside RESET it does not fit the frame.
+  Label(view, "(Drag box with left mouse button to zoom)", 120, 4680, 4620);
   zoom_ = std::make_unique<ZoomBox>(WS().view, viewrow::Wing, wing::kWingZoomRatio);
   connect(sliderWingPitch, &QSlider::valueChanged, this, [this] { DrawWing(); });
   connect(sliderWingYaw, &QSlider::valueChanged, this, [this] { DrawWing(); });

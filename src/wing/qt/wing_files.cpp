@@ -103,14 +103,15 @@ void frmWingEstimator::BuildFileControls(QWidget* gridgen, QWidget* cmarc, QWidg
 
   ui::MakeLabel(slice, nullptr, "Filename:", 120, 840, 960, 300);
   btnBrowseSLICE = ui::MakeButton(slice, "btnBrowseSLICE", "&Browse", 7200, 780, 1020, 390);
+  // The two ways out on rows of their own: side by side their captions do not fit the frame.
   btnSaveSLICE = ui::MakeButton(slice, "btnSaveSLICE", "Interpolate Buttline Slice And Save To Above File", 120,
-                                1260, 4200, 420);
-  ui::MakeLabel(slice, nullptr, "OR...", 4440, 1320, 600, 300);
+                                1260, 4800, 420);
+  ui::MakeLabel(slice, nullptr, "OR...", 120, 1800, 600, 300);
   cmdSendSlideToMyAIRFOILS =
-      ui::MakeButton(slice, "cmdSendSlideToMyAIRFOILS", "Send To MyAIRFOILS (Storage Bin 5)", 5040, 1260, 3180, 420);
+      ui::MakeButton(slice, "cmdSendSlideToMyAIRFOILS", "Send To MyAIRFOILS (Storage Bin 5)", 780, 1740, 3600, 420);
   QRadioButton* vertical =
-      ui::MakeOption(slice, "optVerticalShift", "Assume Vertical Dihedral Shift", 120, 1800, 3600, 300);
-  QRadioButton* rotate = ui::MakeOption(slice, "optRotateDihedral", "Rotate With Dihedral", 4200, 1800, 3600, 300);
+      ui::MakeOption(slice, "optVerticalShift", "Assume Vertical Dihedral Shift", 120, 2280, 3600, 300);
+  QRadioButton* rotate = ui::MakeOption(slice, "optRotateDihedral", "Rotate With Dihedral", 4200, 2280, 3600, 300);
   vertical->setChecked(true);
   vertical->setEnabled(false);
   rotate->setEnabled(false);

@@ -21,10 +21,6 @@
 namespace qw {
 namespace {
 
-// Windows left out of the walk while their layout is being reworked, with what is cut there:
-//   frmWingEstimator: cmdGetReFromSpeed "Get Velocity From Reynolds Num" (needs 208 px, has 200),
-//                     cmdReynoldsGSendVWT "Send Value To Virtual Wind Tunnel" (needs 216 px, has 200).
-const std::set<std::string> kNotWalked = {"frmWingEstimator"};
 
 TEST(TextFitTest, EveryWindowShowsItsCaptionsWhole) {
   ui::TestApp t("textfit");
@@ -38,7 +34,6 @@ TEST(TextFitTest, EveryWindowShowsItsCaptionsWhole) {
   auto check = [&] {
     t.Flush();  // lays out the windows that place their controls with layouts
     for (ui::MdiChild* w : reg.Loaded()) {
-      if (kNotWalked.count(w->objectName().toStdString())) continue;
       seen.insert(w->objectName().toStdString());
       for (const std::string& s : test::CutCaptions(w)) cut.insert(s);
     }
