@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QUrl>
@@ -24,6 +26,24 @@ QString DisplayLines(const std::string& text) {
 }
 
 QWidget* QtDialogs::parent() { return QApplication::activeWindow(); }
+
+namespace {
+// Room in a desktop's title bar beside the title: the window icon, the title-bar buttons and
+// the bar's margins.
+constexpr int kTitleBarRoom = 160;
+
+// A message box sizes itself to its text; a short text under a long title ("Message From
+// Quillworth") would leave the title elided in the desktop's title bar. Titles are commonly
+// drawn bold.
+void WidenForTitle(QMessageBox& box) {
+  QFont f = box.font();
+  f.setBold(true);
+  const int need = QFontMetrics(f).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(need, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+}  // namespace
 
 Answer QtDialogs::MsgBox(const std::string& text, Buttons buttons, const std::string& title,
                          Icon icon) {
@@ -49,6 +69,7 @@ Answer QtDialogs::MsgBox(const std::string& text, Buttons buttons, const std::st
     case Buttons::RetryCancel: sb = QMessageBox::Retry | QMessageBox::Cancel; break;
   }
   box.setStandardButtons(sb);
+  WidenForTitle(box);
   switch (box.exec()) {
     case QMessageBox::Ok: return Answer::OK;
     case QMessageBox::Abort: return Answer::Abort;
