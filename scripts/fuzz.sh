@@ -55,6 +55,7 @@ seed() {
       for f in tests/data/import/*.dat; do { printf '\0'; cat "$f"; } >"$dir/$(basename "$f")"; done
       { printf '\1'; store_seed; } >"$dir/store.qw" ;;
     fuzz_xlist) printf 'TITLE: stations\r\n0\r\n0.25\r\n0.5\r\n1\r\n999\r\n' >"$dir/sample" ;;
+    fuzz_wing_file) cp fuzz/seeds/wing.qwf "$dir/wing.qwf" ;;
     fuzz_settings_file)
       for i in $(seq 200); do printf ' %d \r\n' "$i"; done >"$dir/numbers" ;;
   esac
