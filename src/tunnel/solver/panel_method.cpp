@@ -118,7 +118,7 @@ struct RowWork {
 
 typedef float F4 __attribute__((vector_size(16)));
 
-void StoreSingles(float* p, vec::D4 v) {
+QW_VECTOR_INLINE void StoreSingles(float* p, vec::D4 v) {
   const F4 f = __builtin_convertvector(v, F4);
   std::memcpy(p, &f, sizeof f);
 }
@@ -191,12 +191,12 @@ bool BuildRow(const Geometry& g, int i, RowWork& w, float* an, float* at) {
 
 typedef float V8 __attribute__((vector_size(32)));
 
-V8 Load8(const float* p) {
+QW_VECTOR_INLINE V8 Load8(const float* p) {
   V8 v;
   std::memcpy(&v, p, sizeof v);
   return v;
 }
-void Store8(float* p, V8 v) { std::memcpy(p, &v, sizeof v); }
+QW_VECTOR_INLINE void Store8(float* p, V8 v) { std::memcpy(p, &v, sizeof v); }
 
 // The elimination in blocks of kBlock columns, ordered so that every entry receives the same
 // single-precision updates, in the same order, as the column-by-column elimination: the

@@ -7,21 +7,26 @@
 
 namespace qw::vec {
 
+// Every function here is inlined even in an unoptimised build: the callers are compiled for two
+// instruction sets (target clones), and a 32-byte vector passed to or returned from a call
+// crosses it differently in each, which crashes the AVX clone of an unoptimised build.
+#define QW_VECTOR_INLINE inline __attribute__((always_inline))
+
 typedef double D4 __attribute__((vector_size(32)));
 typedef long long L4 __attribute__((vector_size(32)));
 
-inline D4 Splat(double v) { return D4{v, v, v, v}; }
+QW_VECTOR_INLINE D4 Splat(double v) { return D4{v, v, v, v}; }
 
-inline D4 Load(const double* p) {
+QW_VECTOR_INLINE D4 Load(const double* p) {
   D4 v;
   std::memcpy(&v, p, sizeof v);
   return v;
 }
-inline void Store(double* p, D4 v) { std::memcpy(p, &v, sizeof v); }
+QW_VECTOR_INLINE void Store(double* p, D4 v) { std::memcpy(p, &v, sizeof v); }
 
 // Natural logarithm of positive normal numbers: x = m 2^e with m in [sqrt(1/2), sqrt(2)),
 // ln m = 2 atanh(s), s = (m - 1) / (m + 1), |s| < 0.1716, by its series to s^21.
-inline D4 Log(D4 x) {
+QW_VECTOR_INLINE D4 Log(D4 x) {
   L4 bits;
   std::memcpy(&bits, &x, sizeof bits);
   L4 e = (bits >> 52) - 1023;
@@ -41,7 +46,7 @@ inline D4 Log(D4 x) {
 }
 
 // Arc tangent (a rational form on three ranges of |t|), odd to the bit.
-inline D4 Atan(D4 t) {
+QW_VECTOR_INLINE D4 Atan(D4 t) {
   const D4 ax = t < 0.0 ? -t : t;
   const L4 big = ax > 2.41421356237309504880;  // tan(3 pi / 8)
   const L4 mid = (ax > 0.66) & ~big;
@@ -61,7 +66,7 @@ inline D4 Atan(D4 t) {
 
 // The geometry kernel's arc tangent of the vector (x, y), range (-pi/2, 3pi/2]: arctan(y/x),
 // plus pi when x < 0; pi/2, 3pi/2 or 0 on the y axis.
-inline D4 ArcTan2(D4 y, D4 x) {
+QW_VECTOR_INLINE D4 ArcTan2(D4 y, D4 x) {
   const double pi = 3.14159265358979323846;
   const D4 a = Atan(y / x);
   const D4 r = x < 0.0 ? a + pi : a;
