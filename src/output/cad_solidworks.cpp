@@ -32,6 +32,23 @@ std::string SolidWorksPlaneName(platform::RandomSource& random) {
   return "Plane" + std::to_string(static_cast<int>(std::floor(1000.0 * random.Draw() + 1.0)));
 }
 
+Outcome EndSolidWorksSend(platform::SolidWorksSession& sw, CadObject doc, CadHost& host) {
+  sw.ViewZoomtofit2(doc);
+  sw.SetFrameState(doc, 0);
+  host.doEvents();
+  sw.SetFrameState(doc, 1);
+  sw.Release();
+  return Outcome::Ok();
+}
+
+Outcome SolidWorksSendFailed(platform::SolidWorksSession& sw, const QwError& e, const char* where,
+                             CadHost& host) {
+  SkipFailure([&] { sw.Release(); });
+  host.dialogs.MsgBox(kSolidWorksPlaneOrFace, platform::Buttons::OK, platform::kMessageTitle,
+                      platform::Icon::Critical);
+  return Outcome::Failure(kSolidWorksPlaneOrFace, e.number(), where);
+}
+
 Outcome SendAirfoilToSolidWorks(SolidWorksSession& sw, float chord, float unitMetres,
                                 const Array<float>& x, const Array<float>& y, CadHost& host) {
   SolidWorksDocuments d = ReachSolidWorks(sw, host);
@@ -53,17 +70,9 @@ Outcome SendAirfoilToSolidWorks(SolidWorksSession& sw, float chord, float unitMe
     if (n >= 1 && (x(1) * s != x(n) * s || y(1) * s != y(n) * s))
       sw.CreateLineDB(doc, x(1) * s, y(1) * s, 0.0, x(n) * s, y(n) * s, 0.0);
     sw.EditRebuild3(doc);
-    sw.ViewZoomtofit2(doc);
-    sw.SetFrameState(doc, 0);
-    host.doEvents();
-    sw.SetFrameState(doc, 1);
-    sw.Release();
-    return Outcome::Ok();
+    return EndSolidWorksSend(sw, doc, host);
   } catch (const QwError& e) {
-    SkipFailure([&] { sw.Release(); });
-    host.dialogs.MsgBox(kSolidWorksPlaneOrFace, platform::Buttons::OK, platform::kMessageTitle,
-                        platform::Icon::Critical);
-    return Outcome::Failure(kSolidWorksPlaneOrFace, e.number(), "SendAirfoilToSolidWorks");
+    return SolidWorksSendFailed(sw, e, "SendAirfoilToSolidWorks", host);
   }
 }
 

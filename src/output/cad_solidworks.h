@@ -28,6 +28,13 @@ SolidWorksDocuments ReachSolidWorks(platform::SolidWorksSession& sw, CadHost& ho
 // "Plane" and a whole number from 1 to 1000 drawn from `random`.
 std::string SolidWorksPlaneName(platform::RandomSource& random);
 
+// The end of a send: the view fitted, the window's frame redrawn, the session released.
+Outcome EndSolidWorksSend(platform::SolidWorksSession& sw, platform::CadObject doc, CadHost& host);
+// A call that failed during a send: the session released, the user told to select a plane or
+// face; `where` names the sending routine in the failure.
+Outcome SolidWorksSendFailed(platform::SolidWorksSession& sw, const QwError& e, const char* where,
+                             CadHost& host);
+
 // Sends the contour x/y (count in element 0, points 1..n in contour order, chord 1): chord in
 // the dialog's unit, `unitMetres` metres per unit. Ok when SolidWorks took everything; Failed
 // when a call failed from the new plane on (the objects are released and the user has been

@@ -89,17 +89,9 @@ Outcome SendWingToSolidWorks(platform::SolidWorksSession& sw, RootPlane root, co
       sw.EditRebuild3(doc);
       sw.ClearSelection2(doc, true);
     }
-    sw.ViewZoomtofit2(doc);
-    sw.SetFrameState(doc, 0);
-    host.doEvents();
-    sw.SetFrameState(doc, 1);
-    sw.Release();
-    return Outcome::Ok();
+    return EndSolidWorksSend(sw, doc, host);
   } catch (const QwError& e) {
-    SkipFailure([&] { sw.Release(); });
-    host.dialogs.MsgBox(kSolidWorksPlaneOrFace, platform::Buttons::OK, platform::kMessageTitle,
-                        platform::Icon::Critical);
-    return Outcome::Failure(kSolidWorksPlaneOrFace, e.number(), "SendWingToSolidWorks");
+    return SolidWorksSendFailed(sw, e, "SendWingToSolidWorks", host);
   }
 }
 
