@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -116,26 +117,35 @@ struct RowWork {
   std::vector<float> cn1, cn2, ct1, ct2;  // per panel
 };
 
-typedef float F4 __attribute__((vector_size(16)));
+typedef float V8 __attribute__((vector_size(32)));
 
-QW_VECTOR_INLINE void StoreSingles(float* p, vec::D4 v) {
-  const F4 f = __builtin_convertvector(v, F4);
+QW_VECTOR_INLINE V8 Load8(const float* p) {
+  V8 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+QW_VECTOR_INLINE void Store8(float* p, const V8& v) { std::memcpy(p, &v, sizeof v); }
+
+// The doubles of v rounded to single precision, stored at p.
+template <typename D>
+QW_VECTOR_INLINE void StoreSingles(float* p, D v) {
+  typedef float F __attribute__((vector_size(sizeof(D) / 2)));
+  const F f = __builtin_convertvector(v, F);
   std::memcpy(p, &f, sizeof f);
 }
 
-// One row of the system and tangential matrices for control point i, four nodes or panels at a
-// time (what the padding past N computes is never read). Returns false when a term failed (a
-// control point on a node) or left the single-precision range.
-__attribute__((target_clones("arch=x86-64-v3", "default")))
-bool BuildRow(const Geometry& g, int i, RowWork& w, float* an, float* at) {
-  using vec::D4;
+// One row of the system and tangential matrices for control point i, one vector of nodes or
+// panels at a time (what the padding past N computes is never read). Returns false when a term
+// failed (a control point on a node) or left the single-precision range.
+template <typename D>
+QW_VECTOR_INLINE bool BuildRowWith(const Geometry& g, int i, RowWork& w, float* an, float* at) {
   using vec::Load;
-  using vec::Splat;
+  constexpr int kLanes = sizeof(D) / sizeof(double);
   const int N = g.N, NP = g.NP;
-  const D4 xi = Splat(g.mx[i]), yi = Splat(g.my[i]);
-  for (int k = 1; k <= N; k += 4) {
-    const D4 dx = xi - Load(&g.X[k]), dy = yi - Load(&g.Y[k]);
-    const D4 B = dx * dx + dy * dy;
+  const D xi = vec::SplatAs<D>(g.mx[i]), yi = vec::SplatAs<D>(g.my[i]);
+  for (int k = 1; k <= N; k += kLanes) {
+    const D dx = xi - Load<D>(&g.X[k]), dy = yi - Load<D>(&g.Y[k]);
+    const D B = dx * dx + dy * dy;
     vec::Store(&w.dx[k], dx);
     vec::Store(&w.dy[k], dy);
     vec::Store(&w.B[k], B);
@@ -144,32 +154,32 @@ bool BuildRow(const Geometry& g, int i, RowWork& w, float* an, float* at) {
   for (int k = 1; k <= N; ++k)
     if (!(w.B[k] > 0.0)) return false;  // a control point on a node
 
-  const D4 ci = Splat(g.cosT[i]), si = Splat(g.sinT[i]);
-  for (int j = 1; j <= NP; j += 4) {
-    const D4 dx = Load(&w.dx[j]), dy = Load(&w.dy[j]), B = Load(&w.B[j]);
-    const D4 Sj = Load(&g.S[j]), cj = Load(&g.cosT[j]), sj = Load(&g.sinT[j]);
-    const D4 A = -dx * cj - dy * sj;
-    const D4 C = si * cj - ci * sj;
-    const D4 D = ci * cj + si * sj;
-    const D4 E = dx * sj - dy * cj;
+  const D ci = vec::SplatAs<D>(g.cosT[i]), si = vec::SplatAs<D>(g.sinT[i]);
+  for (int j = 1; j <= NP; j += kLanes) {
+    const D dx = Load<D>(&w.dx[j]), dy = Load<D>(&w.dy[j]), B = Load<D>(&w.B[j]);
+    const D Sj = Load<D>(&g.S[j]), cj = Load<D>(&g.cosT[j]), sj = Load<D>(&g.sinT[j]);
+    const D A = -dx * cj - dy * sj;
+    const D C = si * cj - ci * sj;
+    const D Dd = ci * cj + si * sj;
+    const D E = dx * sj - dy * cj;
     // ln(1 + Sj(Sj + 2A)/B) is the log of the squared distance ratio of the panel's two ends.
-    const D4 F = Load(&w.lnB[j + 1]) - Load(&w.lnB[j]);
-    const D4 G = vec::ArcTan2(E * Sj, B + A * Sj);
-    const D4 c2j = Load(&g.cos2T[j]), s2j = Load(&g.sin2T[j]);
-    const D4 s2 = si * c2j - ci * s2j;  // sin(thi - 2 thj)
-    const D4 c2 = ci * c2j + si * s2j;  // cos(thi - 2 thj)
-    const D4 P = dx * s2 + dy * c2;
-    const D4 Q = dx * c2 - dy * s2;
-    const D4 invS = Load(&g.invS[j]);
-    const D4 dcn2 = D + (0.5 * Q * F - (A * C + D * E) * G) * invS;
-    const D4 dct2 = C + (0.5 * P * F + (A * D - C * E) * G) * invS;
+    const D F = Load<D>(&w.lnB[j + 1]) - Load<D>(&w.lnB[j]);
+    const D G = vec::ArcTan2(E * Sj, B + A * Sj);
+    const D c2j = Load<D>(&g.cos2T[j]), s2j = Load<D>(&g.sin2T[j]);
+    const D s2 = si * c2j - ci * s2j;  // sin(thi - 2 thj)
+    const D c2 = ci * c2j + si * s2j;  // cos(thi - 2 thj)
+    const D P = dx * s2 + dy * c2;
+    const D Q = dx * c2 - dy * s2;
+    const D invS = Load<D>(&g.invS[j]);
+    const D dcn2 = Dd + (0.5 * Q * F - (A * C + Dd * E) * G) * invS;
+    const D dct2 = C + (0.5 * P * F + (A * Dd - C * E) * G) * invS;
     // CN1 and CT1 subtract CN2 and CT2 before they are rounded to single precision. Taking
     // the rounded values instead moves a symmetric body's speeds about its leading edge
     // apart by more than the stagnation walk's 1e-6 (an ellipse of 41 points, a NACA 0012).
     StoreSingles(&w.cn2[j], dcn2);
-    StoreSingles(&w.cn1[j], 0.5 * D * F + C * G - dcn2);
+    StoreSingles(&w.cn1[j], 0.5 * Dd * F + C * G - dcn2);
     StoreSingles(&w.ct2[j], dct2);
-    StoreSingles(&w.ct1[j], 0.5 * C * F - D * G - dct2);
+    StoreSingles(&w.ct1[j], 0.5 * C * F - Dd * G - dct2);
   }
   w.cn1[i] = -1.0f;
   w.cn2[i] = 1.0f;
@@ -178,25 +188,40 @@ bool BuildRow(const Geometry& g, int i, RowWork& w, float* an, float* at) {
 
   an[0] = w.cn1[1];
   at[0] = w.ct1[1];
-  for (int j = 2; j <= NP; ++j) {
+  // Node j's coefficient joins panel j's first term and panel j - 1's second; v * 0 is a
+  // not-a-number exactly when v is not finite, so one sum tells whether every entry is.
+  V8 zero = {};
+  int j = 2;
+  for (; j + 8 <= NP + 1; j += 8) {
+    const V8 n = Load8(&w.cn1[j]) + Load8(&w.cn2[j - 1]);
+    const V8 t = Load8(&w.ct1[j]) + Load8(&w.ct2[j - 1]);
+    Store8(an + j - 1, n);
+    Store8(at + j - 1, t);
+    zero += n * 0.0f + t * 0.0f;
+  }
+  for (; j <= NP; ++j) {
     an[j - 1] = w.cn1[j] + w.cn2[j - 1];
     at[j - 1] = w.ct1[j] + w.ct2[j - 1];
   }
   an[N - 1] = w.cn2[NP];
   at[N - 1] = w.ct2[NP];
-  for (int j = 0; j < N; ++j)
-    if (!std::isfinite(an[j]) || !std::isfinite(at[j])) return false;
+  for (int k = 0; k < 8; ++k)
+    if (zero[k] != 0.0f) return false;
+  // The entries the vector loop did not add up: the first and those from j - 1 on.
+  for (int k = 0; k < N; k = (k == 0 ? std::max(1, j - 1) : k + 1))
+    if (!std::isfinite(an[k]) || !std::isfinite(at[k])) return false;
   return true;
 }
 
-typedef float V8 __attribute__((vector_size(32)));
-
-QW_VECTOR_INLINE V8 Load8(const float* p) {
-  V8 v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
+__attribute__((target_clones("arch=x86-64-v3", "default")))
+bool BuildRow(const Geometry& g, int i, RowWork& w, float* an, float* at) {
+  return BuildRowWith<vec::D4>(g, i, w, an, at);
 }
-QW_VECTOR_INLINE void Store8(float* p, V8 v) { std::memcpy(p, &v, sizeof v); }
+
+__attribute__((target("arch=x86-64-v4")))
+bool BuildRowWide(const Geometry& g, int i, RowWork& w, float* an, float* at) {
+  return BuildRowWith<vec::D8>(g, i, w, an, at);
+}
 
 // The elimination in blocks of kBlock columns, ordered so that every entry receives the same
 // single-precision updates, in the same order, as the column-by-column elimination: the
@@ -205,84 +230,175 @@ QW_VECTOR_INLINE void Store8(float* p, V8 v) { std::memcpy(p, &v, sizeof v); }
 constexpr int kBlock = 64;
 
 // dst[j] -= f src[j], j < len: row k's update of a row below it.
-__attribute__((target_clones("arch=x86-64-v3", "default")))
-void SubtractMultiple(float* dst, const float* src, float f, int len) {
+QW_VECTOR_INLINE void SubtractMultipleInline(float* dst, const float* src, float f, int len) {
   const V8 vf = {f, f, f, f, f, f, f, f};
   int j = 0;
   for (; j + 8 <= len; j += 8) Store8(dst + j, Load8(dst + j) - vf * Load8(src + j));
   for (; j < len; ++j) dst[j] -= f * src[j];
 }
 
+__attribute__((target_clones("arch=x86-64-v3", "default")))
+void SubtractMultiple(float* dst, const float* src, float f, int len) {
+  SubtractMultipleInline(dst, src, f, len);
+}
+
+// The row below k with the largest magnitude in column k (the first of equal ones).
+int PivotRow(const float* a, std::size_t n, int N, int k) {
+  int p = k;
+  float best = std::fabs(a[k * n + k]);
+  for (int i = k + 1; i < N; ++i) {
+    const float v = std::fabs(a[i * n + k]);
+    if (v > best) {
+      best = v;
+      p = i;
+    }
+  }
+  return p;
+}
+
+// Column k of the block (pivot row in place): each row below takes its multiplier and loses
+// that multiple of row k in the block's columns k + 1 .. ke - 1. Column k + 1 is then final
+// in these rows, so its pivot is searched in the same pass when it is in the block; returns
+// that row (k + 1 otherwise).
+__attribute__((target_clones("arch=x86-64-v3", "default")))
+int EliminateColumn(float* a, std::size_t n, int N, int k, int ke) {
+  const float* rk = a + k * n;
+  const float piv = rk[k];
+  const int len = ke - k - 1;
+  int p = k + 1;
+  float best = -1.0f;
+  for (int i = k + 1; i < N; ++i) {
+    float* ri = a + i * n;
+    const float f = ri[k] / piv;
+    ri[k] = f;
+    if (f != 0.0f) SubtractMultipleInline(ri + k + 1, rk + k + 1, f, len);
+    if (len > 0) {
+      const float v = std::fabs(ri[k + 1]);
+      if (i == k + 1 || v > best) {
+        best = v;
+        p = i;
+      }
+    }
+  }
+  return p;
+}
+
 // The trailing rows and columns from r0 = kb + nb on lose the products of the block's
 // multipliers L(i, m) and rows U(m, j), m = kb .. kb + nb - 1 in order, each product and each
 // difference rounded to single precision as the column-by-column elimination rounds them.
-// Tiles of 4 rows by 16 columns keep their partial results in registers over the block.
-__attribute__((target_clones("arch=x86-64-v3", "default")))
-void UpdateTrailing(float* a, int N, int kb, int nb) {
-  const int r0 = kb + nb;
-  const std::size_t n = static_cast<std::size_t>(N);
-  const float* U = a + kb * n;  // U(m, j) = U[m * n + j], m relative to kb
-  int j = r0;
-  for (; j + 16 <= N; j += 16) {
-    int i = r0;
-    for (; i + 4 <= N; i += 4) {
-      float* c = a + i * n + j;
-      const float* l = a + i * n + kb;
-      V8 x00 = Load8(c), x01 = Load8(c + 8);
-      V8 x10 = Load8(c + n), x11 = Load8(c + n + 8);
-      V8 x20 = Load8(c + 2 * n), x21 = Load8(c + 2 * n + 8);
-      V8 x30 = Load8(c + 3 * n), x31 = Load8(c + 3 * n + 8);
-      for (int m = 0; m < nb; ++m) {
-        const V8 u0 = Load8(U + m * n + j), u1 = Load8(U + m * n + j + 8);
-        V8 b = {l[m], l[m], l[m], l[m], l[m], l[m], l[m], l[m]};
-        x00 -= b * u0;
-        x01 -= b * u1;
-        const float f1 = l[n + m], f2 = l[2 * n + m], f3 = l[3 * n + m];
-        b = V8{f1, f1, f1, f1, f1, f1, f1, f1};
-        x10 -= b * u0;
-        x11 -= b * u1;
-        b = V8{f2, f2, f2, f2, f2, f2, f2, f2};
-        x20 -= b * u0;
-        x21 -= b * u1;
-        b = V8{f3, f3, f3, f3, f3, f3, f3, f3};
-        x30 -= b * u0;
-        x31 -= b * u1;
-      }
-      Store8(c, x00);
-      Store8(c + 8, x01);
-      Store8(c + n, x10);
-      Store8(c + n + 8, x11);
-      Store8(c + 2 * n, x20);
-      Store8(c + 2 * n + 8, x21);
-      Store8(c + 3 * n, x30);
-      Store8(c + 3 * n + 8, x31);
-    }
-    for (; i < N; ++i) {
-      float* c = a + i * n + j;
-      const float* l = a + i * n + kb;
-      V8 x0 = Load8(c), x1 = Load8(c + 8);
-      for (int m = 0; m < nb; ++m) {
-        const V8 b = {l[m], l[m], l[m], l[m], l[m], l[m], l[m], l[m]};
-        x0 -= b * Load8(U + m * n + j);
-        x1 -= b * Load8(U + m * n + j + 8);
-      }
-      Store8(c, x0);
-      Store8(c + 8, x1);
+// The block's rows are first packed into strips two vectors wide (U(m, j) of one strip
+// contiguous over m, zero past the last column), so a tile of R rows by one strip keeps its
+// partial results in registers over the block while its U stays in the first-level cache.
+template <typename V>
+QW_VECTOR_INLINE V LoadV(const float* p) {
+  V v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+template <typename V>
+QW_VECTOR_INLINE void StoreV(float* p, const V& v) { std::memcpy(p, &v, sizeof v); }
+
+// c (R rows, ldc apart, one strip wide) -= l (R rows, ldl apart) times the packed strip u.
+template <typename V, int R>
+QW_VECTOR_INLINE void Tile(float* c, std::size_t ldc, const float* l, std::size_t ldl, const float* u, int nb) {
+  constexpr int W = sizeof(V) / sizeof(float);
+  V x[R][2];
+#pragma GCC unroll 8
+  for (int r = 0; r < R; ++r) {
+    x[r][0] = LoadV<V>(c + r * ldc);
+    x[r][1] = LoadV<V>(c + r * ldc + W);
+  }
+  for (int m = 0; m < nb; ++m) {
+    const V u0 = LoadV<V>(u + m * 2 * W), u1 = LoadV<V>(u + m * 2 * W + W);
+#pragma GCC unroll 8
+    for (int r = 0; r < R; ++r) {
+      const V b = l[r * ldl + m] - V{};  // the multiplier in every lane (x - 0 is x)
+      x[r][0] -= b * u0;
+      x[r][1] -= b * u1;
     }
   }
-  for (; j < N; ++j)
-    for (int i = r0; i < N; ++i) {
-      const float* l = a + i * n + kb;
-      float x = a[i * n + j];
-      for (int m = 0; m < nb; ++m) x -= l[m] * U[m * n + j];
-      a[i * n + j] = x;
+#pragma GCC unroll 8
+  for (int r = 0; r < R; ++r) {
+    StoreV(c + r * ldc, x[r][0]);
+    StoreV(c + r * ldc + W, x[r][1]);
+  }
+}
+
+// A tile of the last, narrower strip (w columns), through a buffer one strip wide.
+template <typename V, int R>
+QW_VECTOR_INLINE void NarrowTile(float* c, std::size_t ldc, const float* l, std::size_t ldl, const float* u,
+                                 int nb, int w) {
+  constexpr int SW = 2 * sizeof(V) / sizeof(float);
+  float buf[R * SW] = {};
+  for (int r = 0; r < R; ++r) std::memcpy(buf + r * SW, c + r * ldc, w * sizeof(float));
+  Tile<V, R>(buf, SW, l, ldl, u, nb);
+  for (int r = 0; r < R; ++r) std::memcpy(c + r * ldc, buf + r * SW, w * sizeof(float));
+}
+
+template <typename V, int R>
+QW_VECTOR_INLINE void UpdateTrailingWith(float* a, int N, int kb, int nb, std::vector<float>& pack) {
+  constexpr int SW = 2 * sizeof(V) / sizeof(float);
+  const int r0 = kb + nb;
+  const std::size_t n = static_cast<std::size_t>(N);
+  const int strips = (N - r0 + SW - 1) / SW;
+  pack.resize(static_cast<std::size_t>(strips) * nb * SW);
+  for (int s = 0; s < strips; ++s) {
+    const int j = r0 + s * SW, w = std::min(SW, N - j);
+    for (int m = 0; m < nb; ++m) {
+      float* dst = pack.data() + (static_cast<std::size_t>(s) * nb + m) * SW;
+      std::memcpy(dst, a + (kb + m) * n + j, w * sizeof(float));
+      std::fill(dst + w, dst + SW, 0.0f);
     }
+  }
+  for (int s = 0; s < strips; ++s) {
+    const int j = r0 + s * SW, w = std::min(SW, N - j);
+    const float* u = pack.data() + static_cast<std::size_t>(s) * nb * SW;
+    int i = r0;
+    if (w == SW) {
+      for (; i + R <= N; i += R) Tile<V, R>(a + i * n + j, n, a + i * n + kb, n, u, nb);
+      for (; i < N; ++i) Tile<V, 1>(a + i * n + j, n, a + i * n + kb, n, u, nb);
+    } else {
+      for (; i + R <= N; i += R) NarrowTile<V, R>(a + i * n + j, n, a + i * n + kb, n, u, nb, w);
+      for (; i < N; ++i) NarrowTile<V, 1>(a + i * n + j, n, a + i * n + kb, n, u, nb, w);
+    }
+  }
+}
+
+typedef float V16 __attribute__((vector_size(64)));
+
+// Eight-lane vectors, tiles of 4 rows by 16 columns (16 vector registers).
+__attribute__((target_clones("arch=x86-64-v3", "default")))
+void UpdateTrailing(float* a, int N, int kb, int nb, std::vector<float>& pack) {
+  UpdateTrailingWith<V8, 4>(a, N, kb, nb, pack);
+}
+
+// Sixteen-lane vectors, tiles of 8 rows by 32 columns (32 vector registers).
+__attribute__((target("arch=x86-64-v4")))
+void UpdateTrailingWide(float* a, int N, int kb, int nb, std::vector<float>& pack) {
+  UpdateTrailingWith<V16, 8>(a, N, kb, nb, pack);
+}
+
+std::atomic<bool> wideVectorsAllowed{true};
+
+// Sixteen single or eight double lanes where the machine has them; every kernel gives the same
+// bits, the wide ones in about half the time.
+bool WideVectors() {
+  // The features of x86-64-v4 one by one (older compilers do not know the level's name); every
+  // machine with these has the rest of the level.
+  static const bool wide = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") &&
+                           __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
+                           __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                           __builtin_cpu_supports("avx512cd") && __builtin_cpu_supports("avx512dq") &&
+                           __builtin_cpu_supports("avx512vl");
+  return wide && wideVectorsAllowed.load(std::memory_order_relaxed);
 }
 
 // LU factors with partial pivoting (the first of equal magnitudes wins), in place. Reports
 // the bar value after each column.
 void Factorise(std::vector<float>& A, int N, std::vector<int>& pivot, int& singularColumn,
                const std::function<void(int)>& afterColumn) {
+  const bool wide = WideVectors();
+  std::vector<float> pack;
   pivot.assign(N, 0);
   singularColumn = 0;
   float* a = A.data();
@@ -292,30 +408,16 @@ void Factorise(std::vector<float>& A, int N, std::vector<int>& pivot, int& singu
     // The block's columns, eliminated one by one over all rows below the diagonal; the rows
     // are exchanged whole, so the updates still owed to the columns right of the block
     // travel with their multipliers.
+    int p = PivotRow(a, n, N, kb);
     for (int k = kb; k < ke; ++k) {
-      int p = k;
-      float best = std::fabs(a[k * n + k]);
-      for (int i = k + 1; i < N; ++i) {
-        const float v = std::fabs(a[i * n + k]);
-        if (v > best) {
-          best = v;
-          p = i;
-        }
-      }
       pivot[k] = p;
       if (p != k) std::swap_ranges(a + k * n, a + k * n + n, a + p * n);
-      if (best == 0.0f) {
+      if (a[k * n + k] == 0.0f) {
         // A zero pivot column: the elimination divides 0 by 0 when rows remain below.
         if (k < N - 1) Raise(err::kOverflow);
         singularColumn = k + 1;
       } else {
-        const float piv = a[k * n + k];
-        for (int i = k + 1; i < N; ++i) {
-          float* ri = a + i * n;
-          const float f = ri[k] / piv;
-          ri[k] = f;
-          if (f != 0.0f) SubtractMultiple(ri + k + 1, a + k * n + k + 1, f, ke - k - 1);
-        }
+        p = EliminateColumn(a, n, N, k, ke);
       }
       afterColumn(k + 1);
     }
@@ -326,7 +428,10 @@ void Factorise(std::vector<float>& A, int N, std::vector<int>& pivot, int& singu
         const float f = a[k * n + m];
         if (f != 0.0f) SubtractMultiple(a + k * n + ke, a + m * n + ke, f, N - ke);
       }
-    UpdateTrailing(a, N, kb, nb);
+    if (wide)
+      UpdateTrailingWide(a, N, kb, nb, pack);
+    else
+      UpdateTrailing(a, N, kb, nb, pack);
   }
   for (float v : A)
     if (!std::isfinite(v)) Raise(err::kOverflow);
@@ -395,6 +500,8 @@ void SolveUnitAngles(PanelSolverCache& c, const Geometry& g) {
 namespace panel_internal {
 void Factorise(std::vector<float>& a, int N, std::vector<int>& pivot, int& singularColumn) {
   qw::Factorise(a, N, pivot, singularColumn, [](int) {});
+}
+void AllowWideVectors(bool allowed) { wideVectorsAllowed = allowed;
 }
 }  // namespace panel_internal
 
@@ -537,10 +644,11 @@ PanelRun CalcPanelMethod(PanelState& p, const PanelOptions& o, Progress& progres
       c.LU.resize(static_cast<std::size_t>(N) * N);
       c.AT.resize(static_cast<std::size_t>(NP) * N);
       RowWork work(N);
+      const bool wide = WideVectors();
       for (int i = 1; i <= NP; ++i) {
         float* an = c.LU.data() + static_cast<std::size_t>(i - 1) * N;
         float* at = c.AT.data() + static_cast<std::size_t>(i - 1) * N;
-        if (!BuildRow(g, i, work, an, at)) {
+        if (!(wide ? BuildRowWide(g, i, work, an, at) : BuildRow(g, i, work, an, at))) {
           // Rebuild the trace as the written order leaves it before this row.
           if (i == 1) {
             trace.Set(double(p.BodyX(N)) - p.BodyX(NP));

@@ -48,6 +48,10 @@ double ArcTan2d(double y, double x);
 // for column k. Raises Overflow on a zero pivot column with rows below it or a factor that is
 // not finite; singularColumn is the last column of zero pivot (0: none).
 void Factorise(std::vector<float>& a, int N, std::vector<int>& pivot, int& singularColumn);
+
+// False keeps the method to its narrower vector kernels where the machine has wider ones (they
+// give the same bits: tests compare them).
+void AllowWideVectors(bool allowed);
 }  // namespace panel_internal
 
 }  // namespace qw

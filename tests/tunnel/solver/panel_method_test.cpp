@@ -482,18 +482,46 @@ TEST(PanelElimination, BlockedFactorsAreThoseOfTheColumnByColumnEliminationToThe
     matrices.push_back(at);
     sizes.push_back(160);
   }
-  for (std::size_t c = 0; c < matrices.size(); ++c) {
-    const int n = sizes[c];
-    std::vector<float> blocked = matrices[c], reference = matrices[c];
-    std::vector<int> pb, pr;
-    int singular = 0;
-    panel_internal::Factorise(blocked, n, pb, singular);
-    EliminateColumnByColumn(reference, n, pr);
-    EXPECT_EQ(pb, pr) << n;
-    std::size_t differ = 0;
-    for (std::size_t k = 0; k < reference.size(); ++k)
-      if (std::memcmp(&blocked[k], &reference[k], sizeof(float)) != 0 && !(blocked[k] == 0 && reference[k] == 0)) ++differ;
-    EXPECT_EQ(differ, 0u) << n;
+  // Both kernels of the trailing update (the wide one where the machine has it).
+  for (bool wide : {false, true})
+    for (std::size_t c = 0; c < matrices.size(); ++c) {
+      const int n = sizes[c];
+      std::vector<float> blocked = matrices[c], reference = matrices[c];
+      std::vector<int> pb, pr;
+      int singular = 0;
+      panel_internal::AllowWideVectors(wide);
+      panel_internal::Factorise(blocked, n, pb, singular);
+      panel_internal::AllowWideVectors(true);
+      EliminateColumnByColumn(reference, n, pr);
+      EXPECT_EQ(pb, pr) << n << " wide " << wide;
+      std::size_t differ = 0;
+      for (std::size_t k = 0; k < reference.size(); ++k)
+        if (std::memcmp(&blocked[k], &reference[k], sizeof(float)) != 0 && !(blocked[k] == 0 && reference[k] == 0)) ++differ;
+      EXPECT_EQ(differ, 0u) << n << " wide " << wide;
+    }
+}
+
+// The wide and the narrow vector kernels give the whole method the same bits (the machine
+// running this may have only the narrow ones: then both runs take them).
+TEST(PanelElimination, WideAndNarrowKernelsGiveTheSameBits) {
+  for (const fixtures::Contour& body : {fixtures::Naca4(2, 4, 12, 203), fixtures::Ellipse(0.12, 71)}) {
+    PanelSolverCache caches[2];
+    PanelState states[2];
+    for (int wide = 0; wide < 2; ++wide) {
+      fixtures::LoadBody(states[wide], body);
+      PanelOptions o;
+      o.AngleOfAttack = 4.0;
+      NullProgress np;
+      panel_internal::AllowWideVectors(wide == 1);
+      const bool ok = CalcPanelMethod(states[wide], o, np, &caches[wide]).report.ok();
+      panel_internal::AllowWideVectors(true);
+      ASSERT_TRUE(ok);
+    }
+    EXPECT_EQ(caches[0].pivot, caches[1].pivot);
+    EXPECT_EQ(0, std::memcmp(caches[0].LU.data(), caches[1].LU.data(), caches[0].LU.size() * sizeof(float)));
+    EXPECT_EQ(0, std::memcmp(caches[0].AT.data(), caches[1].AT.data(), caches[0].AT.size() * sizeof(float)));
+    for (int i = 1; i < body.size(); ++i)
+      EXPECT_EQ(states[0].PanelVelocity(i), states[1].PanelVelocity(i)) << i;
   }
 }
 
