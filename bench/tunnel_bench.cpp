@@ -10,9 +10,11 @@ namespace {
 using namespace qw;
 
 // The panel method alone on a NACA 2412 body, the system built afresh each time (the
-// buffers kept, as the tunnel keeps them).
+// buffers kept, as the tunnel keeps them). The second argument 0 keeps to the narrower vector
+// kernels, as on a machine without sixteen-lane vectors.
 void BM_PanelMethod(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
+  panel_internal::AllowWideVectors(state.range(1) != 0);
   const auto contour = fixtures::Naca4(2, 4, 12, n);
   PanelState p;
   NullProgress progress;
@@ -26,8 +28,9 @@ void BM_PanelMethod(benchmark::State& state) {
     if (!r.report.ok()) state.SkipWithError(r.report.message.c_str());
     benchmark::DoNotOptimize(p.PanelCp(1));
   }
+  panel_internal::AllowWideVectors(true);
 }
-BENCHMARK(BM_PanelMethod)->Arg(1005)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelMethod)->Args({1005, 1})->Args({1005, 0})->Unit(benchmark::kMillisecond);
 
 // A tunnel with a NACA 2412 of n points as the current airfoil, at 4 degrees and Re 3e6.
 struct Rig {
