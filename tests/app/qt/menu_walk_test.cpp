@@ -1,0 +1,71 @@
+// Every item of the main window's menus, chosen as a click chooses it in a program that has just
+// started (the agreement accepted), and again with an airfoil made: no item may crash or leave
+// the program unable to go on, whatever state the command finds.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/qt/fMainForm.h"
+#include "support/test_app.h"
+
+namespace qw {
+namespace {
+
+// The names of the items a user can reach: enabled, under enabled menus.
+void ReachableItems(const QList<QAction*>& actions, std::vector<std::string>& out) {
+  for (QAction* a : actions) {
+    if (a->isSeparator() || !a->isEnabled() || !a->isVisible()) continue;
+    if (QMenu* m = a->menu())
+      ReachableItems(m->actions(), out);
+    else
+      out.push_back(a->objectName().toStdString());
+  }
+}
+
+enum class Start { Fresh, WithAirfoil };
+
+std::vector<std::string> Items(Start start) {
+  ui::TestApp t("menuwalk");
+  fMainForm* main = t.MakeMainForm();
+  main->EnableMenus(true);
+  if (start == Start::WithAirfoil) main->FamilyCommand("N4");
+  t.Flush();
+  std::vector<std::string> items;
+  ReachableItems(main->menuBar()->actions(), items);
+  return items;
+}
+
+// Chooses one item in a program of its own; then a second item (the airfoil families' first)
+// must still work, as the user's next click would.
+void ChooseInANewProgram(Start start, const std::string& item) {
+  SCOPED_TRACE(item);
+  ui::TestApp t("menuwalk");
+  fMainForm* main = t.MakeMainForm();
+  main->EnableMenus(true);
+  main->show();
+  if (start == Start::WithAirfoil) main->FamilyCommand("N4");
+  t.Flush();
+  ui::TestApp::Trigger(item.c_str());
+  if (t.endCalls > 0) return;  // the program was told to end (File, Exit)
+  ui::TestApp::Trigger("mnuNACA4");
+  EXPECT_FALSE(main->windows().Loaded().empty());
+}
+
+TEST(MenuWalk, EveryItemFromAFreshStart) {
+  const std::vector<std::string> items = Items(Start::Fresh);
+  EXPECT_GE(items.size(), 40u);
+  for (const std::string& item : items) ChooseInANewProgram(Start::Fresh, item);
+}
+
+TEST(MenuWalk, EveryItemWithAnAirfoilMade) {
+  const std::vector<std::string> items = Items(Start::WithAirfoil);
+  EXPECT_GE(items.size(), 40u);
+  for (const std::string& item : items) ChooseInANewProgram(Start::WithAirfoil, item);
+}
+
+}  // namespace
+}  // namespace qw
