@@ -19,6 +19,7 @@
 #include "app/qt/fMainForm.h"
 #include "app/qt/shell_windows.h"
 #include "app/qt/startup.h"
+#include "support/file_lines.h"
 #include "support/test_app.h"
 
 using namespace qw;
@@ -27,16 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> FileLines(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::vector<std::string> out;
-  std::string l;
-  while (std::getline(in, l)) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    out.push_back(l);
-  }
-  return out;
-}
+using test::FileLines;
 
 std::string Bytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);

@@ -10,6 +10,7 @@
 #include "output/qt/cad_windows.h"
 #include "platform/cad_recorder.h"
 #include "platform/clock.h"
+#include "support/file_lines.h"
 #include "support/test_app.h"
 #include "ui/window_registry.h"
 #include "wing/qt/frmWingEstimator.h"
@@ -19,15 +20,6 @@ using platform::ToQ;
 
 namespace {
 
-std::vector<std::string> ReadLines(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string l; std::getline(in, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    lines.push_back(l);
-  }
-  return lines;
-}
 std::vector<std::string> Tokens(const std::string& s) {
   std::stringstream in(s);
   std::vector<std::string> t;
@@ -56,7 +48,7 @@ TEST_F(DefaultWingExports, CmarcDeck) {
   w->txtFilenameCMARC->setText(ToQ(Path("wing.in")));
   w->btnSaveCMARC->click();
   ASSERT_EQ(t.dialogs.MessageCount(), 0);
-  const std::vector<std::string> l = ReadLines(Path("wing.in"));
+  const std::vector<std::string> l = test::FileLines(Path("wing.in"));
   ASSERT_GT(l.size(), 29u);
   EXPECT_EQ(l[0], "My First Wing");
   EXPECT_EQ(l[7], " &BINP8 ALDEG=0 YAWDEG=0.00 PHIDOT=0.0 THEDOT=0.0 PSIDOT=0.0 &END");
@@ -74,14 +66,14 @@ TEST_F(DefaultWingExports, CmarcDeck) {
   EXPECT_EQ(Tokens(l[29])[2], Tokens(l[29 + 70])[2]);
   w->txtAOA->setText("-2.5");
   w->btnSaveCMARC->click();
-  EXPECT_NE(ReadLines(Path("wing.in"))[7].find("ALDEG=-2.5 "), std::string::npos);
+  EXPECT_NE(test::FileLines(Path("wing.in"))[7].find("ALDEG=-2.5 "), std::string::npos);
 }
 
 TEST_F(DefaultWingExports, Plot3dGridReadsBack) {
   w->txtFilenameGRIDGEN->setText(ToQ(Path("wing.p3d")));
   w->btnSaveGRIDGEN->click();
   ASSERT_EQ(t.dialogs.MessageCount(), 0);
-  const std::vector<std::string> l = ReadLines(Path("wing.p3d"));
+  const std::vector<std::string> l = test::FileLines(Path("wing.p3d"));
   ASSERT_FALSE(l.empty());
   EXPECT_EQ(l[0], " 3 ");
   EXPECT_EQ(Tokens(l[1]), (std::vector<std::string>{"36", "3", "1"}));

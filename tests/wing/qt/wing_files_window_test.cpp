@@ -12,6 +12,7 @@
 #include "airfoils/store/store_files.h"
 #include "output/qt/cad_windows.h"
 #include "settings/qt/frmGeometryProperties.h"
+#include "support/file_lines.h"
 #include "support/test_app.h"
 #include "ui/window_registry.h"
 #include "wing/cfd_export.h"
@@ -22,16 +23,6 @@ using namespace qw;
 using platform::ToQ;
 
 namespace {
-
-std::vector<std::string> ReadLines(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string l; std::getline(in, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    lines.push_back(l);
-  }
-  return lines;
-}
 
 struct WingFilesTest : ::testing::Test {
   ui::TestApp t{"wingfiles"};
@@ -87,7 +78,7 @@ TEST_F(WingFilesTest, WingFileRoundTripThroughTheWindow) {
   EXPECT_EQ(w->txtImportFilename->text(), ToQ(file));
   w->cmdExport->click();
   ASSERT_EQ(t.dialogs.MessageCount(), 0);
-  const std::vector<std::string> lines = ReadLines(file);
+  const std::vector<std::string> lines = test::FileLines(file);
   ASSERT_EQ(lines.size(), 61u + 5 * 23);  // five stored airfoils of 21 points
   EXPECT_EQ(lines[0], "Glider, \"Mk 2\"");
   EXPECT_EQ(lines[20], " 6000000 ");  // the root chord
@@ -135,7 +126,7 @@ TEST_F(WingFilesTest, ImportRefusalsChangeNothing) {
   }
   const std::string store0 = StoreFilePath(WS().settings.DataFolder, 0);
   const bool storeExisted = std::filesystem::exists(store0);
-  const auto storeLines = storeExisted ? ReadLines(store0) : std::vector<std::string>{};
+  const auto storeLines = storeExisted ? test::FileLines(store0) : std::vector<std::string>{};
   w->txtImportFilename->setText(ToQ(file));
   w->txtImportFilename->textEdited(w->txtImportFilename->text());
   ASSERT_TRUE(w->cmdImport->isEnabled());
@@ -154,7 +145,7 @@ TEST_F(WingFilesTest, ImportRefusalsChangeNothing) {
   EXPECT_EQ(w->txtWingName->text(), QString("My First Wing"));
   EXPECT_FALSE(w->chkIMPORTING->isChecked());
   EXPECT_EQ(std::filesystem::exists(store0), storeExisted);
-  if (storeExisted) EXPECT_EQ(ReadLines(store0), storeLines);
+  if (storeExisted) EXPECT_EQ(test::FileLines(store0), storeLines);
 }
 
 TEST_F(WingFilesTest, CfdFilesBrowseAndTheClosedTrailingEdge) {
@@ -174,7 +165,7 @@ TEST_F(WingFilesTest, CfdFilesBrowseAndTheClosedTrailingEdge) {
   w->btnSaveCMARC->click();
   EXPECT_EQ(teSeen, 0.0f);  // built with a closed trailing edge
   EXPECT_EQ(w->txtTEthickness->text(), QString("0.25"));
-  std::vector<std::string> l = ReadLines(cmarc);
+  std::vector<std::string> l = test::FileLines(cmarc);
   ASSERT_GT(l.size(), 29u);
   EXPECT_EQ(l[0], "My First Wing");
   EXPECT_EQ(l[26], "My First Wing %%1");
@@ -182,7 +173,7 @@ TEST_F(WingFilesTest, CfdFilesBrowseAndTheClosedTrailingEdge) {
 
   w->btnSaveGRIDGEN->click();
   EXPECT_EQ(teSeen, 0.25f);
-  l = ReadLines(grid);
+  l = test::FileLines(grid);
   ASSERT_FALSE(l.empty());
   EXPECT_EQ(l[0], " 4 ");
   EXPECT_EQ(t.dialogs.MessageCount(), 0);
@@ -205,7 +196,7 @@ TEST_F(WingFilesTest, SliceToFileAndToStoredAirfoilFive) {
   w->txtFilenameSLICE->setText(ToQ(slice));
   w->txtButtlineLocation->setText("18");  // the tip
   w->btnSaveSLICE->click();
-  std::vector<std::string> l = ReadLines(slice);
+  std::vector<std::string> l = test::FileLines(slice);
   ASSERT_EQ(l.size(), 12u);
   EXPECT_EQ(l[0], "Interpolated Airfoil @ SPAN=18");
   w->txtButtlineLocation->setText("40");
