@@ -67,5 +67,28 @@ TEST(MenuWalk, EveryItemWithAnAirfoilMade) {
   for (const std::string& item : items) ChooseInANewProgram(Start::WithAirfoil, item);
 }
 
+// All of them in turn in one program, as a user trying every command would: each finds the
+// windows and the airfoil the ones before it left.
+TEST(MenuWalk, EveryItemInTurnInOneProgram) {
+  const std::vector<std::string> items = Items(Start::WithAirfoil);
+  ui::TestApp t("menuwalk");
+  fMainForm* main = t.MakeMainForm();
+  main->EnableMenus(true);
+  main->show();
+  main->FamilyCommand("N4");
+  t.Flush();
+  for (int pass = 0; pass < 2; ++pass)
+    for (const std::string& item : items) {
+      if (item == "mnuFileExit") continue;  // last: nothing follows the end of the program
+      SCOPED_TRACE(item);
+      ui::TestApp::Trigger(item.c_str());
+    }
+  EXPECT_EQ(t.endCalls, 0);
+  ui::TestApp::Trigger("mnuNACA4");
+  EXPECT_FALSE(main->windows().Loaded().empty());
+  ui::TestApp::Trigger("mnuFileExit");
+  EXPECT_EQ(t.endCalls, 1);
+}
+
 }  // namespace
 }  // namespace qw
