@@ -380,8 +380,8 @@ void UpdateTrailingWide(float* a, int N, int kb, int nb, std::vector<float>& pac
 
 std::atomic<bool> wideVectorsAllowed{true};
 
-// Sixteen single or eight double lanes where the machine has them; every kernel gives the same
-// bits, the wide ones in about half the time.
+// Sixteen single or eight double lanes where the machine has them: the same bits as the narrower
+// kernels, in less time.
 bool WideVectors() {
   // The features of x86-64-v4 one by one (older compilers do not know the level's name); every
   // machine with these has the rest of the level.
