@@ -119,12 +119,6 @@ struct RowWork {
 
 typedef float V8 __attribute__((vector_size(32)));
 
-QW_VECTOR_INLINE V8 Load8(const float* p) {
-  V8 v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-QW_VECTOR_INLINE void Store8(float* p, const V8& v) { std::memcpy(p, &v, sizeof v); }
 
 // The doubles of v rounded to single precision, stored at p.
 template <typename D>
@@ -193,10 +187,10 @@ QW_VECTOR_INLINE bool BuildRowWith(const Geometry& g, int i, RowWork& w, float* 
   V8 zero = {};
   int j = 2;
   for (; j + 8 <= NP + 1; j += 8) {
-    const V8 n = Load8(&w.cn1[j]) + Load8(&w.cn2[j - 1]);
-    const V8 t = Load8(&w.ct1[j]) + Load8(&w.ct2[j - 1]);
-    Store8(an + j - 1, n);
-    Store8(at + j - 1, t);
+    const V8 n = vec::Load<V8>(&w.cn1[j]) + vec::Load<V8>(&w.cn2[j - 1]);
+    const V8 t = vec::Load<V8>(&w.ct1[j]) + vec::Load<V8>(&w.ct2[j - 1]);
+    vec::Store(an + j - 1, n);
+    vec::Store(at + j - 1, t);
     zero += n * 0.0f + t * 0.0f;
   }
   for (; j <= NP; ++j) {
@@ -208,7 +202,8 @@ QW_VECTOR_INLINE bool BuildRowWith(const Geometry& g, int i, RowWork& w, float* 
   for (int k = 0; k < 8; ++k)
     if (zero[k] != 0.0f) return false;
   // The entries the vector loop did not add up: the first and those from j - 1 on.
-  for (int k = 0; k < N; k = (k == 0 ? std::max(1, j - 1) : k + 1))
+  if (!std::isfinite(an[0]) || !std::isfinite(at[0])) return false;
+  for (int k = j - 1; k < N; ++k)
     if (!std::isfinite(an[k]) || !std::isfinite(at[k])) return false;
   return true;
 }
@@ -233,7 +228,7 @@ constexpr int kBlock = 64;
 QW_VECTOR_INLINE void SubtractMultipleInline(float* dst, const float* src, float f, int len) {
   const V8 vf = {f, f, f, f, f, f, f, f};
   int j = 0;
-  for (; j + 8 <= len; j += 8) Store8(dst + j, Load8(dst + j) - vf * Load8(src + j));
+  for (; j + 8 <= len; j += 8) vec::Store(dst + j, vec::Load<V8>(dst + j) - vf * vec::Load<V8>(src + j));
   for (; j < len; ++j) dst[j] -= f * src[j];
 }
 
@@ -289,14 +284,6 @@ int EliminateColumn(float* a, std::size_t n, int N, int k, int ke) {
 // The block's rows are first packed into strips two vectors wide (U(m, j) of one strip
 // contiguous over m, zero past the last column), so a tile of R rows by one strip keeps its
 // partial results in registers over the block while its U stays in the first-level cache.
-template <typename V>
-QW_VECTOR_INLINE V LoadV(const float* p) {
-  V v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-template <typename V>
-QW_VECTOR_INLINE void StoreV(float* p, const V& v) { std::memcpy(p, &v, sizeof v); }
 
 // c (R rows, ldc apart, one strip wide) -= l (R rows, ldl apart) times the packed strip u.
 template <typename V, int R>
@@ -305,11 +292,11 @@ QW_VECTOR_INLINE void Tile(float* c, std::size_t ldc, const float* l, std::size_
   V x[R][2];
 #pragma GCC unroll 8
   for (int r = 0; r < R; ++r) {
-    x[r][0] = LoadV<V>(c + r * ldc);
-    x[r][1] = LoadV<V>(c + r * ldc + W);
+    x[r][0] = vec::Load<V>(c + r * ldc);
+    x[r][1] = vec::Load<V>(c + r * ldc + W);
   }
   for (int m = 0; m < nb; ++m) {
-    const V u0 = LoadV<V>(u + m * 2 * W), u1 = LoadV<V>(u + m * 2 * W + W);
+    const V u0 = vec::Load<V>(u + m * 2 * W), u1 = vec::Load<V>(u + m * 2 * W + W);
 #pragma GCC unroll 8
     for (int r = 0; r < R; ++r) {
       const V b = l[r * ldl + m] - V{};  // the multiplier in every lane (x - 0 is x)
@@ -319,8 +306,8 @@ QW_VECTOR_INLINE void Tile(float* c, std::size_t ldc, const float* l, std::size_
   }
 #pragma GCC unroll 8
   for (int r = 0; r < R; ++r) {
-    StoreV(c + r * ldc, x[r][0]);
-    StoreV(c + r * ldc + W, x[r][1]);
+    vec::Store(c + r * ldc, x[r][0]);
+    vec::Store(c + r * ldc + W, x[r][1]);
   }
 }
 

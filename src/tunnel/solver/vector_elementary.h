@@ -36,14 +36,15 @@ QW_VECTOR_INLINE D SplatAs(double v) {
 }
 QW_VECTOR_INLINE D4 Splat(double v) { return SplatAs<D4>(v); }
 
-template <typename D = D4>
-QW_VECTOR_INLINE D Load(const double* p) {
-  D v;
+// A vector of V's width from the elements at p (doubles or singles), and back.
+template <typename V = D4, typename E>
+QW_VECTOR_INLINE V Load(const E* p) {
+  V v;
   std::memcpy(&v, p, sizeof v);
   return v;
 }
-template <typename D>
-QW_VECTOR_INLINE void Store(double* p, const D& v) {
+template <typename V, typename E>
+QW_VECTOR_INLINE void Store(E* p, const V& v) {
   std::memcpy(p, &v, sizeof v);
 }
 
