@@ -86,14 +86,16 @@ QLineEdit* MakeValueBox(QWidget* parent, const char* name, const char* text, dou
 }
 
 QToolButton* MakeArrow(QWidget* parent, const char* name, Qt::ArrowType type, double l, double t, double w,
-                       double h) {
+                       double h, bool takesFocus) {
   QToolButton* b = Make<QToolButton>(parent, name, l, t, w, h);
   b->setArrowType(type);
+  if (!takesFocus) b->setFocusPolicy(Qt::NoFocus);
   return b;
 }
 
-QToolButton* MakeArrow(QWidget* parent, const char* name, bool up, double l, double t, double w, double h) {
-  return MakeArrow(parent, name, up ? Qt::UpArrow : Qt::DownArrow, l, t, w, h);
+QToolButton* MakeArrow(QWidget* parent, const char* name, bool up, double l, double t, double w, double h,
+                       bool takesFocus) {
+  return MakeArrow(parent, name, up ? Qt::UpArrow : Qt::DownArrow, l, t, w, h, takesFocus);
 }
 
 Stepper MakeStepper(QWidget* parent, StepperNames n, const char* text, double l, double t,
@@ -101,12 +103,8 @@ Stepper MakeStepper(QWidget* parent, StepperNames n, const char* text, double l,
   Stepper r;
   r.box = MakeValueBox(parent, n.box, text, l, t, s.boxWidth, s.boxHeight, s.locked);
   const double arrowLeft = l + s.boxWidth + s.gap;
-  r.up = MakeArrow(parent, n.up, true, arrowLeft, t, s.arrowWidth, s.arrowHeight);
-  r.down = MakeArrow(parent, n.down, false, arrowLeft, t + s.downOffset, s.arrowWidth, s.arrowHeight);
-  if (!s.arrowFocus) {
-    r.up->setFocusPolicy(Qt::NoFocus);
-    r.down->setFocusPolicy(Qt::NoFocus);
-  }
+  r.up = MakeArrow(parent, n.up, true, arrowLeft, t, s.arrowWidth, s.arrowHeight, s.arrowFocus);
+  r.down = MakeArrow(parent, n.down, false, arrowLeft, t + s.downOffset, s.arrowWidth, s.arrowHeight, s.arrowFocus);
   return r;
 }
 

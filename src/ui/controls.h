@@ -82,9 +82,11 @@ QRadioButton* MakeOption(QWidget* parent, const char* name, const char* caption,
 // A text box holding a value; a locked one is changed only by the program (its arrows).
 QLineEdit* MakeValueBox(QWidget* parent, const char* name, const char* text, double l, double t, double w,
                         double h, bool locked = false);
+// An arrow button; one that takes no focus leaves it in the box it steps, so typing goes on there.
 QToolButton* MakeArrow(QWidget* parent, const char* name, Qt::ArrowType type, double l, double t, double w,
-                       double h);
-QToolButton* MakeArrow(QWidget* parent, const char* name, bool up, double l, double t, double w, double h);
+                       double h, bool takesFocus = true);
+QToolButton* MakeArrow(QWidget* parent, const char* name, bool up, double l, double t, double w, double h,
+                       bool takesFocus = true);
 
 // A value box with its up and down arrows to its right.
 struct Stepper {

@@ -39,9 +39,7 @@ QLineEdit* ValueBox(QWidget* parent, const char* name, const char* text, double 
 // The arrows leave the focus where it is, so typing goes on in the box.
 QToolButton* Arrow(QWidget* parent, const char* name, Qt::ArrowType type, double l, double t,
                    double w = 255, double h = 210) {
-  QToolButton* b = ui::MakeArrow(parent, name, type, l, t, w, h);
-  b->setFocusPolicy(Qt::NoFocus);
-  return b;
+  return ui::MakeArrow(parent, name, type, l, t, w, h, false);
 }
 
 QLabel* Label(QWidget* parent, const char* text, double l, double t, double w, double h) {
@@ -59,8 +57,6 @@ ui::Stepper MakeStepRow(QWidget* parent, const char* box, const char* up, const 
   Label(parent, label, 1380, t - 30, 3900, 480);
   return r;
 }
-
-double BoxNumber(const QLineEdit* b) { return num::ToNumber(FromQ(b->text())); }
 
 }  // namespace
 

@@ -40,9 +40,7 @@ inline QPushButton* Button(QWidget* p, const char* name, const char* text, doubl
   return ui::MakeButton(p, name, text, l, t, w, h);
 }
 inline QToolButton* Arrow(QWidget* p, const char* name, bool up, double l, double t) {
-  QToolButton* b = ui::MakeArrow(p, name, up, l, t, 255, 165);
-  b->setFocusPolicy(Qt::NoFocus);
-  return b;
+  return ui::MakeArrow(p, name, up, l, t, 255, 165, false);
 }
 inline QGroupBox* Frame(QWidget* p, const char* caption, double l, double t, double w, double h) {
   return ui::MakeFrame(p, nullptr, caption, l, t, w, h);

@@ -218,8 +218,7 @@ DeformIt::DeformIt() : NacaWindow(kName, "Deformable Classic Airfoil", 7260, 121
   auto arrow = [&](QWidget* parent, const char* name, Qt::ArrowType type, double l, double t,
                    DeformStepper s) {
     const bool vertical = type == Qt::UpArrow || type == Qt::DownArrow;
-    auto* b = ui::MakeArrow(parent, name, type, l, t, vertical ? 255 : 195, vertical ? 195 : 255);
-    b->setFocusPolicy(Qt::NoFocus);
+    auto* b = ui::MakeArrow(parent, name, type, l, t, vertical ? 255 : 195, vertical ? 195 : 255, false);
     stepButtons.emplace_back(s, b);
   };
   auto column = [&](double l, const char* xName, const char* yName, const char* xLabel,

@@ -44,9 +44,7 @@ QLineEdit* NacaWindow::MakeValueBox(QWidget* parent, const char* name, const cha
 }
 
 QToolButton* NacaWindow::MakeArrow(QWidget* parent, const char* name, bool up, double l, double t) {
-  QToolButton* b = ui::MakeArrow(parent, name, up, l, t, kStepperShape.arrowWidth, kStepperShape.arrowHeight);
-  b->setFocusPolicy(Qt::NoFocus);
-  return b;
+  return ui::MakeArrow(parent, name, up, l, t, kStepperShape.arrowWidth, kStepperShape.arrowHeight, false);
 }
 
 NacaWindow::Stepper NacaWindow::MakeStepper(QWidget* parent, ui::StepperNames names, const char* text, double l,
