@@ -86,7 +86,7 @@ Outcome WingDensityUpdate(FlowBoxes& f, const std::string& rootChord, double& al
 }
 
 bool ValidWingReynolds(const std::string& text, double& value) {
-  return num::TryGroupedNumber(text, value) && value >= 90000 && value <= 9000000;
+  return ValidReynoldsText(text, value);
 }
 
 bool ValidWingAltitude(const std::string& text) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/outcome.h"
+#include "tunnel/solver/polar_sweep.h"
 
 namespace qw::wing {
 
@@ -32,8 +33,8 @@ inline constexpr const char* kUpdateFailedMessage =
 inline constexpr const char* kReynoldsFailedMessage =
     "There has been a problem. It's probably a division by zero caused by an empty field. Please "
     "make sure the Absolute Viscocity is not zero.";
-inline constexpr const char* kReynoldsRangeMessage =
-    "The Reynolds Number must be a number between 90,000 and 9million.  Resetting to previous value.";
+// The root's Reynolds number goes to the tunnel: the tunnel's range and message.
+inline constexpr const char* kReynoldsRangeMessage = qw::kReynoldsRangeMessage;
 inline constexpr const char* kAltitudeRangeMessage =
     "Woops! Quillworth only likes altitudes from 0 to 105000 meters or 344000 feet.";
 
@@ -51,7 +52,7 @@ Outcome SpeedFromReynolds(FlowBoxes& f, const std::string& rootChord);
 Outcome WingDensityUpdate(FlowBoxes& f, const std::string& rootChord, double& altitudeFeet,
                           Outcome* reynoldsFailure = nullptr);
 
-// Enter in the Reynolds box: accepted from 90000 to 9000000.
+// Enter in the Reynolds box: accepted as the tunnel accepts it (90000 to 9000000).
 bool ValidWingReynolds(const std::string& text, double& value);
 // Enter in the altitude box: a number whose metres lie in 0..105000.
 bool ValidWingAltitude(const std::string& text);
