@@ -142,9 +142,9 @@ Outcome Plot3dLines(const WingState& w, double teThickness, std::vector<std::str
     net.z.push_back(12.0f * w.WingSectionY(row, p));
   };
   std::vector<Network> nets(teThickness > 0 ? 4 : 3);
-  nets[0] = {h, m};
-  nets[1] = {h, m};
-  nets[2] = {h, 2};
+  nets[0] = {h, m, {}, {}, {}};
+  nets[1] = {h, m, {}, {}, {}};
+  nets[2] = {h, 2, {}, {}, {}};
   for (int j = 1; j <= m; ++j)
     for (int i = 1; i <= h; ++i) add(nets[0], j - 1, h + 1 - i);
   for (int j = 1; j <= m; ++j)
@@ -152,7 +152,7 @@ Outcome Plot3dLines(const WingState& w, double teThickness, std::vector<std::str
   for (int i = 1; i <= h; ++i) add(nets[2], m - 1, h + 1 - i);
   for (int i = 1; i <= h; ++i) add(nets[2], m - 1, h - 1 + i);
   if (nets.size() == 4) {
-    nets[3] = {2, m};
+    nets[3] = {2, m, {}, {}, {}};
     for (int j = 1; j <= m; ++j) {
       add(nets[3], j - 1, 1);
       add(nets[3], j - 1, N);
