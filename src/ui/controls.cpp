@@ -5,7 +5,7 @@
 namespace qw::ui {
 
 QFont Font(const char* family, double points, bool bold) {
-  QFont f(QString::fromLatin1(family));
+  QFont f(QString::fromUtf8(family));
   f.setPointSizeF(points);
   f.setBold(bold);
   return f;

@@ -51,7 +51,7 @@ void SetForeground(QWidget* w, QRgb rgb);
 template <class T>
 T* Make(QWidget* parent, const char* name, double l, double t, double w, double h) {
   T* c = new T(parent);
-  if (name) c->setObjectName(QString::fromLatin1(name));
+  if (name) c->setObjectName(QString::fromUtf8(name));
   PlaceTwips(c, l, t, w, h);
   if (parent && parent->font().bold()) SetFont(c, 0, false);
   return c;
@@ -61,8 +61,8 @@ T* Make(QWidget* parent, const char* name, double l, double t, double w, double 
 template <class T>
 T* MakeText(QWidget* parent, const char* name, const char* text, double l, double t, double w, double h) {
   T* c = Make<T>(parent, name, l, t, w, h);
-  if constexpr (requires { c->setTitle(QString()); }) c->setTitle(QString::fromLatin1(text));
-  else c->setText(QString::fromLatin1(text));
+  if constexpr (requires { c->setTitle(QString()); }) c->setTitle(QString::fromUtf8(text));
+  else c->setText(QString::fromUtf8(text));
   return c;
 }
 

@@ -14,7 +14,7 @@ void PlaceTwips(QWidget* w, double l, double t, double wd, double h) {
 }
 
 MdiChild::MdiChild(const char* name, QWidget* parent) : QWidget(parent) {
-  setObjectName(QString::fromLatin1(name));
+  setObjectName(QString::fromUtf8(name));
 }
 
 MdiChild::~MdiChild() = default;

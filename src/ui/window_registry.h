@@ -26,7 +26,7 @@ class WindowRegistry {
   }
   template <class T>
   T* Find() const {
-    return qobject_cast<T*>(Find(QString::fromLatin1(T::kName)));
+    return qobject_cast<T*>(Find(QString::fromUtf8(T::kName)));
   }
   MdiChild* Find(const QString& name) const;
   bool IsLoaded(const QString& name) const { return Find(name) != nullptr; }
@@ -36,7 +36,7 @@ class WindowRegistry {
   // Form_Unload, then the window is destroyed; nothing when it is not loaded.
   void Unload(const QString& name);
   template <class T>
-  void Unload() { Unload(QString::fromLatin1(T::kName)); }
+  void Unload() { Unload(QString::fromUtf8(T::kName)); }
   // Unloads every loaded window, the most recently loaded first.
   void UnloadAll();
   QList<MdiChild*> Loaded() const;

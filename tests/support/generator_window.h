@@ -34,7 +34,7 @@ struct GeneratorWindowTest : ::testing::Test {
   }
   static bool HasText(const ui::PictureBox* box, const char* text) {
     for (const auto& op : box->DisplayList())
-      if (op.kind == ui::DrawKind::Text && op.text == QString::fromLatin1(text)) return true;
+      if (op.kind == ui::DrawKind::Text && op.text == QString::fromUtf8(text)) return true;
     return false;
   }
 };

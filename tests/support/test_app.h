@@ -70,7 +70,7 @@ class TestApp {
   }
   // Chooses an item of the main window's menus as a click does, then lets its deferred work run.
   static void Trigger(const char* item) {
-    QAction* a = static_cast<fMainForm*>(TheApp().mainForm)->Menu(QString::fromLatin1(item));
+    QAction* a = static_cast<fMainForm*>(TheApp().mainForm)->Menu(QString::fromUtf8(item));
     ASSERT_NE(a, nullptr) << item;
     a->trigger();
     Flush();

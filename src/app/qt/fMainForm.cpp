@@ -90,7 +90,7 @@ fMainForm::fMainForm() : mdi_(new QMdiArea(this)), windows_(mdi_) {
   BuildMenus();
   RegisterProgramWindows();
   frmMyAirfoils::SetMenuSwitch([self = QPointer<fMainForm>(this)](const char* menu, bool on) {
-    if (QAction* a = self ? self->Menu(QString::fromLatin1(menu)) : nullptr) a->setEnabled(on);
+    if (QAction* a = self ? self->Menu(QString::fromUtf8(menu)) : nullptr) a->setEnabled(on);
   });
 }
 
@@ -609,7 +609,7 @@ void fMainForm::mnuSaveVellum_Click() { OpenSaveDialog(kSaveVellum); }
 void fMainForm::OpenSaveDialog(int presetFormat) {
   // Loaded before the test: a refusal leaves it loaded and hidden.
   frmSave* save = windows_.Load<frmSave>();
-  save->SetCaption(QString::fromLatin1(frmSave::kMenuCaption));
+  save->SetCaption(QString::fromUtf8(frmSave::kMenuCaption));
   if (RefuseWithoutAirfoil("You have to create an airfoil before you can save one.")) return;
   save->Show();
   if (presetFormat < 0) return;

@@ -49,7 +49,7 @@ void ShowConstructionAndStore() {
 
   if (fMainForm* main = MainForm())
     for (const char* menu : {"mnuTools", "mnuExport"})
-      if (QAction* a = main->Menu(QString::fromLatin1(menu))) a->setEnabled(true);
+      if (QAction* a = main->Menu(QString::fromUtf8(menu))) a->setEnabled(true);
 }
 
 void RedoCamberOptional() {

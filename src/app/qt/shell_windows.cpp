@@ -187,7 +187,7 @@ frmCYA::frmCYA() : MdiChild(kName) {
   Text1->setFont(Font("Courier New", 8.25));
   Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Text1->setAcceptRichText(false);
-  Text1->setPlainText(QString::fromLatin1(kAgreementText).replace("\r\n", "\n"));
+  Text1->setPlainText(QString::fromUtf8(kAgreementText).replace("\r\n", "\n"));
   Text1->setReadOnly(true);
   Label2 = ui::MakeLabel(this, "Label2", "Do you accept the prediction limitations and agree to the User License Agreement?",
                          240, 7260, 11400, 360);

@@ -28,7 +28,7 @@ AirfoilPlotView::AirfoilPlotView(ui::PictureBox* box, const char* window,
       ws_(ws ? ws : &WS()),
       zoom_(ws_->view, window_->row, window_->ratio) {
   if (box) {
-    box->SetToolTipText(QString::fromLatin1(window_->designedToolTip));
+    box->SetToolTipText(QString::fromUtf8(window_->designedToolTip));
     connect(box, &ui::PictureBox::MouseDown, this, &AirfoilPlotView::Picture1_MouseDown);
     connect(box, &ui::PictureBox::MouseMove, this, &AirfoilPlotView::Picture1_MouseMove);
     connect(box, &ui::PictureBox::MouseUp, this, &AirfoilPlotView::Picture1_MouseUp);

@@ -135,7 +135,7 @@ frmIMPORT::frmIMPORT()
     : MdiChild(kName),
       zoom_(WS().view, viewrow::Generators, kZoomRatio),
       pan_(WS().view) {
-  setWindowTitle(QString::fromLatin1(kCaption));
+  setWindowTitle(QString::fromUtf8(kCaption));
   fixedBorder = true;
   minButton = false;
   maxButton = false;

@@ -70,7 +70,7 @@ void SendCoordinatesCommand() {
 // ---- the window ------------------------------------------------------------------------------
 
 PrintFrm::PrintFrm() : MdiChild(kName) {
-  setWindowTitle(QString::fromLatin1(kCaption));
+  setWindowTitle(QString::fromUtf8(kCaption));
   fixedBorder = true;
   controlBox = false;
   minButton = false;

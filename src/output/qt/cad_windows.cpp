@@ -116,7 +116,7 @@ void CadDialogBase::keyPressEvent(QKeyEvent* e) {
 }
 
 void CadDialogBase::Form_Load() {
-  for (const char* item : kCadUnitItems) cmbUNITS->addItem(QString::fromLatin1(item));
+  for (const char* item : kCadUnitItems) cmbUNITS->addItem(QString::fromUtf8(item));
   cmbUNITS->setCurrentIndex(0);
 }
 
@@ -260,7 +260,7 @@ void RegisterCadWindows() {
   catia.open = [] {
     if (!TheApp().windows) return;
     auto* w = Windows().Load<frmCADexportCATIA>();
-    w->SetCaption(QString::fromLatin1(frmCADexportCATIA::kCaption));
+    w->SetCaption(QString::fromUtf8(frmCADexportCATIA::kCaption));
     w->cmbUNITS->setVisible(true);
     w->Frame1->setVisible(true);
     w->Show();
@@ -279,7 +279,7 @@ void RegisterCadWindows() {
   solidWorks.open = [] {
     if (!TheApp().windows) return;
     auto* w = Windows().Load<frmCADexport>();
-    w->SetCaption(QString::fromLatin1(frmCADexport::kSolidWorksCaption));
+    w->SetCaption(QString::fromUtf8(frmCADexport::kSolidWorksCaption));
     w->cmbUNITS->setVisible(true);
     w->Frame1->setVisible(true);
     w->Label1->setVisible(true);
@@ -293,7 +293,7 @@ void RegisterCadWindows() {
   rhino.open = [] {
     if (!TheApp().windows) return;
     auto* w = Windows().Load<frmCADexport>();
-    w->SetCaption(QString::fromLatin1(frmCADexport::kRhinoCaption));
+    w->SetCaption(QString::fromUtf8(frmCADexport::kRhinoCaption));
     w->Label1->setVisible(false);
     w->Show();
     w->frmRhino->setVisible(true);

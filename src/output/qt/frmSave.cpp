@@ -40,7 +40,7 @@ SaveTitleBoxes CurrentSaveTitleBoxes() {
 }
 
 frmSave::frmSave() : MdiChild(kName) {
-  setWindowTitle(QString::fromLatin1(kCaption));
+  setWindowTitle(QString::fromUtf8(kCaption));
   fixedBorder = true;
   minButton = false;
   maxButton = false;
@@ -78,7 +78,7 @@ frmSave::frmSave() : MdiChild(kName) {
 
 void frmSave::Form_Load() {
   Move(45, 345);
-  for (const SaveFormat& f : kSaveFormats) cmbSaveFormat->addItem(QString::fromLatin1(f.caption));
+  for (const SaveFormat& f : kSaveFormats) cmbSaveFormat->addItem(QString::fromUtf8(f.caption));
   cmbSaveFormat->setCurrentIndex(0);
   cmbSaveFormat_Click();
 }

@@ -20,7 +20,7 @@ QComboBox* Combo(QWidget* parent, const char* name, double l, double t, double w
 
 void Fill(QComboBox* c, const char* const* names, int n) {
   c->clear();
-  for (int i = 0; i < n; ++i) c->addItem(QString::fromLatin1(names[i]));
+  for (int i = 0; i < n; ++i) c->addItem(QString::fromUtf8(names[i]));
 }
 
 using ui::Background;
@@ -31,7 +31,7 @@ using ui::colour::kGreyD0;
 }  // namespace
 
 frmGeometryProperties::frmGeometryProperties() : MdiChild(kName) {
-  setWindowTitle(QString::fromLatin1(kCaption));
+  setWindowTitle(QString::fromUtf8(kCaption));
   fixedBorder = true;
   controlBox = false;
   minButton = false;

@@ -61,7 +61,7 @@ ui::Stepper MakeStepRow(QWidget* parent, const char* box, const char* up, const 
 }  // namespace
 
 frmCamber::frmCamber() : MdiChild(kName), zoom_(WS().view, viewrow::Meanline, kZoomRatio) {
-  setWindowTitle(QString::fromLatin1(kMeanlineCaption));
+  setWindowTitle(QString::fromUtf8(kMeanlineCaption));
   fixedBorder = true;
   minButton = false;
   maxButton = false;
@@ -160,7 +160,7 @@ void frmCamber::BuildTabs() {
   SSTab1->setUsesScrollButtons(true);
   auto page = [this](const char* caption) {
     auto* w = new QWidget;
-    SSTab1->addTab(w, QString::fromLatin1(caption));
+    SSTab1->addTab(w, QString::fromUtf8(caption));
     return w;
   };
   auto actions = [](QWidget* p, const char* add, const char* sub, QPushButton*& a, QPushButton*& s,

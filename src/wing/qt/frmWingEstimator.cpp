@@ -66,7 +66,7 @@ frmWingEstimator::frmWingEstimator() : MdiChild(kName) {
   SSTab1->setUsesScrollButtons(true);
   const char* captions[] = {"Flow Conditions", "Wing Layout", "ANALYZE", "Stall Speeds / W/S",
                             "CFD Export/Slice", "CAD Export", "WING Imp/Exp"};
-  for (const char* c : captions) SSTab1->addTab(new QWidget, QString::fromLatin1(c));
+  for (const char* c : captions) SSTab1->addTab(new QWidget, QString::fromUtf8(c));
 
   QGroupBox* view = Frame(this, "3D  Wing  View", 8940, 120, 4860, 5040);
   picWING1 = ui::Make<ui::PictureBox>(view, "picWING1", 120, 300, 4320, 2700);
@@ -155,7 +155,7 @@ void frmWingEstimator::BuildLayoutTab(QWidget* tab) {
   for (int k = 0; k < kStations; ++k) {
     const double t = 840 + k * 420;
     const std::string n = std::to_string(k);
-    auto name = [&](const char* base) { return QString::fromLatin1(base) + "_" + QString::fromStdString(n); };
+    auto name = [&](const char* base) { return QString::fromUtf8(base) + "_" + QString::fromStdString(n); };
     chkAirfoil[k] = ui::MakeText<QCheckBox>(f, nullptr, rowCaptions[k], cols[0], t, 1400, 330);
     chkAirfoil[k]->setObjectName(name("chkAirfoil"));
     cmbChosenAirfoil[k] = ui::Make<QComboBox>(f, nullptr, cols[1], t, 2760, 330);
@@ -355,7 +355,7 @@ void frmWingEstimator::Form_Load() {
   {
     const QSignalBlocker quiet(cmbSweepOptions);
     cmbSweepOptions->clear();
-    for (const char* o : wing::kSweepOptionNames) cmbSweepOptions->addItem(QString::fromLatin1(o));
+    for (const char* o : wing::kSweepOptionNames) cmbSweepOptions->addItem(QString::fromUtf8(o));
     cmbSweepOptions->setCurrentIndex(-1);
     cmbSweepOptions->setPlaceholderText(QStringLiteral("Zeros"));
   }

@@ -40,7 +40,7 @@ struct GeometryPropertiesTest : ::testing::Test {
   SettingsArray& AP() { return ctx.ws.settings.AirfoilParams; }
   void Load() { w = ctx.windows.Load<frmGeometryProperties>(); }
   void Enter(const char* text) {
-    w->txtNOP->setText(QString::fromLatin1(text));
+    w->txtNOP->setText(QString::fromUtf8(text));
     emit w->txtNOP->returnPressed();
   }
 };
@@ -174,7 +174,7 @@ TEST_F(GeometryPropertiesTest, NumberOfPointsOnEnter) {
     ctx.dialogs.asked.clear();
     AP()(ap::PointCount) = SettingValue(5);
     Enter(c.typed);
-    EXPECT_EQ(w->txtNOP->text(), QString::fromLatin1(c.shown)) << c.typed;
+    EXPECT_EQ(w->txtNOP->text(), QString::fromUtf8(c.shown)) << c.typed;
     EXPECT_EQ(AP()(ap::PointCount).Num(), c.slot) << c.typed;
     EXPECT_EQ(FakeFamilyWindow::updates, ++updates) << c.typed;  // regenerated in every case
     if (c.message.empty()) {

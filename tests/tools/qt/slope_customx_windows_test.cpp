@@ -110,6 +110,20 @@ TEST_F(ToolWindowsTest, SlopesOfNaca0012AgreeWithTheAnalyticSlope) {
   EXPECT_NEAR(sheets[1].Number(51, 3), -table.Upper.S[50], 1e-6);
 }
 
+TEST_F(ToolWindowsTest, SlopeWindowShowsItsDesignTexts) {
+  MakeAirfoil();
+  auto* w = Windows().Load<frmSlopeAnalysis>();
+  // The ordinate labels carry a middle dot and squares: each one character on the screen.
+  const QChar dot(0x00B7), squared(0x00B2);
+  EXPECT_EQ(w->picDYDX->text(), QStringLiteral("(X/C)") + dot + QStringLiteral("dY/dX"));
+  EXPECT_EQ(w->picDYDX2->text(),
+            QStringLiteral("(X/C)") + dot + u'd' + squared + QStringLiteral("Y/dX") + squared);
+  EXPECT_EQ(w->picXoverC->text(), QStringLiteral("(X/C)"));
+  EXPECT_EQ(w->Label1->text(), QStringLiteral("RED=UPPER"));
+  EXPECT_EQ(w->Label2->text(), QStringLiteral("BLUE=LOWER"));
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Coordinate Slope Analysis Window"));
+}
+
 TEST_F(ToolWindowsTest, SlopeZoomReadoutAndDoubleX) {
   MakeAirfoil();
   auto* w = Windows().Load<frmSlopeAnalysis>();

@@ -23,7 +23,7 @@ struct WingWindowTest : ::testing::Test {
   }
   void TearDown() override { frmWingEstimator::BuildAndAnalyze() = nullptr; }
   frmWingEstimator* Open(const char* item = "mnuSpanSmithMain") {
-    main->Menu(QString::fromLatin1(item))->trigger();
+    main->Menu(QString::fromUtf8(item))->trigger();
     return Windows().Find<frmWingEstimator>();
   }
 };

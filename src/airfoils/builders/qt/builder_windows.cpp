@@ -33,7 +33,7 @@ void Tell(const Outcome& o) {
 ui::PictureBox* MakePicture(QWidget* parent, const char* name, const char* tip, double l, double t,
                             double w, double h) {
   auto* p = ui::Make<ui::PictureBox>(parent, name, l, t, w, h);
-  p->SetToolTipText(QString::fromLatin1(tip));
+  p->SetToolTipText(QString::fromUtf8(tip));
   return p;
 }
 

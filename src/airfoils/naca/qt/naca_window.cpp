@@ -22,7 +22,7 @@ constexpr double kHelpTop = 120, kHelpHeight = 420, kPlotFrameTop = 630;
 
 NacaWindow::NacaWindow(const char* name, const char* caption, double widthTw, double heightTw)
     : MdiChild(name) {
-  setWindowTitle(QString::fromLatin1(caption));
+  setWindowTitle(QString::fromUtf8(caption));
   fixedBorder = true;
   minButton = false;
   maxButton = false;
@@ -103,7 +103,7 @@ void NacaWindow::MakePlot(const char* designText, double plotTop, double plotWid
   ui::SetFont(txtAirfoilName, 0, true);
 
   Picture1 = ui::Make<ui::PictureBox>(this, "Picture1", 120, plotTop, plotWidth, plotHeight);
-  plotView = new AirfoilPlotView(Picture1, MdiChild::objectName().toLatin1().constData(),
+  plotView = new AirfoilPlotView(Picture1, MdiChild::objectName().toUtf8().constData(),
                                  [this] { Update_AirfoilName(); }, this);
   OnClick(btn_RestoreView, &NacaWindow::btn_RestoreView_Click);
 }

@@ -36,13 +36,13 @@ TEST_F(NacaFamilyCommandsTest, EachFamilyOpensFromItsMenuAndItsTwin) {
       EXPECT_EQ(Slot(ap::TypeCode), c.code) << item;
       EXPECT_EQ(Slot(ap::FamilyDesignation), c.designation);
       EXPECT_EQ(Slot(ap::AirfoilName), c.name);
-      ui::MdiChild* w = main->windows().Find(QString::fromLatin1(c.window));
+      ui::MdiChild* w = main->windows().Find(QString::fromUtf8(c.window));
       ASSERT_NE(w, nullptr) << c.window;
       EXPECT_TRUE(w->IsShown());
       // Exactly one family window is open.
       int families = 0;
       for (const char* other : {"NACA4", "NACA4M", "NACA5", "NACA5M", "NACA16"})
-        families += main->windows().IsLoaded(QString::fromLatin1(other));
+        families += main->windows().IsLoaded(QString::fromUtf8(other));
       EXPECT_EQ(families, 1) << item;
     }
   }

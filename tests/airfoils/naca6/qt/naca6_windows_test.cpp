@@ -225,10 +225,10 @@ TEST(Naca6FamilyCommands, MenusOpenTheWindows) {
       {"mnuNACA6new", "NACA6", "NACA 65-215  a=1.0"},
       {"mnuELLIPT", "ELLIPSE", "Ellipse 12% Thick"}};
   for (auto& c : cases) {
-    main->Menu(QString::fromLatin1(c.item))->trigger();
+    main->Menu(QString::fromUtf8(c.item))->trigger();
     ui::TestApp::Flush();
     EXPECT_EQ(t.ws.AirfoilParams()(ap::AirfoilName).Str(), c.name) << c.item;
-    ui::MdiChild* w = main->windows().Find(QString::fromLatin1(c.window));
+    ui::MdiChild* w = main->windows().Find(QString::fromUtf8(c.window));
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->IsShown());
     EXPECT_EQ(main->windows().IsLoaded(QStringLiteral("NACA6")) +
