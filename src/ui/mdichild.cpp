@@ -4,6 +4,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
 #include "ui/twips.h"
 #include "ui/window_registry.h"
 
@@ -31,24 +33,67 @@ int MdiChild::Top() const { return static_cast<int>(PxToTwips(outer()->y())); }
 int MdiChild::Width() const { return static_cast<int>(PxToTwips(outer()->width())); }
 int MdiChild::Height() const { return static_cast<int>(PxToTwips(outer()->height())); }
 
-void MdiChild::SetLeft(double t) { outer()->move(TwipsToPx(t), outer()->y()); }
-void MdiChild::SetTop(double t) { outer()->move(outer()->x(), TwipsToPx(t)); }
+void MdiChild::SetLeft(double t) { PlaceAt(QPoint(TwipsToPx(t), wanted_ ? wanted_->y() : outer()->y())); }
+void MdiChild::SetTop(double t) { PlaceAt(QPoint(wanted_ ? wanted_->x() : outer()->x(), TwipsToPx(t))); }
 void MdiChild::SetWidth(double t) { SizeOuter(TwipsToPx(t), outer()->height()); }
 void MdiChild::SetHeight(double t) { SizeOuter(outer()->width(), TwipsToPx(t)); }
 void MdiChild::Move(double l, double t, double w, double h) {
   SizeOuter(TwipsToPx(w), TwipsToPx(h));
-  outer()->move(TwipsToPx(l), TwipsToPx(t));
+  PlaceAt(QPoint(TwipsToPx(l), TwipsToPx(t)));
 }
 
 void MdiChild::SizeOuter(int w, int h) {
   if (fixedBorder && frame()) frame()->setFixedSize(w, h);
   else outer()->resize(w, h);
+  if (IsShown()) KeepInArea();
 }
-void MdiChild::Move(double l, double t) { outer()->move(TwipsToPx(l), TwipsToPx(t)); }
+void MdiChild::Move(double l, double t) { PlaceAt(QPoint(TwipsToPx(l), TwipsToPx(t))); }
+
+void MdiChild::PlaceAt(QPoint wanted) {
+  QMdiSubWindow* f = frame();
+  if (!f) {
+    move(wanted);
+    return;
+  }
+  wanted_ = wanted;
+  movedByUser_ = false;
+  KeepInArea();
+}
+
+void MdiChild::KeepInArea() {
+  QMdiSubWindow* f = frame();
+  if (!f || movedByUser_) return;
+  // A window the program has not placed stays where the area put it, as far as it fits.
+  QPoint at = wanted_ ? *wanted_ : f->pos();
+  // Only a visible area has its final size: a hidden one (the main window not yet shown)
+  // would squeeze every window into its corner.
+  QMdiArea* area = f->mdiArea();
+  if (area && area->isVisible()) {
+    const QSize room = area->viewport()->size();
+    at.setX(std::max(0, std::min(at.x(), room.width() - f->width())));
+    at.setY(std::max(0, std::min(at.y(), room.height() - f->height())));
+  }
+  if (f->pos() != at) {
+    placing_ = true;
+    f->move(at);
+    placing_ = false;
+  }
+}
+
+bool MdiChild::eventFilter(QObject* watched, QEvent* e) {
+  // A frame that moves while its title bar is held is dragged by the user.
+  if (watched == frame()) {
+    if (e->type() == QEvent::MouseButtonPress) dragging_ = true;
+    else if (e->type() == QEvent::MouseButtonRelease) dragging_ = false;
+    else if (e->type() == QEvent::Move && dragging_ && !placing_) movedByUser_ = true;
+  }
+  return QWidget::eventFilter(watched, e);
+}
 
 void MdiChild::Show() {
   QWidget::show();
   if (auto* f = frame()) {
+    KeepInArea();
     f->show();
     f->raise();
     // A window shown is the one the user works in next: it comes forward over any window

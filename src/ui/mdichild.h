@@ -11,7 +11,10 @@
 //     NACA4() : MdiChild(kName) { ... build controls ... }
 //     void Form_Load() override { ... }
 //   };
+#include <QPoint>
 #include <QWidget>
+
+#include <optional>
 
 class QMdiSubWindow;
 
@@ -56,6 +59,12 @@ class MdiChild : public QWidget {
   void Move(double left, double top);
   // Sizes the outer window in pixels; a fixed border keeps the user from changing it.
   void SizeOuter(int w, int h);
+  // Keeps the frame inside the visible part of the main window's area: at the place the
+  // program gave it (or the area chose for it) where the window fits there, otherwise moved in
+  // by the least distance; a window larger than the area keeps its top-left corner, and with
+  // it the title bar, in sight. Runs when the window is shown, placed or sized and when the
+  // area changes size; a window the user has moved stays where the user put it.
+  void KeepInArea();
 
   void Show();
   void Hide();
@@ -70,11 +79,18 @@ class MdiChild : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   friend class WindowRegistry;
+  void PlaceAt(QPoint wanted);
+
   WindowRegistry* registry_ = nullptr;
   bool unloading_ = false;
+  std::optional<QPoint> wanted_;  // the frame's place as the program gave it, in pixels
+  bool movedByUser_ = false;      // dragged by the user since the program placed it
+  bool placing_ = false;
+  bool dragging_ = false;         // a mouse button is held on the frame
 };
 
 }  // namespace qw::ui

@@ -1,6 +1,7 @@
 #include "ui/window_registry.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -8,7 +9,34 @@
 
 namespace qw::ui {
 
+namespace {
+
+// Keeps the windows of an area inside it when the area changes size (the main window shown,
+// maximised or made smaller by the user).
+class AreaWatch : public QObject {
+ public:
+  AreaWatch(QWidget* viewport, const WindowRegistry* registry) : QObject(viewport), registry_(registry) {
+    viewport->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Resize)
+      for (MdiChild* w : registry_->Loaded())
+        if (w->IsShown()) w->KeepInArea();
+    return QObject::eventFilter(watched, e);
+  }
+
+ private:
+  const WindowRegistry* registry_;
+};
+
+}  // namespace
+
+WindowRegistry::WindowRegistry(QMdiArea* area) : area_(area) {
+  if (area_) watch_ = new AreaWatch(area_->viewport(), this);
+}
+
 WindowRegistry::~WindowRegistry() {
+  delete watch_.data();
   for (auto& p : windows_)
     if (p) p->registry_ = nullptr;
 }
@@ -35,6 +63,7 @@ void WindowRegistry::Adopt(MdiChild* w) {
     QMdiSubWindow* f = area_->addSubWindow(w, flags);
     f->setObjectName(name + "_frame");
     f->setAttribute(Qt::WA_DeleteOnClose, false);
+    f->installEventFilter(w);  // tells a move by the user from the program's placing
     // The frame holds the window at the window's own size, its border and title bar around it
     // (the 120 and 420 twips by which an outer size exceeds the window's). Left unsized, the
     // frame of a window without a layout shrinks to its title bar when shown.

@@ -14,7 +14,7 @@ namespace qw::ui {
 
 class WindowRegistry {
  public:
-  explicit WindowRegistry(QMdiArea* area = nullptr) : area_(area) {}
+  explicit WindowRegistry(QMdiArea* area = nullptr);
   ~WindowRegistry();
 
   template <class T>
@@ -45,6 +45,7 @@ class WindowRegistry {
 
  private:
   QMdiArea* area_;
+  QPointer<QObject> watch_;  // keeps the windows inside the area as it changes size
   QMap<QString, QPointer<MdiChild>> windows_;
   QList<QString> order_;
 };

@@ -133,6 +133,15 @@ TEST_F(StartupTest, SplashThenAgreementWithLimitedMenus) {
   EXPECT_EQ(cya->windowTitle(), "Quillworth User Agreement");
   EXPECT_EQ(cya->OKButton->text(), "YES");
   EXPECT_EQ(cya->CancelButton->text(), "NO");
+  // The test screen is smaller than the agreement at its place: it opens inside the main
+  // window, and where it is wider or higher than the window at its left or top edge, its title
+  // bar in sight; on a screen of 1600 x 1000 it stands at its place.
+  const QRect area = main->mdiArea()->viewport()->rect(), g = cya->outer()->geometry();
+  EXPECT_TRUE(g.left() >= 0 && (g.right() <= area.right() || g.left() == 0)) << g.left();
+  EXPECT_TRUE(g.top() >= 0 && (g.bottom() <= area.bottom() || g.top() == 0)) << g.top();
+  main->showNormal();
+  main->resize(1600, 981);
+  QCoreApplication::processEvents();
   EXPECT_NEAR(cya->Left(), 2760, 15);
   EXPECT_NEAR(cya->Top(), 3750, 15);
   for (const auto& n : fMainForm::AgreementMenus()) EXPECT_FALSE(main->Menu(n)->isEnabled()) << n.toStdString();
