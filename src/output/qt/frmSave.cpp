@@ -63,10 +63,12 @@ frmSave::frmSave() : MdiChild(kName) {
   cmdSave = ui::MakeButton(this, "cmdSave", "&Save", 3600, 2280, 1066, 598);
   ui::SetFont(cmdSave, 0, true);
   cmdCancel = ui::MakeButton(this, "cmdCancel", "&Cancel", 4920, 2280, 1066, 598);
+  // The note takes three lines with this platform's font: it starts higher than in the design
+  // and is as high as its lines, inside the design's window.
   Label1 = ui::MakeLabel(this, "Label1",
                                 "NOTE: Gridgen users should request the custom Glyph script from Marrowgate "
                                 "Software.  This will automate the gridding around 2D airfoils.",
-                                120, 3120, 6015, 495);
+                                120, 2940, 6015, 675);
   Label1->setWordWrap(true);
 
   connect(cmbSaveFormat, QOverload<int>::of(&QComboBox::activated), this, [this] { cmbSaveFormat_Click(); });
