@@ -174,35 +174,36 @@ frmIMPORT::frmIMPORT()
   SSTab1->addTab(props, QStringLiteral("File Properties"));
   SSTab1->addTab(fixes, QStringLiteral("Import Fixes"));
 
-  ui::MakeLabel(props, "Label1", "Raw Chordlength:", 120, 120, 2040, 270);
-  txtChord = ResultBox(props, "txtChord", "0.0", 2280, 90, 1320, 300);
-  ui::MakeLabel(props, "Label2", "Raw Percent Thickness:", 120, 480, 2160, 270);
-  txtThickness = ResultBox(props, "txtThickness", "0.0", 2280, 450, 1320, 300);
-  ui::MakeLabel(props, "Label3", "Number Of Points", 120, 840, 3480, 240);
-  ui::MakeLabel(props, "Label4", "Upper", 120, 1080, 1080, 240);
-  ui::MakeLabel(props, "Label5", "Lower", 1320, 1080, 1080, 240);
-  ui::MakeLabel(props, "Label8", "Total", 2520, 1080, 1080, 240);
-  txtUpper = ResultBox(props, "txtUpper", "0000", 120, 1320, 1080, 300);
-  txtLower = ResultBox(props, "txtLower", "0000", 1320, 1320, 1080, 300);
-  txtNOP = ResultBox(props, "txtNOP", "0000", 2520, 1320, 1080, 300);
-  chkThickness = ui::MakeCheck(props, "chkThickness", "Force Thickness?", 120, 1740, 2040, 300);
-  txtNewThickness = ui::MakeValueBox(props, "txtNewThickness", "12.0", 2280, 1710, 840, 300);
+  // The rows stand close enough for the forced thickness to stay inside the page.
+  ui::MakeLabel(props, "Label1", "Raw Chordlength:", 120, 90, 2040, 270);
+  txtChord = ResultBox(props, "txtChord", "0.0", 2280, 60, 1320, 300);
+  ui::MakeLabel(props, "Label2", "Raw Percent Thickness:", 120, 420, 2160, 270);
+  txtThickness = ResultBox(props, "txtThickness", "0.0", 2280, 390, 1320, 300);
+  ui::MakeLabel(props, "Label3", "Number Of Points", 120, 720, 3480, 240);
+  ui::MakeLabel(props, "Label4", "Upper", 120, 960, 1080, 240);
+  ui::MakeLabel(props, "Label5", "Lower", 1320, 960, 1080, 240);
+  ui::MakeLabel(props, "Label8", "Total", 2520, 960, 1080, 240);
+  txtUpper = ResultBox(props, "txtUpper", "0000", 120, 1200, 1080, 300);
+  txtLower = ResultBox(props, "txtLower", "0000", 1320, 1200, 1080, 300);
+  txtNOP = ResultBox(props, "txtNOP", "0000", 2520, 1200, 1080, 300);
+  chkThickness = ui::MakeCheck(props, "chkThickness", "Force Thickness?", 120, 1590, 2040, 300);
+  txtNewThickness = ui::MakeValueBox(props, "txtNewThickness", "12.0", 2280, 1560, 840, 300);
   txtNewThickness->setMaxLength(5);
   txtNewThickness->setAlignment(Qt::AlignCenter);
-  btnThicknessUP = ui::MakeArrow(props, "btnThicknessUP", true, 3180, 1665, 255, 195);
-  btnThicknessDOWN = ui::MakeArrow(props, "btnThicknessDOWN", false, 3180, 1860, 255, 195);
+  btnThicknessUP = ui::MakeArrow(props, "btnThicknessUP", true, 3180, 1515, 255, 195);
+  btnThicknessDOWN = ui::MakeArrow(props, "btnThicknessDOWN", false, 3180, 1710, 255, 195);
   for (QWidget* w : {static_cast<QWidget*>(txtNewThickness), static_cast<QWidget*>(btnThicknessUP),
                      static_cast<QWidget*>(btnThicknessDOWN)})
     w->setEnabled(false);
 
-  Frame2 = ui::MakeFrame(fixes, "Frame2", "Sort Methods", 120, 60, 3720, 1200);
-  optFuzzyAutoSort = ui::MakeOption(Frame2, "optFuzzyAutoSort", "Fuzzy Sort (DXF)", 120, 270, 3480, 270);
-  optUpDownSimple = ui::MakeOption(Frame2, "optUpDownSimple", "Up/Down Simple", 120, 570, 3480, 270);
-  optNoSort = ui::MakeOption(Frame2, "optNoSort", "No Sort", 120, 870, 3480, 270);
+  Frame2 = ui::MakeFrame(fixes, "Frame2", "Sort Methods", 120, 60, 3720, 1140);
+  optFuzzyAutoSort = ui::MakeOption(Frame2, "optFuzzyAutoSort", "Fuzzy Sort (DXF)", 120, 240, 3480, 270);
+  optUpDownSimple = ui::MakeOption(Frame2, "optUpDownSimple", "Up/Down Simple", 120, 510, 3480, 270);
+  optNoSort = ui::MakeOption(Frame2, "optNoSort", "No Sort", 120, 780, 3480, 270);
   optNoSort->setChecked(true);
-  chkRotate = ui::MakeCheck(fixes, "chkRotate", "Rotate Chordline Flat", 120, 1380, 3720, 300);
+  chkRotate = ui::MakeCheck(fixes, "chkRotate", "Rotate Chordline Flat", 120, 1290, 3720, 300);
   chkRotate->setChecked(true);
-  chkShiftLE = ui::MakeCheck(fixes, "chkShiftLE", "Auto Shift Leading Edge", 120, 1740, 3720, 300);
+  chkShiftLE = ui::MakeCheck(fixes, "chkShiftLE", "Auto Shift Leading Edge", 120, 1620, 3720, 300);
   chkShiftLE->setChecked(true);
 
   Frame5 = ui::MakeFrame(this, "Frame5", "File Error Summary", kRight, 3660, kRightWidth, 780);
