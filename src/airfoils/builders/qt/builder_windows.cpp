@@ -66,13 +66,13 @@ void RegisterBuilderWindows() {
 
 JOUK::JOUK() : NacaWindow(kName, "Joukowsky Conformal Airfoil Generator", 8580, 9465) {
   Frame1 = MakeFrame(this, "Frame1", "Circle Conformal Parameters", 240, 120, 5745, 3675);
-  SetFont(MakeControl<QLabel>(Frame1, "Label5", "Camber", 510, 720, 1200, 255), 9.75, true);
+  SetFont(MakeControl<QLabel>(Frame1, "Label5", "Camber", 510, 705, 1200, 255), 9.75, true);
   txtCamber = MakeControl<QLineEdit>(Frame1, "txtCamber", "0.14", 510, 960, 885, 375);
-  btnCamberUp = MakeArrow(Frame1, "btnCamberUp", true, 1350, 960);
-  btnCamberDown = MakeArrow(Frame1, "btnCamberDown", false, 1350, 1140);
+  btnCamberUp = MakeArrow(Frame1, "btnCamberUp", true, 1395, 960);
+  btnCamberDown = MakeArrow(Frame1, "btnCamberDown", false, 1395, 1155);
   SetFont(MakeControl<QLabel>(Frame1, "Label1", "Y:", 240, 1020, 255, 255), 8.25, true);
   Command5 = MakeControl<QPushButton>(Frame1, "Command5", "Reset", 660, 1410, 660, 285);
-  SetFont(MakeControl<QLabel>(Frame1, "Label4", "Thickness", 450, 2160, 1200, 255), 9.75, true);
+  SetFont(MakeControl<QLabel>(Frame1, "Label4", "Thickness", 450, 2115, 1200, 255), 9.75, true);
   txtThickness = MakeControl<QLineEdit>(Frame1, "txtThickness", "-0.12", 510, 2370, 885, 360);
   for (QLineEdit* b : {txtCamber, txtThickness}) {
     b->setAlignment(Qt::AlignCenter);
@@ -80,7 +80,7 @@ JOUK::JOUK() : NacaWindow(kName, "Joukowsky Conformal Airfoil Generator", 8580, 
     SetFont(b, 12, false);
   }
   btnThicknessLeft = ui::MakeArrow(Frame1, "btnThicknessLeft", Qt::LeftArrow, 780, 2730, 195, 255);
-  btnThicknessRight = ui::MakeArrow(Frame1, "btnThicknessRight", Qt::RightArrow, 960, 2730, 195, 255);
+  btnThicknessRight = ui::MakeArrow(Frame1, "btnThicknessRight", Qt::RightArrow, 975, 2730, 195, 255);
   SetFont(MakeControl<QLabel>(Frame1, "Label2", "X:", 240, 2440, 255, 255), 8.25, true);
   picParameters = MakePicture(Frame1, "picParameters", "Click to move Circle Center", 2280, 360, 3120, 3000);
 
@@ -192,8 +192,9 @@ void JOUK::optionSpline_Click() { Spline(true); }
 // ---- DeformIt --------------------------------------------------------------------------------
 
 namespace {
-// Rows of the thickness tab below its picture, and of the camber frame (twips).
-constexpr double kXRow = 3960, kYRow = 4500, kTERow = 5040;
+// Rows of the thickness tab below its picture (twips), close enough for the trailing-edge row
+// to stay inside the page.
+constexpr double kXRow = 3900, kYRow = 4380, kTERow = 4860;
 constexpr double kUpperColumn = 240, kLowerColumn = 3360;
 constexpr double kLabelWidth = 1000, kBoxWidth = 1000, kBoxHeight = 345;
 }  // namespace

@@ -153,8 +153,8 @@ frmMixnMatch::frmMixnMatch() : NacaWindow(kName, "Mix-N-Match Workshop", 12765, 
   txtNewThickness = ui::MakeValueBox(Frame3, "txtNewThickness", "12.0", 960, 1455, 855, 375, true);
   txtNewThickness->setAlignment(Qt::AlignCenter);
   SetFont(txtNewThickness, 9.75, false);
-  btnThicknessUP = ui::MakeArrow(Frame3, "btnThicknessUP", true, 1800, 1455, 255, 195);
-  btnThicknessDOWN = ui::MakeArrow(Frame3, "btnThicknessDOWN", false, 1800, 1635, 255, 195);
+  btnThicknessUP = ui::MakeArrow(Frame3, "btnThicknessUP", true, 1830, 1455, 255, 195);
+  btnThicknessDOWN = ui::MakeArrow(Frame3, "btnThicknessDOWN", false, 1830, 1650, 255, 195);
   for (QWidget* w : {static_cast<QWidget*>(txtNewThickness), static_cast<QWidget*>(btnThicknessUP),
                      static_cast<QWidget*>(btnThicknessDOWN)})
     w->setEnabled(false);
