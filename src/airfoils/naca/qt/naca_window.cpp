@@ -92,8 +92,9 @@ void NacaWindow::MakeModificationFrame(const char* caption, double top) {
 
 void NacaWindow::MakePlot(const char* designText, double plotTop, double plotWidth,
                           double plotHeight) {
+  // Ends above what stands below it: the plot or the modification frame, from 2040 twips.
   PlotFrame = MakeFrame(this, "PlotFrame", "Airfoil Plot Parameters", kRightLeft, kPlotFrameTop, kRightWidth,
-                        1500);
+                        1380);
   btn_RestoreView = ui::MakeButton(PlotFrame, "btn_RestoreView", "Generate / Restore View", 120, 300, 2895, 435);
   ui::SetBackground(btn_RestoreView, ui::colour::kLightCyan);
   txtAirfoilName = ui::MakeValueBox(PlotFrame, "txtAirfoilName", designText, 120, 840, 2895, 435, true);

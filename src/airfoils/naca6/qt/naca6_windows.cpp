@@ -245,8 +245,8 @@ ELLIPSE::ELLIPSE() : NacaWindow(kName, "Elliptical And Circular Airfoil Generato
   txtThickness->setMaxLength(4);
   SetFont(txtThickness, 12, false);
   txtThickness->installEventFilter(this);
-  btnThicknessUP = MakeArrow(Frame2, "btnThicknessUp", true, 1650, 480);
-  btnThicknessDOWN = MakeArrow(Frame2, "btnThicknessDown", false, 1650, 660);
+  btnThicknessUP = MakeArrow(Frame2, "btnThicknessUp", true, 1680, 480);
+  btnThicknessDOWN = MakeArrow(Frame2, "btnThicknessDown", false, 1680, 675);
   chkCircle = MakeControl<QCheckBox>(Frame2, "chkCircle", "Circle (100% Thickness)", 120, 1080, 2445, 255);
   txtLast = MakeControl<QLineEdit>(this, "txtLast", "25", 600, 5400, 1815, 375);
   txtLast->setVisible(false);
