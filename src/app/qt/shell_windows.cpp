@@ -294,7 +294,7 @@ frmTip::frmTip() : MdiChild(kName) {
   for (int i = 0; i < 3; ++i) {
     const std::string head = "lblStep" + std::to_string(i + 1), text = "lblStepText" + std::to_string(i + 1);
     ui::MakeLabel(this, head.c_str(), steps[i].head, 120, top, 4600, 255)->setFont(Font("MS Sans Serif", 8.25, true));
-    QLabel* t = ui::MakeLabel(this, text.c_str(), steps[i].text, 480, top + 285, 4300, i == 2 ? 1500 : 900);
+    QLabel* t = ui::MakeLabel(this, text.c_str(), steps[i].text, 480, top + 285, 4300, i == 2 ? 1275 : 900);
     t->setFont(Font("MS Sans Serif", 9.75));
     t->setWordWrap(true);
     top += i == 2 ? 1900 : 1260;

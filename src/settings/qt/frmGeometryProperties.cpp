@@ -51,9 +51,9 @@ frmGeometryProperties::frmGeometryProperties() : MdiChild(kName) {
   cmbThicknessIncrements = Combo(fraThickness, "cmbThicknessIncrements", 120, 300, 2175, 315);
 
   fraCoordinates = ui::MakeBoldFrame(this, "fraCoordinates", "Coordinate Values", 2691, 936, 2412, 732, 8.25);
-  lblXC = ui::MakeLabel(fraCoordinates, "lblXC", "X/C:", 90, 330, 420, 255);
+  lblXC = ui::MakeLabel(fraCoordinates, "lblXC", "X/C:", 90, 330, 390, 255);
   txtXC = ui::MakeValueBox(fraCoordinates, "txtXC", "0.00", 480, 300, 720, 315, true);
-  lblYC = ui::MakeLabel(fraCoordinates, "lblYC", "Y/C:", 1260, 330, 420, 255);
+  lblYC = ui::MakeLabel(fraCoordinates, "lblYC", "Y/C:", 1260, 330, 360, 255);
   txtYC = ui::MakeValueBox(fraCoordinates, "txtYC", "0.00", 1620, 300, 720, 315, true);
   for (QLineEdit* box : {txtXC, txtYC}) {
     box->setAlignment(Qt::AlignCenter);
