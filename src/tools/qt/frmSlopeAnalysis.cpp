@@ -41,25 +41,27 @@ frmSlopeAnalysis::frmSlopeAnalysis() : MdiChild(kName), zoom_(WS().view, viewrow
   pal.setColor(QPalette::Window, Qt::white);
   setPalette(pal);
 
-  Picture1 = ui::Make<ui::PictureBox>(this, "Picture1", 1440, 120, 8000, 4950);
+  // The legends at the left are as wide as "BLUE=LOWER" in bold; the abscissa label has a row of
+  // its own between the plot and the controls.
+  Picture1 = ui::Make<ui::PictureBox>(this, "Picture1", 1530, 120, 8000, 4950);
   Picture1->SetBackColor(Qt::white);
   Picture1->SetToolTipText(QStringLiteral("X/C=0.0"));
-  Label1 = Legend(this, "Label1", "RED=UPPER", &ui::colour::kRed, 120, 120, 1260, 300);
-  Label2 = Legend(this, "Label2", "BLUE=LOWER", &ui::colour::kBlue, 120, 4680, 1260, 300);
-  picDYDX = Legend(this, "picDYDX", kSlopeLabelFirst, nullptr, 120, 2280, 1260, 600);
-  picDYDX2 = Legend(this, "picDYDX2", kSlopeLabelSecond, nullptr, 120, 2280, 1260, 600);
+  Label1 = Legend(this, "Label1", "RED=UPPER", &ui::colour::kRed, 120, 120, 1395, 300);
+  Label2 = Legend(this, "Label2", "BLUE=LOWER", &ui::colour::kBlue, 120, 4680, 1395, 300);
+  picDYDX = Legend(this, "picDYDX", kSlopeLabelFirst, nullptr, 120, 2280, 1395, 600);
+  picDYDX2 = Legend(this, "picDYDX2", kSlopeLabelSecond, nullptr, 120, 2280, 1395, 600);
   picDYDX2->hide();
-  picXoverC = Legend(this, "picXoverC", kSlopeLabelX, nullptr, 5160, 5100, 1000, 300);
+  picXoverC = Legend(this, "picXoverC", kSlopeLabelX, nullptr, 5250, 5100, 1000, 270);
 
-  QGroupBox* frame = ui::MakeBoldFrame(this, "Frame1", "Choose Slope Form", 120, 5160, 2400, 840);
+  QGroupBox* frame = ui::MakeBoldFrame(this, "Frame1", "Choose Slope Form", 120, 5400, 2400, 840);
   cmbWhichDerivative = ui::Make<QComboBox>(frame, "cmbWhichDerivative", 120, 360, 2160, 345);
-  Check1 = ui::MakeText<QCheckBox>(this, "Check1", "Clear Screen", 2640, 5280, 1560, 300);
+  Check1 = ui::MakeText<QCheckBox>(this, "Check1", "Clear Screen", 2640, 5520, 1560, 300);
   Check1->setChecked(true);
-  Command1 = ui::MakeText<QPushButton>(this, "Command1", "Calculate SLOPE", 4320, 5220, 1800, 375);
-  cmdSendExcel = ui::MakeText<QPushButton>(this, "cmdSendExcel", "Send to EXCEL", 6240, 5220, 1560, 375);
-  cmdRestore = ui::MakeText<QPushButton>(this, "cmdRestore", "RestoreView", 7920, 5220, 1560, 375);
-  btnHelp = ui::MakeText<QPushButton>(this, "btnHelp", "&Help", 6240, 5670, 1560, 375);
-  cmdClose = ui::MakeText<QPushButton>(this, "cmdClose", "&Close", 7920, 5670, 1560, 375);
+  Command1 = ui::MakeText<QPushButton>(this, "Command1", "Calculate SLOPE", 4320, 5460, 1800, 375);
+  cmdSendExcel = ui::MakeText<QPushButton>(this, "cmdSendExcel", "Send to EXCEL", 6240, 5460, 1560, 375);
+  cmdRestore = ui::MakeText<QPushButton>(this, "cmdRestore", "RestoreView", 7920, 5460, 1560, 375);
+  btnHelp = ui::MakeText<QPushButton>(this, "btnHelp", "&Help", 6240, 5910, 1560, 375);
+  cmdClose = ui::MakeText<QPushButton>(this, "cmdClose", "&Close", 7920, 5910, 1560, 375);
 
   QPointer<frmSlopeAnalysis> self(this);
   auto guarded = [self](void (frmSlopeAnalysis::*fn)()) {
