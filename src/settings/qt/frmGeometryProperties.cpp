@@ -91,6 +91,8 @@ frmGeometryProperties::frmGeometryProperties() : MdiChild(kName) {
   });
   connect(txtXC, &QLineEdit::textChanged, this, [this] { txtXC_Change(); });
   connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
+  // The tunnel's maximum-lift estimate reads the flag from the workspace, not from this box.
+  connect(chkCLMAX, &QCheckBox::toggled, this, [](bool on) { WS().tunnel.options.CLMaxDisabled = on; });
 }
 
 void frmGeometryProperties::Form_Load() {
@@ -117,6 +119,9 @@ void frmGeometryProperties::Form_Load() {
   }
   g(gs::EventsEnabled) = SettingValue(1);
 }
+
+// A window loaded again shows "CL_Max disabled" unticked.
+void frmGeometryProperties::Form_Unload() { WS().tunnel.options.CLMaxDisabled = false; }
 
 bool frmGeometryProperties::EventsOn() const {
   return WS().GeneralSettings()(gs::EventsEnabled).Is(1.0);

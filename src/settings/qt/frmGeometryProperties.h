@@ -37,6 +37,7 @@ class frmGeometryProperties : public ui::MdiChild {
   frmGeometryProperties();
 
   void Form_Load() override;
+  void Form_Unload() override;
 
   // Handlers.
   void chkCircles_Click();

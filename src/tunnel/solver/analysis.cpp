@@ -105,6 +105,22 @@ AnalysisResult Solve(TunnelState& t, const SettingsStore& settings, const Curren
 
 }  // namespace
 
+TunnelControls TunnelControlsFrom(const TunnelWindowOptions& o, const SettingsArray& tp_,
+                                  int chosenAirfoil) {
+  TunnelControls c;
+  c.ChosenAirfoil = chosenAirfoil;
+  c.CloseTrailingEdge = o.CloseTrailingEdge.value_or(true);
+  const SettingValue& insects = tp_(tp::InsectsOnLeadingEdge);
+  c.Insects = o.Insects.value_or(insects.IsNumeric() && insects.Num() == 1.0);
+  const SettingValue& criterion = tp_(tp::TransitionCriterion);
+  c.Criterion = o.Criterion.value_or(criterion.IsNumeric() && criterion.Num() == 0.0
+                                         ? TransitionCriterion::Schlichting
+                                         : TransitionCriterion::Michel);
+  c.OldBoundaryLayer = o.OldBoundaryLayer;
+  c.CLMaxDisabled = o.CLMaxDisabled;
+  return c;
+}
+
 AnalysisResult RunTunnelAnalysis(TunnelState& tunnel, const SettingsStore& settings,
                                  const CurrentAirfoil& airfoil, const StoredAirfoils& stored,
                                  const TunnelControls& c, Progress& progress, RandomSource& random) {

@@ -30,6 +30,13 @@ struct TunnelControls {
   bool CLMaxDisabled = false;       // the hidden "CL_Max disabled" box
 };
 
+// The controls as the windows keep them in `options`; for a window that is not loaded, what
+// loading it would show: the closed trailing edge, the insects of InsectsOnLeadingEdge, the
+// criterion of TransitionCriterion (0 Schlicting, anything else Michel). `chosenAirfoil` is
+// the tunnel window's chooser (5, the current airfoil, where there is none).
+TunnelControls TunnelControlsFrom(const TunnelWindowOptions& options, const SettingsArray& tunnelParams,
+                                  int chosenAirfoil = 5);
+
 // What the windows apply afterwards.
 struct AnalysisResult {
   Outcome report;

@@ -23,13 +23,12 @@
 #include "common/outcome.h"
 #include "common/progress.h"
 #include "common/qwerror.h"
+#include "tunnel/solver/tunnel_options.h"
 #include "tunnel/solver/tunnel_state.h"
 
 namespace qw {
 
 struct SettingsStore;
-
-enum class TransitionCriterion { Schlichting, Michel };
 
 // Insects on the leading edge force the transition here on both surfaces.
 inline constexpr double kInsectTransitionPercent = 5.0;

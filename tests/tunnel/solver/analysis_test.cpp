@@ -291,5 +291,49 @@ TEST(TunnelAnalysis, WingStationUsesTheWingCoefficients) {
   EXPECT_TRUE(AnalyseWingStation(ws.tunnel, ws.settings, wx, wy, 7, {}, progress).report.failed());
 }
 
+TEST(TunnelControlsFrom, AWindowNotLoadedCountsAsLoadingItWouldShow) {
+  SettingsArray tp(0, 50);
+  TunnelWindowOptions none;
+  TunnelControls c = TunnelControlsFrom(none, tp);
+  EXPECT_EQ(c.ChosenAirfoil, 5);
+  EXPECT_TRUE(c.CloseTrailingEdge);
+  EXPECT_FALSE(c.Insects);
+  EXPECT_FALSE(c.OldBoundaryLayer);
+  EXPECT_FALSE(c.CLMaxDisabled);
+  // An empty criterion slot is no 0: the options window would select Michel.
+  EXPECT_EQ(c.Criterion, TransitionCriterion::Michel);
+
+  const struct { SettingValue insects, criterion; bool wantInsects; TransitionCriterion want; } cases[] = {
+      {1, 0, true, TransitionCriterion::Schlichting},
+      {"1", "0", true, TransitionCriterion::Schlichting},  // as read from the settings file
+      {0, 1, false, TransitionCriterion::Michel},
+      {"abc", "abc", false, TransitionCriterion::Michel},
+  };
+  for (const auto& k : cases) {
+    tp(tp::InsectsOnLeadingEdge) = k.insects;
+    tp(tp::TransitionCriterion) = k.criterion;
+    c = TunnelControlsFrom(none, tp, 2);
+    EXPECT_EQ(c.ChosenAirfoil, 2);
+    EXPECT_EQ(c.Insects, k.wantInsects) << k.insects.Str();
+    EXPECT_EQ(c.Criterion, k.want) << k.criterion.Str();
+  }
+
+  // What the loaded windows hold wins over the slots.
+  TunnelWindowOptions held;
+  held.CloseTrailingEdge = false;
+  held.Insects = false;
+  held.Criterion = TransitionCriterion::Schlichting;
+  held.OldBoundaryLayer = true;
+  held.CLMaxDisabled = true;
+  tp(tp::InsectsOnLeadingEdge) = 1;
+  tp(tp::TransitionCriterion) = 1;
+  c = TunnelControlsFrom(held, tp);
+  EXPECT_FALSE(c.CloseTrailingEdge);
+  EXPECT_FALSE(c.Insects);
+  EXPECT_EQ(c.Criterion, TransitionCriterion::Schlichting);
+  EXPECT_TRUE(c.OldBoundaryLayer);
+  EXPECT_TRUE(c.CLMaxDisabled);
+}
+
 }  // namespace
 }  // namespace qw

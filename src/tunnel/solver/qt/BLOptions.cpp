@@ -137,6 +137,8 @@ BLOptions::BLOptions() : MdiChild(kName) {
   connect(LSDOWN, &QToolButton::clicked, this, [this] { LSDOWN_Click(); });
   connect(btnTurbUp, &QToolButton::clicked, this, [this] { btnTurbUp_Click(); });
   connect(btnTurbDOWN, &QToolButton::clicked, this, [this] { btnTurbDOWN_Click(); });
+  // The criterion has no handler of its own; the solvers take the one selected now.
+  connect(optTransCriterion1, &QRadioButton::toggled, this, [this] { WS().tunnel.options.Criterion = Criterion(); });
 }
 
 void BLOptions::Form_Load() {
@@ -176,7 +178,10 @@ void BLOptions::Form_Load() {
     optTransCriterion1->setChecked(true);
   else
     optTransCriterion2->setChecked(true);
+  WS().tunnel.options.Criterion = Criterion();
 }
+
+void BLOptions::Form_Unload() { WS().tunnel.options.Criterion.reset(); }
 
 void BLOptions::btnOK_Click() {
   SettingsArray& tp = WS().TunnelParams();

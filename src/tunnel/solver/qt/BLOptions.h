@@ -24,6 +24,7 @@ class BLOptions : public ui::MdiChild {
   BLOptions();
 
   void Form_Load() override;
+  void Form_Unload() override;
   void btnOK_Click();
   void btnCancel_Click();
   void btnHelp_Click();
@@ -45,7 +46,8 @@ class BLOptions : public ui::MdiChild {
   void btnTurbUp_Click();
   void btnTurbDOWN_Click();
 
-  // The criterion the boundary-layer solvers use: the option selected now, OK or not.
+  // The criterion the boundary-layer solvers use: the option selected now, OK or not. The
+  // window keeps it in the workspace (TunnelWindowOptions) while it is loaded.
   TransitionCriterion Criterion() const;
 
   QGroupBox* fraCriterion = nullptr;

@@ -25,7 +25,6 @@
 #include "platform/spreadsheet.h"
 #include "tunnel/solver/body.h"
 #include "tunnel/solver/polar_sweep.h"
-#include "settings/qt/frmGeometryProperties.h"
 #include "tunnel/solver/qt/BLOptions.h"
 #include "tunnel/solver/qt/Progress.h"
 #include "tunnel/solver/tunnel_export.h"
@@ -243,6 +242,7 @@ void frmWindTunnel::Build() {
   connect(optBLdelta1, &QRadioButton::toggled, this, [this](bool on) { if (on) optBLdelta1_Click(); });
   connect(optBLdelta2, &QRadioButton::toggled, this, [this](bool on) { if (on) optBLdelta2_Click(); });
   connect(chkShowAirfoil, &QCheckBox::toggled, this, [this] { chkShowAirfoil_Click(); });
+  connect(chkOLDBL, &QCheckBox::toggled, this, [this] { KeepOptions(); });
   connect(btnMomentModify, &QPushButton::clicked, this, [this] { btnMomentModify_Click(); });
   connect(cmdClipboardCP, &QPushButton::clicked, this, [this] { cmdClipboardCP_Click(); });
   connect(cmdClipboardVV, &QPushButton::clicked, this, [this] { cmdClipboardVV_Click(); });
@@ -281,6 +281,7 @@ void frmWindTunnel::Form_Load() {
   // transition chosen in the options window would come back as insects (5 % on both surfaces).
   chkInsects->setChecked(SlotNum(tp(tp::InsectsOnLeadingEdge), 0) == 1);
   txtReyN->setText(platform::ToQ(num::Format(SlotNum(tp(tp::ReynoldsNumber), 3000000), "##0")));
+  KeepOptions();
 
   // The start hint on the pressure plot.
   picCP->Scale(0, 100, 100, 0);
@@ -304,6 +305,11 @@ void frmWindTunnel::Form_Load() {
 void frmWindTunnel::Form_Unload() {
   if (busy_) progress_->Command1_Click();  // the computation stops at its next look at the flag
   WS().TunnelParams()(tp::TunnelOpen) = 0;
+  // A window loaded again starts from its design values; until then the options say so.
+  TunnelWindowOptions& o = WS().tunnel.options;
+  o.CloseTrailingEdge.reset();
+  o.Insects.reset();
+  o.OldBoundaryLayer = false;
   if (ui::WindowRegistry* reg = registry()) {
     reg->Unload(BLOptions::kName);
     reg->Unload("frmDragPolar");
@@ -455,19 +461,29 @@ void frmWindTunnel::btnGetReynoldsNumber_Click() {
   if (Hooks().ShowAtmosphere) Hooks().ShowAtmosphere(*this);
 }
 
+void frmWindTunnel::KeepOptions() {
+  TunnelWindowOptions& o = WS().tunnel.options;
+  o.CloseTrailingEdge = optTEclose->isChecked();
+  o.Insects = chkInsects->isChecked();
+  o.OldBoundaryLayer = chkOLDBL->isChecked();
+}
+
 void frmWindTunnel::chkInsects_Click() {
   WS().TunnelParams()(tp::ForcedTransition) = chkInsects->isChecked() ? 1 : 0;
   WS().TunnelParams()(tp::InsectsOnLeadingEdge) = chkInsects->isChecked() ? 1 : 0;
+  KeepOptions();
   ChangeWarning();
 }
 
 void frmWindTunnel::optTEraw_Click() {
   WS().TunnelParams()(tp::TrailingEdgeOption) = 1;
+  KeepOptions();
   ChangeWarning();
 }
 
 void frmWindTunnel::optTEclose_Click() {
   WS().TunnelParams()(tp::TrailingEdgeOption) = 2;
+  KeepOptions();
   ChangeWarning();
 }
 
@@ -551,17 +567,8 @@ void frmWindTunnel::picBL_MouseMove(int, int, float x, float y) {
 // --- the run -----------------------------------------------------------------------------------
 
 TunnelControls frmWindTunnel::Controls() {
-  TunnelControls c;
-  c.ChosenAirfoil = cmbChosenAirfoil->currentIndex();
-  c.CloseTrailingEdge = optTEclose->isChecked();
-  c.Insects = chkInsects->isChecked();
-  c.OldBoundaryLayer = chkOLDBL->isChecked();
-  if (auto* reg = registry()) {
-    // The solver reads the options window's criterion option, loading the window when needed.
-    c.Criterion = reg->Load<BLOptions>()->Criterion();
-    if (auto* geo = reg->Find<frmGeometryProperties>()) c.CLMaxDisabled = geo->chkCLMAX->isChecked();
-  }
-  return c;
+  const Workspace& ws = WS();
+  return TunnelControlsFrom(ws.tunnel.options, ws.settings.TunnelParams, cmbChosenAirfoil->currentIndex());
 }
 
 void frmWindTunnel::cmdSolve_Click() {

@@ -112,7 +112,8 @@ class frmWindTunnel : public ui::MdiChild {
   // Fills the chooser with the five stored airfoils and the current airfoil, entry 5 selected.
   // The stored-airfoils window calls it (by name, too) whenever it has reloaded the store.
   Q_INVOKABLE void FillChooser();
-  // What the solver reads of this window, the options window and the construction parameters.
+  // What the solver reads of this window, the options window and the construction parameters,
+  // as the workspace keeps them (TunnelWindowOptions).
   TunnelControls Controls();
 
   // True while a run or a sweep is computing.
@@ -186,6 +187,8 @@ class frmWindTunnel : public ui::MdiChild {
  private:
   void Build();
   void SetMomentButton(double mrc);
+  // Keeps this window's options (trailing edge, insects, legacy switch) in the workspace.
+  void KeepOptions();
   bool ValidateAngleBox();    // as Enter in the angle box; false after the message and reset
   bool ValidateReynoldsBox(); // as Enter in the Reynolds box
   bool ValidateMachBox();     // a run needs a Mach number in 0..0.7
