@@ -16,6 +16,7 @@
 #include "tools/meanline_view.h"
 #include "ui/app.h"
 #include "ui/controls.h"
+#include "ui/tabstrip.h"
 #include "ui/twips.h"
 #include "ui/window_registry.h"
 
@@ -42,6 +43,9 @@ QToolButton* Arrow(QWidget* parent, const char* name, Qt::ArrowType type, double
   return ui::MakeArrow(parent, name, type, l, t, w, h, false);
 }
 
+// The height of a second row of tabs (twips).
+constexpr double kTabRow = 405;
+
 QLabel* Label(QWidget* parent, const char* text, double l, double t, double w, double h) {
   auto* c = ui::MakeText<QLabel>(parent, nullptr, text, l, t, w, h);
   c->setWordWrap(true);
@@ -50,11 +54,11 @@ QLabel* Label(QWidget* parent, const char* text, double l, double t, double w, d
 
 // A stepper of the parameter tabs: the locked box with its up and down arrows and its label.
 ui::Stepper MakeStepRow(QWidget* parent, const char* box, const char* up, const char* down,
-                        const char* text, const char* label, double t) {
+                        const char* text, const char* label, double t, double labelWidth = 3900) {
   static constexpr ui::StepperShape kShape{735, 420, 30, 255, 210, 210, true, false};
   ui::Stepper r = ui::MakeStepper(parent, {box, up, down}, text, 240, t, kShape);
   r.box->setAlignment(Qt::AlignCenter);
-  Label(parent, label, 1380, t - 30, 3900, 480);
+  Label(parent, label, 1380, t - 30, labelWidth, 480);
   return r;
 }
 
@@ -69,23 +73,27 @@ frmCamber::frmCamber() : MdiChild(kName), zoom_(WS().view, viewrow::Meanline, kZ
 
   BuildTabs();
 
-  btnDECAMBER = ui::MakeText<QPushButton>(this, "btnDECAMBER", "DE-CAMBER", 120, 3960, 2000, 420);
-  btnRevert = ui::MakeText<QPushButton>(this, "btnRevert", "Revert To Original", 120, 4440, 2000, 420);
+  // Everything below the tabs stands one row of tabs (kTabRow) lower than a single row of tabs
+  // would leave it.
+  btnDECAMBER = ui::MakeText<QPushButton>(this, "btnDECAMBER", "DE-CAMBER", 120, 3960 + kTabRow, 2000, 420);
+  btnRevert = ui::MakeText<QPushButton>(this, "btnRevert", "Revert To Original", 120, 4440 + kTabRow, 2000, 420);
   for (QPushButton* b : {btnDECAMBER, btnRevert}) ui::SetBackground(b, ui::colour::kGreyE0);
-  QGroupBox* mode = ui::MakeBoldFrame(this, "Frame1", "Select Desired Meanline Action", 2280, 3900, 4140, 1000);
+  QGroupBox* mode = ui::MakeBoldFrame(this, "Frame1", "Select Desired Meanline Action", 2280, 3900 + kTabRow, 4140,
+                                     1000);
   optCamberReplace =
       ui::MakeText<QRadioButton>(mode, "optCamberReplace", "Replace Existing Meanline", 120, 300, 3900, 300);
   optCamberAdd = ui::MakeText<QRadioButton>(mode, "optCamberAdd", "Add/Subtract To Existing Meanline",
                                             120, 620, 3900, 300);
   optCamberReplace->setChecked(true);
-  btnHelp = ui::MakeText<QPushButton>(this, "btnHelp", "Help", 6540, 3960, 2000, 420);
-  btnRestoreView = ui::MakeText<QPushButton>(this, "btnRestoreView", "Restore Zoom", 6540, 4440, 2000, 420);
+  btnHelp = ui::MakeText<QPushButton>(this, "btnHelp", "Help", 6540, 3960 + kTabRow, 2000, 420);
+  btnRestoreView =
+      ui::MakeText<QPushButton>(this, "btnRestoreView", "Restore Zoom", 6540, 4440 + kTabRow, 2000, 420);
 
-  picCamber = ui::Make<ui::PictureBox>(this, "picCamber", 120, 5040, 8415, 5200);
+  picCamber = ui::Make<ui::PictureBox>(this, "picCamber", 120, 5040 + kTabRow, 8415, 5200);
   picCamber->SetBackColor(Qt::white);
   picCamber->SetToolTipText(QStringLiteral("Drag A Box To Zoom In"));
 
-  txtModName = ui::MakeText<QLineEdit>(this, "txtModName", "", 120, 10380, 8415, 420);
+  txtModName = ui::MakeText<QLineEdit>(this, "txtModName", "", 120, 10380 + kTabRow, 8415, 420);
   txtModName->setAlignment(Qt::AlignCenter);
   ui::SetBackground(txtModName, ui::colour::kGreyE0);
 
@@ -156,8 +164,8 @@ frmCamber::frmCamber() : MdiChild(kName), zoom_(WS().view, viewrow::Meanline, kZ
 }
 
 void frmCamber::BuildTabs() {
-  SSTab1 = ui::Make<QTabWidget>(this, "SSTab1", 120, 120, 8475, 3735);
-  SSTab1->setUsesScrollButtons(true);
+  // Six tabs in two rows of three.
+  SSTab1 = ui::MakeTabStrip(this, "SSTab1", 120, 120, 8475, 3735 + kTabRow, 3);
   auto page = [this](const char* caption) {
     auto* w = new QWidget;
     SSTab1->addTab(w, QString::fromUtf8(caption));
@@ -200,9 +208,9 @@ void frmCamber::BuildTabs() {
 
   QWidget* t2 = page("NACA 6 Meanlines");
   QGroupBox* f2 = ui::MakeBoldFrame(t2, "Frame6", "NACA 6 Series Meanline Parameters", 120, 120, 5520, 2040);
-  r = MakeStepRow(f2, "txtCL", "btnCLupn6", "btnCLdownn6", "0.2", "Design Lift Coefficient", 360);
+  r = MakeStepRow(f2, "txtCL", "btnCLupn6", "btnCLdownn6", "0.2", "Design Lift Coefficient", 360, 2160);
   txtCL = r.box, btnCLupn6 = r.up, btnCLdownn6 = r.down;
-  chkByTenths = ui::MakeText<QCheckBox>(f2, "chkByTenths", "Change by 0.01", 3480, 380, 1900, 300);
+  chkByTenths = ui::MakeText<QCheckBox>(f2, "chkByTenths", "Change by 0.01", 3600, 380, 1800, 300);
   r = MakeStepRow(f2, "txtMeanline", "btnMeanlineUPn6", "btnMeanlineDOWNn6", "1.0", "Meanline Parameter (a)",
                   1020);
   txtMeanline = r.box, btnMeanlineUPn6 = r.up, btnMeanlineDOWNn6 = r.down;
