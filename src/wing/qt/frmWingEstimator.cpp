@@ -16,6 +16,7 @@
 #include "tunnel/solver/qt/frmWindTunnel.h"
 #include "ui/app.h"
 #include "ui/controls.h"
+#include "ui/tabstrip.h"
 #include "ui/twips.h"
 #include "ui/window_registry.h"
 #include "wing/qt/wing_controls.h"
@@ -60,23 +61,29 @@ frmWingEstimator::frmWingEstimator() : MdiChild(kName) {
   controlBox = false;
   minButton = false;
   maxButton = false;
-  resize(ui::TwipsToPx(13935), ui::TwipsToPx(10095));
+  // 840 twips wider than the design: the 3-D view is as wide as the stale-result notice it prints.
+  resize(ui::TwipsToPx(14775), ui::TwipsToPx(10095));
 
-  SSTab1 = ui::Make<QTabWidget>(this, "SSTab1", 120, 120, 8700, 9300);
-  SSTab1->setUsesScrollButtons(true);
+  // Seven tabs in two rows, all in sight.
+  SSTab1 = ui::MakeTabStrip(this, "SSTab1", 120, 120, 8700, 9300, 4);
   const char* captions[] = {"Flow Conditions", "Wing Layout", "ANALYZE", "Stall Speeds / W/S",
                             "CFD Export/Slice", "CAD Export", "WING Imp/Exp"};
   for (const char* c : captions) SSTab1->addTab(new QWidget, QString::fromUtf8(c));
 
-  QGroupBox* view = Frame(this, "3D  Wing  View", 8940, 120, 4860, 5040);
-  picWING1 = ui::Make<ui::PictureBox>(view, "picWING1", 120, 300, 4320, 2700);
+  // The right-hand column: the 3-D view (its picture 1.6 times as wide as high, as the view's
+  // rectangle), the second BUILD / ANALYZE, the name, Help and Close and the stall note.
+  constexpr double kRight = 8940, kRightWidth = 5700, kViewHeight = 5565;
+  QGroupBox* view = Frame(this, "3D  Wing  View", kRight, 120, kRightWidth, kViewHeight);
+  picWING1 = ui::Make<ui::PictureBox>(view, "picWING1", 120, 300, 5160, 3225);
   picWING1->SetBackColor(palette().color(QPalette::Window));
-  cmdSolve2 = Button(this, "cmdSolve2", "BUILD / ANALYZE", 8940, 5280, 4860, 600);
-  QGroupBox* name = Frame(this, "WING LAYOUT NAME", 8940, 6000, 4860, 780);
-  txtWingName = Box(name, "txtWingName", "My First Wing", 120, 330, 4620);
-  txtHelp = Button(this, "txtHelp", "Help", 8940, 6960, 2340, 420);
-  cmdClose = Button(this, "cmdClose", "Close", 11460, 6960, 2340, 420);
-  QLabel* note = Label(this, "NOTE: Stall is not predicted with this tool.", 8940, 7500, 4860, 300);
+  const double t = 120 + kViewHeight + 120;
+  cmdSolve2 = Button(this, "cmdSolve2", "BUILD / ANALYZE", kRight, t, kRightWidth, 600);
+  QGroupBox* name = Frame(this, "WING LAYOUT NAME", kRight, t + 720, kRightWidth, 780);
+  txtWingName = Box(name, "txtWingName", "My First Wing", 120, 330, kRightWidth - 240);
+  const double half = (kRightWidth - 120) / 2;
+  txtHelp = Button(this, "txtHelp", "Help", kRight, t + 1680, half, 420);
+  cmdClose = Button(this, "cmdClose", "Close", kRight + half + 120, t + 1680, half, 420);
+  QLabel* note = Label(this, "NOTE: Stall is not predicted with this tool.", kRight, t + 2220, kRightWidth, 300);
   ui::SetForeground(note, ui::colour::kRed);
 
   BuildFlowTab(SSTab1->widget(0));
@@ -144,10 +151,13 @@ void frmWingEstimator::BuildFlowTab(QWidget* tab) {
 }
 
 void frmWingEstimator::BuildLayoutTab(QWidget* tab) {
-  QGroupBox* f = Frame(tab, "Airfoil Assignments", 120, 240, 8400, 4020);
+  // The sweep options have a row of their own under the EVENLY buttons, right-aligned with the
+  // offset column: they need more than its width. The frames below stand that row lower.
+  constexpr double kSweepRow = 420;
+  QGroupBox* f = Frame(tab, "Airfoil Assignments", 120, 240, 8400, 4020 + kSweepRow);
   const double cols[] = {120, 1560, 4380, 5340, 6300, 7260};
-  Label(f, "Buttline:", cols[2], 240, 940);
-  Label(f, "(span)", cols[2], 480, 940);
+  Label(f, "Buttline:", cols[2], 240, 940, 270);
+  Label(f, "(span)", cols[2], 510, 940, 270);
   Label(f, "Chord:", cols[3], 240, 940);
   Label(f, "Incidence:", cols[4], 240, 960);
   Label(f, "C/4 Offset:", cols[5], 240, 1080);
@@ -183,13 +193,13 @@ void frmWingEstimator::BuildLayoutTab(QWidget* tab) {
   cmdButtlineEvenly = Button(f, "cmdButtlineEvenly", "EVENLY", cols[2], 3390, 900, 360);
   cmdChordEvenly = Button(f, "cmdChordEvenly", "EVENLY", cols[3], 3390, 900, 360);
   cmdIncidenceEvenly = Button(f, "cmdIncidenceEvenly", "EVENLY", cols[4], 3390, 900, 360);
-  cmbSweepOptions = ui::Make<QComboBox>(f, "cmbSweepOptions", cols[5] - 300, 3390, 1380, 360);
+  cmbSweepOptions = ui::Make<QComboBox>(f, "cmbSweepOptions", cols[5] + 900 - 2400, 3390 + kSweepRow, 2400, 360);
   connect(cmdButtlineEvenly, &QPushButton::clicked, this, [this] { cmdButtlineEvenly_Click(); });
   connect(cmdChordEvenly, &QPushButton::clicked, this, [this] { cmdChordEvenly_Click(); });
   connect(cmdIncidenceEvenly, &QPushButton::clicked, this, [this] { cmdIncidenceEvenly_Click(); });
   connect(cmbSweepOptions, &QComboBox::activated, this, [this](int i) { cmbSweepOptions_Click(i); });
 
-  QGroupBox* dihedral = Frame(tab, "Dihedral", 120, 4380, 2400, 780);
+  QGroupBox* dihedral = Frame(tab, "Dihedral", 120, 4380 + kSweepRow, 2400, 780);
   txtDihedral = Box(dihedral, "txtDihedral", "0", 240, 330, 1200);
   Label(dihedral, "Deg.", 1560, 360, 700);
   connect(txtDihedral, &QLineEdit::textChanged, this, [this] {
@@ -197,7 +207,7 @@ void frmWingEstimator::BuildLayoutTab(QWidget* tab) {
     if (num::IsNumber(Text(txtDihedral))) UpdateParms();
     WingWarning();
   });
-  QGroupBox* te = Frame(tab, "Trailing Edge Thickness", 2640, 4380, 3000, 780);
+  QGroupBox* te = Frame(tab, "Trailing Edge Thickness", 2640, 4380 + kSweepRow, 3000, 780);
   txtTEthickness = Box(te, "txtTEthickness", "0", 240, 330, 1200);
   txtTEthickness->setMaxLength(6);
   TEup = Arrow(te, "TEup", true, 1500, 315);
@@ -206,7 +216,7 @@ void frmWingEstimator::BuildLayoutTab(QWidget* tab) {
   connect(TEup, &QToolButton::clicked, this, [this] { StepTE(+1); });
   connect(TEdown, &QToolButton::clicked, this, [this] { StepTE(-1); });
 
-  QGroupBox* res = Frame(tab, "Resulting Parameters", 120, 5280, 4500, 2220);
+  QGroupBox* res = Frame(tab, "Resulting Parameters", 120, 5280 + kSweepRow, 4500, 2220);
   struct Fig {
     const char *caption, *name, *unit;
     QLineEdit** box;
@@ -223,7 +233,7 @@ void frmWingEstimator::BuildLayoutTab(QWidget* tab) {
     Label(res, g.unit, 3480, t + 30, 900);
     t += 370;
   }
-  QGroupBox* mac = Frame(tab, "Mean Aerodynamic Info:", 4740, 5280, 3780, 1140);
+  QGroupBox* mac = Frame(tab, "Mean Aerodynamic Info:", 4740, 5280 + kSweepRow, 3780, 1140);
   Label(mac, "Mean Chord:", 120, 330, 1700);
   txtMAC_C = Box(mac, "txtMAC_C", "", 1860, 300, 1200, true);
   Label(mac, "Ft.", 3120, 330, 500);
@@ -238,12 +248,14 @@ void frmWingEstimator::BuildOtherTabs() {
   QGroupBox* opt = Frame(a, "Wing Analysis Options", 120, 960, 4000, 1140);
   chk3DFLOW = ui::MakeText<QCheckBox>(opt, "chk3DFLOW", "Assume elliptical lift degradation", 120, 330, 3700, 300);
   chk3DFLOW->setChecked(true);
-  Label(opt, "Oswald Efficiency Factor:", 120, 720, 2000);
-  txtOswald = Box(opt, "txtOswald", "0.8", 2160, 690, 1200);
+  Label(opt, "Oswald Efficiency Factor:", 120, 720, 2400);
+  txtOswald = Box(opt, "txtOswald", "0.8", 2580, 690, 1200);
   connect(txtOswald, &QLineEdit::textChanged, this, [this] { WingWarning(); });
   QGroupBox* aoa = Frame(a, "Root-Airfoil Angle Of Attack", 4260, 240, 4200, 1140);
   txtAOA = Box(aoa, "txtAOA", "0.000", 120, 390, 1200);
-  txtAOA->setMaxLength(6);
+  // Seven characters rather than six: the box shows the angles it is given with three decimals,
+  // "-10.000" the longest (a longer text would be cut to the length).
+  txtAOA->setMaxLength(7);
   cmdAOAup = Arrow(aoa, "cmdAOAup", true, 1380, 375);
   cmdAOAdown = Arrow(aoa, "cmdAOAdown", false, 1380, 540);
   btnZEROaoa = Button(aoa, "btnZEROaoa", "Set To ZERO", 1800, 360, 2200);
@@ -283,11 +295,13 @@ void frmWingEstimator::BuildOtherTabs() {
   QGroupBox* cm = Frame(c, "Export to a CMARC 'Input' file:", 120, 1260, 8340, 900);
   txtFilenameCMARC = Box(cm, "txtFilenameCMARC", "", 2280, 360, 4860);
   QGroupBox* cp = Frame(c, "Control Points And Section Slices", 120, 2280, 8340, 1200);
-  Label(cp, "Sections Between Airfoils:", 120, 360, 3000);
+  Label(cp, "Sections between Airfoils:", 120, 360, 3000);
+  Label(cp, "(CMARC only)", 4560, 360, 2400);
   txtSliceCount = Box(cp, "txtSliceCount", "10", 3240, 330, 900, true);
   cmdWINGspans_UP = Arrow(cp, "cmdWINGspans_UP", true, 4200, 315);
   cmdWINGspans_DOWN = Arrow(cp, "cmdWINGspans_DOWN", false, 4200, 480);
-  Label(cp, "Chordwise Points:", 120, 780, 3000);
+  Label(cp, "Chordwise point total:", 120, 780, 3000);
+  Label(cp, "(CMARC/Gridgen)", 4560, 780, 2400);
   txtWingNOP = Box(cp, "txtWingNOP", "71", 3240, 750, 900, true);
   cmdWINGnop_UP = Arrow(cp, "cmdWINGnop_UP", true, 4200, 735);
   cmdWINGnop_DOWN = Arrow(cp, "cmdWINGnop_DOWN", false, 4200, 900);

@@ -13,6 +13,7 @@
 #include "tunnel/solver/qt/frmWindTunnel.h"
 #include "ui/app.h"
 #include "ui/controls.h"
+#include "ui/twips.h"
 #include "ui/window_registry.h"
 #include "wing/qt/frmWingEstimator.h"
 #include "wing/qt/wing_controls.h"
@@ -55,13 +56,17 @@ void frmWingEstimator::BuildAnalysisControls() {
 
   // The 3-D view's frame: the picture, its two sliders, RESET and the zoom hint.
   QWidget* view = picWING1->parentWidget();
-  sliderWingPitch = Slider(view, "sliderWingPitch", Qt::Vertical, -90, 0, 4470, 300, 330, 2700);
-  sliderWingYaw = Slider(view, "sliderWingYaw", Qt::Horizontal, -90, 90, 120, 3060, 4320, 420);
-  Label(view, "Z-Axis View Rotation", 120, 3510, 4320)->setAlignment(Qt::AlignCenter);
-  Label(view, "Y-Axis View Rotation (not AOA)", 120, 3840, 4320)->setAlignment(Qt::AlignCenter);
-  cmdReset = ui::MakeText<QPushButton>(view, "cmdReset", "RESET", 120, 4230, 1200, 390);
+  // The sliders along the picture's right and lower edges, the rest below.
+  const QRect pic = picWING1->geometry();
+  const double picRight = ui::PxToTwips(pic.right() + 1), picBottom = ui::PxToTwips(pic.bottom() + 1);
+  const double picWidth = ui::PxToTwips(pic.width()), picHeight = ui::PxToTwips(pic.height());
+  sliderWingPitch = Slider(view, "sliderWingPitch", Qt::Vertical, -90, 0, picRight + 30, 300, 330, picHeight);
+  sliderWingYaw = Slider(view, "sliderWingYaw", Qt::Horizontal, -90, 90, 120, picBottom + 60, picWidth, 420);
+  Label(view, "Z-Axis View Rotation", 120, picBottom + 510, picWidth)->setAlignment(Qt::AlignCenter);
+  Label(view, "Y-Axis View Rotation (not AOA)", 120, picBottom + 840, picWidth)->setAlignment(Qt::AlignCenter);
+  cmdReset = ui::MakeText<QPushButton>(view, "cmdReset", "RESET", 120, picBottom + 1230, 1200, 390);
   // The hint on a row of its own: beside RESET it does not fit the frame.
-  Label(view, "(Drag box with left mouse button to zoom)", 120, 4680, 4620);
+  Label(view, "(Drag box with left mouse button to zoom)", 120, picBottom + 1680, picWidth);
   zoom_ = std::make_unique<ZoomBox>(WS().view, viewrow::Wing, wing::kWingZoomRatio);
   connect(sliderWingPitch, &QSlider::valueChanged, this, [this] { DrawWing(); });
   connect(sliderWingYaw, &QSlider::valueChanged, this, [this] { DrawWing(); });

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "atmosphere/qt/frmAtmosphere.h"
 #include "settings/settings_file.h"
 #include "support/test_app.h"
@@ -98,6 +100,24 @@ TEST_F(WingWindowTest, LayoutButtonsAndBadBoxes) {
   w->txtSliceCount->setText("0");
   w->cmdWINGspans_DOWN->click();
   EXPECT_EQ(w->txtSliceCount->text(), QString("0"));
+}
+
+// The ends of the root angle's range show whole, typed or stepped.
+TEST_F(WingWindowTest, TheRootAngleAtTheEndsOfItsRangeShowsWhole) {
+  frmWingEstimator* w = Open();
+  struct Case {
+    const char* typed;
+    int steps;  // then stepped up (+) or down (-)
+    const char* shown;
+  } cases[] = {{"-10", 0, "-10.000"}, {"10", 0, "10.000"}, {"-9", -1, "-10.000"}, {"9", +1, "10.000"}};
+  for (const Case& c : cases) {
+    w->txtAOA->setText(c.typed);
+    w->txtAOA_Enter();
+    for (int i = 0; i < std::abs(c.steps); ++i) (c.steps > 0 ? w->cmdAOAup : w->cmdAOAdown)->click();
+    EXPECT_EQ(w->txtAOA->text(), QString(c.shown)) << c.typed;
+    EXPECT_LE(w->txtAOA->fontMetrics().horizontalAdvance(w->txtAOA->text()) + 10, w->txtAOA->width());
+  }
+  EXPECT_FALSE(t.dialogs.WasAsked("Angle-Of-Attack must be a number between -10 and +10. Resetting to 0."));
 }
 
 TEST_F(WingWindowTest, AGroupedReynoldsEntryIsTakenAndShownPlain) {
