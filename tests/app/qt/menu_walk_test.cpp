@@ -1,8 +1,6 @@
 // Every item of the main window's menus, chosen as a click chooses it in a program that has just
 // started (the agreement accepted), and again with an airfoil made: no item may crash or leave
 // the program unable to go on, whatever state the command finds.
-#include <QAction>
-#include <QMenu>
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
@@ -10,21 +8,11 @@
 #include <vector>
 
 #include "app/qt/fMainForm.h"
+#include "support/menu_items.h"
 #include "support/test_app.h"
 
 namespace qw {
 namespace {
-
-// The names of the items a user can reach: enabled, under enabled menus.
-void ReachableItems(const QList<QAction*>& actions, std::vector<std::string>& out) {
-  for (QAction* a : actions) {
-    if (a->isSeparator() || !a->isEnabled() || !a->isVisible()) continue;
-    if (QMenu* m = a->menu())
-      ReachableItems(m->actions(), out);
-    else
-      out.push_back(a->objectName().toStdString());
-  }
-}
 
 enum class Start { Fresh, WithAirfoil };
 
@@ -35,7 +23,7 @@ std::vector<std::string> Items(Start start) {
   if (start == Start::WithAirfoil) main->FamilyCommand("N4");
   t.Flush();
   std::vector<std::string> items;
-  ReachableItems(main->menuBar()->actions(), items);
+  test::ReachableMenuItems(main->menuBar()->actions(), items);
   return items;
 }
 

@@ -1,11 +1,17 @@
-// Every window of the program shows its captions whole with this platform's fonts: each family
-// and tool command is opened as the menus open it, the shell's own windows and those other
-// windows open are loaded, and every label, button, check box, option button and frame title
-// of every loaded window must fit its control.
+// Every window of the program shows what it holds whole with this platform's fonts, and opens
+// inside the main window on a 1600 x 1000 screen. Each family and tool command is opened as
+// the menus open it, the shell's windows and those other windows open are loaded; every
+// caption, wrapped label, locked box, chooser, tab and printed text of every loaded window must
+// be seen whole, no control may cover another or reach past its frame, tab page or window
+// (support/captions_fit.h), and every window shown must lie inside the main window's area.
+#include <QAbstractButton>
+#include <QMdiArea>
+#include <QMenuBar>
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "airfoils/store/qt/frmMyAirfoils.h"
 #include "app/qt/fMainForm.h"
@@ -15,12 +21,12 @@
 #include "output/qt/frmSave.h"
 #include "settings/qt/frmGeometryProperties.h"
 #include "support/captions_fit.h"
+#include "support/menu_items.h"
 #include "support/test_app.h"
 #include "tunnel/plots/qt/frmDragPolar.h"
 
 namespace qw {
 namespace {
-
 
 TEST(TextFitTest, EveryWindowShowsItsCaptionsWhole) {
   ui::TestApp t("textfit");
@@ -60,6 +66,101 @@ TEST(TextFitTest, EveryWindowShowsItsCaptionsWhole) {
 
   EXPECT_GE(seen.size(), 29u);  // the windows opened above, and those they load themselves
   for (const std::string& s : cut) ADD_FAILURE() << s;
+}
+
+// A program whose main window stands maximised on a 1600 x 1000 screen under a window manager
+// (a title bar of 19 px): the child windows must fit in its area of 1600 x 962 pixels. After
+// each step every window shown must lie inside the area and every loaded window be whole.
+class ScreenWalk {
+ public:
+  ScreenWalk() {
+    main_ = t_.MakeMainForm();
+    main_->EnableMenus(true);
+    main_->show();
+    main_->resize(1600, 981);
+    t_.Flush();
+  }
+  ~ScreenWalk() {
+    for (const std::string& s : faults_) ADD_FAILURE() << s;
+  }
+  fMainForm* main() { return main_; }
+
+  void Menu(const std::string& item) {
+    ui::TestApp::Trigger(item.c_str());
+    Check(item);
+  }
+  // Presses a button of a loaded window as the user does.
+  void Click(const char* window, const char* button) {
+    ui::MdiChild* w = main_->windows().Find(QString::fromLatin1(window));
+    ASSERT_NE(w, nullptr) << window;
+    auto* b = w->findChild<QAbstractButton*>(QString::fromLatin1(button));
+    ASSERT_NE(b, nullptr) << button;
+    b->click();
+    Check(std::string(window) + " " + button);
+  }
+
+ private:
+  void Check(const std::string& step) {
+    t_.Flush();
+    const QRect area = main_->mdiArea()->viewport()->rect();
+    for (ui::MdiChild* w : main_->windows().Loaded()) {
+      const QRect g = w->outer()->geometry();
+      if (w->IsShown() && !area.contains(g))
+        faults_.insert("after " + step + ", " + w->objectName().toStdString() + " opens at " + std::to_string(g.x()) +
+                       ", " + std::to_string(g.y()) + " (" + std::to_string(g.width()) + " x " +
+                       std::to_string(g.height()) + "), outside the main window's area of " +
+                       std::to_string(area.width()) + " x " + std::to_string(area.height()));
+      for (const std::string& s : test::CutCaptions(w)) faults_.insert(s);
+    }
+  }
+
+  ui::TestApp t_{"screenwalk"};
+  fMainForm* main_ = nullptr;
+  std::set<std::string> faults_;
+};
+
+// Every item of the menus in turn, as a user trying each would choose them, with an airfoil made.
+TEST(TextFitTest, EveryMenuItemOpensItsWindowsOnTheScreenAndWhole) {
+  ScreenWalk walk;
+  walk.Menu("mnuNACA4");
+  std::vector<std::string> items;
+  test::ReachableMenuItems(walk.main()->menuBar()->actions(), items);
+  EXPECT_GE(items.size(), 40u);
+  // Exit ends the program; the spreadsheet exports open no window (and write a workbook each).
+  const std::set<std::string> skip = {"mnuFileExit", "mnuSendCoordsToExcel", "mnuSendCoordsToExcel2"};
+  for (const std::string& item : items)
+    if (!skip.count(item)) walk.Menu(item);
+}
+
+// The tunnel beside each airfoil family's window, and the windows the tunnel, the wing tool, the
+// atmosphere and the stored airfoils open themselves.
+TEST(TextFitTest, WindowsOpenedFromOtherWindowsAreOnTheScreenAndWhole) {
+  for (const char* family : {"mnuNACA4", "mnuNACA4M", "mnuNACA5", "mnuNACA5M", "mnuNACA16", "mnuNACA6",
+                             "mnuELLIPT", "mnuJOUK", "mnuDeformIt", "mnuMixnMatch", "mnuArch"}) {
+    ScreenWalk walk;
+    walk.Menu(family);
+    walk.Menu("mnuWindTunnel");
+  }
+  {
+    ScreenWalk walk;
+    walk.Menu("mnuNACA4");
+    walk.Menu("mnuWindTunnel");
+    walk.Click("frmWindTunnel", "cmdSOLVE");
+    walk.Click("frmWindTunnel", "btnGetReynoldsNumber");
+    walk.Click("frmAtmosphere", "btnConversion");
+    walk.Click("frmWindTunnel", "btnOptions1");
+    walk.Click("frmWindTunnel", "cmdDragPolar");
+  }
+  {
+    ScreenWalk walk;
+    walk.Menu("mnuSpanSmithMain");
+    walk.Click("frmWingEstimator", "cmdReynoldsGet");
+  }
+  {
+    ScreenWalk walk;
+    walk.Menu("mnuNACA4");
+    walk.Click("frmMyAirfoils", "btnEstablish");
+  }
 }
 
 }  // namespace
