@@ -13,7 +13,7 @@ using qw::bench::WingRig;
 void BM_WingBuildAnalyze(benchmark::State& state) {
   WingRig rig(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) {
-    WingBuild r = BuildAndAnalyzeWing(rig.wing, rig.rows, rig.stored, rig.settings, rig.boxes, {}, rig.progress);
+    WingBuild r = BuildAndAnalyzeWing(rig.wing, rig.typed, rig.stored, rig.settings, rig.inputs, {}, rig.progress);
     if (!r.outcome.ok()) state.SkipWithError(r.outcome.message.c_str());
     benchmark::DoNotOptimize(rig.wing.WingSectionX(0, 1));
   }

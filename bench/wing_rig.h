@@ -29,15 +29,19 @@ struct WingRig {
     boxes.meanChord = "4.95";
     boxes.rootChord = "5.33";
     boxes.pointCount = std::to_string(points);
+    wing::WingFromRows(rows, typed);
+    wing::AnalysisInputsFromBoxes(boxes, inputs);
   }
   SettingsStore settings;
   StoredAirfoils stored;
   wing::StationRows rows;
   wing::AnalysisBoxes boxes;
+  wing::Wing typed;  // the rows and boxes as the engine takes them
+  wing::AnalysisInputs inputs;
   WingState wing;
   NullProgress progress;
   bool Build() {
-    return wing::BuildAndAnalyzeWing(wing, rows, stored, settings, boxes, {}, progress).outcome.ok();
+    return wing::BuildAndAnalyzeWing(wing, typed, stored, settings, inputs, {}, progress).outcome.ok();
   }
 };
 

@@ -26,7 +26,7 @@ const char* const kSeparator[] = {" &BPNODE TNODE=3, TNPC=0, TINTC=0, &END",
 Outcome CmarcLines(const WingState& w, const CmarcInputs& in, std::vector<std::string>& out) {
   const double S = in.sectionsPerPanel;
   if (!(S >= 1) || S != std::floor(S) || S > 1e6) return Outcome::Failure(kSliceCountMessage);
-  const std::string re = in.reynolds;
+  const std::string re = num::GeneralPoint(in.reynolds);
   std::vector<std::string> l = {
       in.name,
       " &BINP2 LSTINP=2 LSTOUT=0 LSTFRQ=0 LENRUN=0 LPLTYP=0 &END",

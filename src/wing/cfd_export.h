@@ -23,12 +23,12 @@ inline constexpr const char* kSliceCountMessage =
     "The Sections between Airfoils must be a whole number of at least 1.";
 
 // What the CMARC deck takes from the window: the name as typed, the root angle of attack
-// (degrees), the mean chord, area and span as shown (feet), the Reynolds number's text and
-// the number of sections per panel.
+// (degrees), the mean chord, area and span as shown (feet), the Reynolds number and the number
+// of sections per panel.
 struct CmarcInputs {
   std::string name;
   double aoa = 0, meanChord = 0, area = 0, span = 0;
-  std::string reynolds;
+  double reynolds = 0;
   double sectionsPerPanel = 10;
 };
 

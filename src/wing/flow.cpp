@@ -4,6 +4,7 @@
 
 #include "common/numtext.h"
 #include "common/qwerror.h"
+#include "wing/wing_inputs.h"
 
 namespace qw::wing {
 
@@ -58,14 +59,29 @@ Outcome GenerateReynoldsNumber(FlowBoxes& f, const std::string& rootChord) {
 }
 
 Outcome SpeedFromReynolds(FlowBoxes& f, const std::string& rootChord) {
-  return Guard(kUpdateFailedMessage, [&] {
-    const double v = Div(Box(f.reynolds) * Box(f.viscosity), Box(rootChord) * Box(f.density));
-    f.velocity = num::Format(Finite(v), "####0.0");
+  double v = 0;
+  const Outcome o = Guard(kUpdateFailedMessage, [&] {
+    v = Div(Box(f.reynolds) * Box(f.viscosity), Box(rootChord) * Box(f.density));
   });
+  if (!o) return o;
+  // A speed the window does not take is not shown.
+  const std::string text = num::Format(v, "####0.0");
+  const Outcome in = CheckValue(rule::Velocity, num::ToNumber(text));
+  if (!in) return in;
+  f.velocity = text;
+  return Outcome::Ok();
 }
 
 Outcome WingDensityUpdate(FlowBoxes& f, const std::string& rootChord, double& altitudeFeet,
                           Outcome* reynoldsFailure) {
+  // A speed outside the window's range would give no Mach number or dynamic pressure worth
+  // showing: refused before anything is written.
+  num::TryNumber(f.altitude, altitudeFeet);
+  double velocity = 0;
+  if (num::TryNumber(f.velocity, velocity)) {
+    const Outcome in = CheckValue(rule::Velocity, velocity);
+    if (!in) return in;
+  }
   const Outcome air = Guard(kUpdateFailedMessage, [&] {
     altitudeFeet = Box(f.altitude);
     const WingAir a = WingAtmosphere(altitudeFeet * 0.3048);

@@ -41,12 +41,14 @@ inline constexpr const char* kAltitudeRangeMessage =
 // Reynolds number of the root chord from the speed: c V rho / mu, "########". A failure
 // (kReynoldsFailedMessage) leaves the box as it was.
 Outcome GenerateReynoldsNumber(FlowBoxes& f, const std::string& rootChord);
-// The speed that gives the Reynolds number: Re mu / (c rho), "####0.0".
+// The speed that gives the Reynolds number: Re mu / (c rho), "####0.0"; a speed outside the
+// velocity box's range is refused with its message and not shown.
 Outcome SpeedFromReynolds(FlowBoxes& f, const std::string& rootChord);
 
 // The update (UPDATE): the air at the altitude box, the Mach number of the speed box, the
 // dynamic pressure, then the Reynolds number from the speed and the speed from the rounded
-// Reynolds number. `altitudeFeet` receives the altitude's number for its setting. A failure
+// Reynolds number. A speed outside the velocity box's range is refused first, with its message
+// (wing/wing_inputs.h), and nothing is written. `altitudeFeet` receives the altitude's number for its setting. A failure
 // stops it with kUpdateFailedMessage; the boxes written before it keep their new values. A
 // failure of the Reynolds step alone is reported in `reynoldsFailure` and the update goes on.
 Outcome WingDensityUpdate(FlowBoxes& f, const std::string& rootChord, double& altitudeFeet,

@@ -16,43 +16,49 @@ Outcome Guard(Fn fn) {
   return Guarded("UpdateParms", fn, kPlanformMessage);
 }
 
-std::vector<int> ActiveRows(const StationRows& rows) {
+std::vector<int> ActiveRows(const Wing& wing) {
   std::vector<int> k;
   for (int i = 0; i < kWingStationCount; ++i)
-    if (rows[i].enabled) k.push_back(i);
+    if (wing.stations[i].enabled) k.push_back(i);
   return k;
 }
 
-double Number(const std::string& text) { return num::ToNumber(text); }
-
-}  // namespace
-
-Outcome RebuildWingStations(const StationRows& rows, WingState& st) {
-  st.WingStationLast = 0;
-  try {
-    for (const StationRow& r : rows) {
-      if (!r.enabled) continue;
-      const int row = st.WingStationLast;
-      st.WingStations(row, wcol::Airfoil) = static_cast<float>(r.airfoil);
-      st.WingStations(row, wcol::Buttline) = ToSingle(Number(r.buttline));
-      st.WingStations(row, wcol::Chord) = ToSingle(Number(r.chord));
-      st.WingStations(row, wcol::Incidence) = ToSingle(Number(r.incidence));
-      st.WingStations(row, wcol::Offset) = ToSingle(Number(r.offset));
-      ++st.WingStationLast;
-    }
-  } catch (const QwError& e) {
-    return Outcome::FromError(e, "RebuildWingStations");
+// The texts of a layout action, each finite and within its box's rule, or the refusal of the
+// first that is not.
+Outcome Checked(const BoxRule& r, const std::vector<std::pair<int, double>>& values, const char* pattern,
+                ColumnTexts& out) {
+  ColumnTexts texts;
+  for (const auto& [k, v] : values) {
+    std::string t;
+    const Outcome o = Guard([&] { t = num::Format(Finite(v), pattern); });
+    if (!o) return o;
+    const Outcome in = CheckValue(r, num::ToNumber(t), k);
+    if (!in) return in;
+    texts[k] = t;
   }
-  --st.WingStationLast;
+  out = texts;
   return Outcome::Ok();
 }
 
-Outcome UpdateParms(const StationRows& rows, WingState& st, PlanformBoxes& boxes) {
-  Outcome rebuilt = RebuildWingStations(rows, st);
-  if (!rebuilt.ok()) {
-    rebuilt.message = kPlanformMessage;
-    return rebuilt;
+}  // namespace
+
+void RebuildWingStations(const Wing& wing, WingState& st) {
+  st.WingStationLast = 0;
+  for (const Station& s : wing.stations) {
+    if (!s.enabled) continue;
+    const int row = st.WingStationLast;
+    st.WingStations(row, wcol::Airfoil) = static_cast<float>(s.airfoil);
+    st.WingStations(row, wcol::Buttline) = ToSingle(s.buttline);
+    st.WingStations(row, wcol::Chord) = ToSingle(s.chord);
+    st.WingStations(row, wcol::Incidence) = ToSingle(s.incidence);
+    st.WingStations(row, wcol::Offset) = ToSingle(s.offset);
+    ++st.WingStationLast;
   }
+  --st.WingStationLast;
+}
+
+Outcome UpdateParms(const Wing& wing, WingState& st, PlanformBoxes& boxes) {
+  RebuildWingStations(wing, st);
   return Guard([&] {
     const int last = st.WingStationLast;
     // A wing needs a root: without an active station nothing can be figured.
@@ -83,65 +89,79 @@ Outcome UpdateParms(const StationRows& rows, WingState& st, PlanformBoxes& boxes
   });
 }
 
-Outcome ButtlineEvenly(StationRows& rows) {
-  return Guard([&] {
-    const std::vector<int> active = ActiveRows(rows);
+Outcome ButtlineEvenly(const Wing& wing, ColumnTexts& buttlines) {
+  std::vector<std::pair<int, double>> values;
+  const Outcome o = Guard([&] {
+    const std::vector<int> active = ActiveRows(wing);
     if (active.size() < 2) Raise(err::kDivisionByZero);
-    double largest = Number(rows[active[0]].buttline);
-    for (int k : active) largest = std::max(largest, Number(rows[k].buttline));
+    double largest = wing.stations[active[0]].buttline;
+    for (int k : active) largest = std::max(largest, wing.stations[k].buttline);
     const double d = largest / static_cast<double>(active.size() - 1);
-    for (size_t i = 1; i < active.size(); ++i)
-      rows[active[i]].buttline = num::Format(d * static_cast<double>(i), "###0.00");
+    for (size_t i = 1; i < active.size(); ++i) values.push_back({active[i], d * static_cast<double>(i)});
   });
+  if (!o) return o;
+  return Checked(rule::Buttline, values, "###0.00", buttlines);
 }
 
 namespace {
 // Linear in the buttline between the root and the last active station, for one box of a row.
-Outcome Evenly(StationRows& rows, std::string StationRow::*box) {
-  return Guard([&] {
-    const std::vector<int> active = ActiveRows(rows);
+Outcome Evenly(const Wing& wing, double Station::*box, const BoxRule& r, ColumnTexts& out) {
+  std::vector<std::pair<int, double>> values;
+  const Outcome o = Guard([&] {
+    const std::vector<int> active = ActiveRows(wing);
     if (active.empty()) Raise(err::kSubscript);
-    const StationRow& lastRow = rows[active.back()];
-    const double bL = Number(lastRow.buttline);
-    const double v0 = Number(rows[0].*box), vL = Number(lastRow.*box);
-    // Every value first, so a bad box changes nothing.
-    std::vector<std::string> texts;
+    const Station& last = wing.stations[active.back()];
+    const double bL = last.buttline;
+    const double v0 = wing.stations[0].*box, vL = last.*box;
     for (size_t i = 1; i < active.size(); ++i)
-      texts.push_back(num::Format(v0 + Number(rows[active[i]].buttline) * Div(vL - v0, bL), "####0.00"));
-    for (size_t i = 1; i < active.size(); ++i) rows[active[i]].*box = texts[i - 1];
+      values.push_back({active[i], v0 + wing.stations[active[i]].buttline * Div(vL - v0, bL)});
   });
+  if (!o) return o;
+  return Checked(r, values, "####0.00", out);
 }
 }  // namespace
 
-Outcome ChordEvenly(StationRows& rows) { return Evenly(rows, &StationRow::chord); }
-Outcome IncidenceEvenly(StationRows& rows) { return Evenly(rows, &StationRow::incidence); }
+Outcome ChordEvenly(const Wing& wing, ColumnTexts& chords) {
+  return Evenly(wing, &Station::chord, rule::Chord, chords);
+}
+Outcome IncidenceEvenly(const Wing& wing, ColumnTexts& incidences) {
+  return Evenly(wing, &Station::incidence, rule::Incidence, incidences);
+}
 
-Outcome ApplySweepOption(StationRows& rows, SweepOption option, std::string& sweepAngle) {
-  return Guard([&] {
-    const std::vector<int> active = ActiveRows(rows);
+Outcome ApplySweepOption(const Wing& wing, SweepOption option, ColumnTexts& offsets, std::string& sweepAngle) {
+  ColumnTexts texts;
+  std::string angle;
+  const Outcome o = Guard([&] {
+    const std::vector<int> active = ActiveRows(wing);
     if (active.empty()) Raise(err::kSubscript);
-    const StationRow& lastRow = rows[active.back()];
-    const double bL = Number(lastRow.buttline);
-    const double o0 = Number(rows[0].offset), oL = Number(lastRow.offset);
-    const double c0 = Number(rows[0].chord);
-    std::vector<std::string> texts;
+    const Station& last = wing.stations[active.back()];
+    const double bL = last.buttline;
+    const double o0 = wing.stations[0].offset, oL = last.offset;
+    const double c0 = wing.stations[0].chord;
     for (size_t i = 1; i < active.size(); ++i) {
-      const StationRow& r = rows[active[i]];
+      const Station& s = wing.stations[active[i]];
+      std::string t;
       switch (option) {
-        case SweepOption::Zeroes: texts.push_back("0"); break;
-        case SweepOption::AlignLE: texts.push_back(num::Format(0.25 * c0 - 0.25 * Number(r.chord), "#0.00")); break;
-        case SweepOption::AlignTE: texts.push_back(num::Format(0.75 * Number(r.chord) - 0.75 * c0, "#0.00")); break;
-        case SweepOption::UseLast:
-          texts.push_back(num::Format(o0 + Number(r.buttline) * Div(oL - o0, bL), "####0.00"));
-          break;
+        case SweepOption::Zeroes: t = "0"; break;
+        case SweepOption::AlignLE: t = num::Format(0.25 * c0 - 0.25 * s.chord, "#0.00"); break;
+        case SweepOption::AlignTE: t = num::Format(0.75 * s.chord - 0.75 * c0, "#0.00"); break;
+        case SweepOption::UseLast: t = num::Format(Finite(o0 + s.buttline * Div(oL - o0, bL)), "####0.00"); break;
       }
+      texts[active[i]] = t;
     }
-    // The sweep from the last active station's new offset; nothing is written when it fails.
-    const double oNew = active.size() > 1 ? num::ToNumber(texts.back()) : o0;
-    const std::string angle = num::Format(std::atan(Div(oNew, bL)) * 180 / 3.14159, "#0.00");
-    for (size_t i = 1; i < active.size(); ++i) rows[active[i]].offset = texts[i - 1];
-    sweepAngle = angle;
+    // The sweep from the last active station's new offset.
+    const double oNew = active.size() > 1 ? num::ToNumber(*texts[active.back()]) : o0;
+    angle = num::Format(std::atan(Div(oNew, bL)) * 180 / 3.14159, "#0.00");
   });
+  if (!o) return o;
+  for (int k = 0; k < kWingStationCount; ++k)
+    if (texts[k]) {
+      const Outcome in = CheckValue(rule::Offset, num::ToNumber(*texts[k]), k);
+      if (!in) return in;
+    }
+  offsets = texts;
+  sweepAngle = angle;
+  return Outcome::Ok();
 }
 
 }  // namespace qw::wing

@@ -1,34 +1,26 @@
 #pragma once
-// The wing's stations and planform, free of the window: the station rows as the window's
-// controls hold them, the packing of the active rows into the station table, the planform
-// figures (area, span, aspect ratio, taper, mean aerodynamic chord and its spanwise place) and
-// the layout actions that rewrite station boxes by fixed rules (the three EVENLY buttons and
-// the sweep options). Lengths in feet, angles in degrees.
+// The wing's stations and planform, free of the window: the packing of the active stations
+// into the station table, the planform figures (area, span, aspect ratio, taper, mean
+// aerodynamic chord and its spanwise place) and the layout actions that rewrite station boxes
+// by fixed rules (the three EVENLY buttons and the sweep options). Lengths in feet, angles in
+// degrees.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "common/outcome.h"
+#include "wing/wing_inputs.h"
 #include "wing/wing_state.h"
 
 namespace qw::wing {
-
-// One row of the window: the switch, the chooser's list index (stored slot, -1 for none) and
-// the four boxes' texts.
-struct StationRow {
-  bool enabled = false;
-  int airfoil = 0;
-  std::string buttline = "0", chord = "0", incidence = "0", offset = "0";
-};
-using StationRows = std::array<StationRow, kWingStationCount>;
 
 // The answer of the planform and the layout actions to a box they cannot use.
 inline constexpr const char* kPlanformMessage =
     "One of the values you entered is causing a problem.  Please be sure that none of the entry "
     "boxes is empty.";
 
-// Packs the active rows into the table, from row 0. A box that is no number stops it with
-// error 13; the rows filled before stay and WingStationLast holds their count.
-Outcome RebuildWingStations(const StationRows& rows, WingState& st);
+// Packs the active stations into the table, from row 0.
+void RebuildWingStations(const Wing& wing, WingState& st);
 
 // The figure boxes, written one after the other as their values become known.
 struct PlanformBoxes {
@@ -41,21 +33,27 @@ struct PlanformBoxes {
 // with strips that take the chord at their outer end (10 strips on a panel under 1 ft, 100
 // otherwise) over the area as shown. A failure stops there with kPlanformMessage: the boxes
 // written before it keep their new values.
-Outcome UpdateParms(const StationRows& rows, WingState& st, PlanformBoxes& boxes);
+Outcome UpdateParms(const Wing& wing, WingState& st, PlanformBoxes& boxes);
+
+// The new texts of one column of station boxes: one per station, none where the box is left
+// alone. The layout actions below fill them; a value that is not finite or lies outside the
+// box's rule refuses the whole action (the planform message, or the box's range message), so
+// that no box is written.
+using ColumnTexts = std::array<std::optional<std::string>, kWingStationCount>;
 
 // Buttline EVENLY: the active stations after the root get d, 2d, ..., B (d = B / (n - 1), B
 // the largest active buttline), "###0.00". Needs two active stations.
-Outcome ButtlineEvenly(StationRows& rows);
+Outcome ButtlineEvenly(const Wing& wing, ColumnTexts& buttlines);
 // Chord and incidence EVENLY: linear in the buttline between the root and the last active
 // station, "####0.00". Needs a last active buttline other than 0.
-Outcome ChordEvenly(StationRows& rows);
-Outcome IncidenceEvenly(StationRows& rows);
+Outcome ChordEvenly(const Wing& wing, ColumnTexts& chords);
+Outcome IncidenceEvenly(const Wing& wing, ColumnTexts& incidences);
 
 enum class SweepOption { Zeroes = 0, AlignLE = 1, AlignTE = 2, UseLast = 3 };
 inline constexpr std::array<const char*, 4> kSweepOptionNames = {"Zeroes", "Align LE", "Align TE",
                                                                  "Use Last For Sweep"};
 // The new quarter-chord offsets of the active stations after the root, then the quarter-chord
 // sweep of the last active station, atan(o / b) in degrees, "#0.00".
-Outcome ApplySweepOption(StationRows& rows, SweepOption option, std::string& sweepAngle);
+Outcome ApplySweepOption(const Wing& wing, SweepOption option, ColumnTexts& offsets, std::string& sweepAngle);
 
 }  // namespace qw::wing

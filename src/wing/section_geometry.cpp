@@ -47,8 +47,8 @@ Outcome ResampleWingSections(WingState& st, const StoredAirfoils& stored, int po
   return Outcome::Ok();
 }
 
-Outcome PlaceWingSections(WingState& st, const std::string& teThicknessInches,
-                          const std::string& dihedralDegrees, std::string& sweepAngle) {
+Outcome PlaceWingSections(WingState& st, double teThicknessInches, double dihedralDegrees,
+                          std::string& sweepAngle) {
   return Guarded("PlaceWingSections", [&] {
     const int last = st.WingStationLast;
     const int n = SectionCount(st);
@@ -59,7 +59,7 @@ Outcome PlaceWingSections(WingState& st, const std::string& teThicknessInches,
 
     // The trailing edge in chord units, growing linearly from the leading edge, so an upper
     // edge at or above the lower one ends up exactly t/c above it.
-    const double te = num::ToNumber(teThicknessInches);
+    const double te = teThicknessInches;
     if (te >= 0) {
       const int m = static_cast<int>(num::IntPart((n + 1) / 2.0));
       const double t = te / 12;
@@ -98,7 +98,7 @@ Outcome PlaceWingSections(WingState& st, const std::string& teThicknessInches,
     }
 
     // The sections are lifted and stay upright.
-    const double dihedral = num::ToNumber(dihedralDegrees);
+    const double dihedral = dihedralDegrees;
     if (dihedral != 0) {
       for (int k = 0; k <= last; ++k) {
         const double dz = col(k, wcol::Buttline) * std::sin(kPi * dihedral / 180);

@@ -26,9 +26,9 @@ Outcome ResampleWingSections(WingState& st, const StoredAirfoils& stored, int po
 // The unit-chord sections of rows 0..WingStationLast into feet, in order: trailing-edge
 // thickness (inches, skipped when negative), scale and place (x forward from the quarter
 // chord, z the buttline), incidence about the quarter chord, dihedral shift (degrees), offset.
-// sweepAngle receives atan(o / b) of the last row in degrees, "#0.00". The box texts are read
-// as numbers; a runtime error fails with its number and leaves the rows part-way.
-Outcome PlaceWingSections(WingState& st, const std::string& teThicknessInches,
-                          const std::string& dihedralDegrees, std::string& sweepAngle);
+// sweepAngle receives atan(o / b) of the last row in degrees, "#0.00". A runtime error fails
+// with its number and leaves the rows part-way.
+Outcome PlaceWingSections(WingState& st, double teThicknessInches, double dihedralDegrees,
+                          std::string& sweepAngle);
 
 }  // namespace qw::wing

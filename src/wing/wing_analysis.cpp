@@ -12,8 +12,6 @@ namespace {
 
 constexpr double kPiRounded = 3.14159;  // the constant of the induced drag, dihedral and stall
 
-double Number(const std::string& text) { return num::ToNumber(text); }
-
 template <class Fn>
 Outcome Guard(const char* routine, Fn fn) {
   return Guarded(routine, fn, WingAnalyzerMessage());
@@ -37,16 +35,16 @@ std::string WingAnalyzerMessage() {
          kSupportAddress;
 }
 
-Outcome IntegrateSpan(const WingState& st, const AnalysisBoxes& b, ResultBoxes& out) {
+Outcome IntegrateSpan(const WingState& st, const AnalysisInputs& b, ResultBoxes& out) {
   return Guard("IntegrateSpan", [&] {
-    const double rho = Number(b.density), v = Number(b.velocity);
+    const double rho = b.density, v = b.velocity;
     const double q = 0.5 * rho * v * v;
-    const double S = Number(b.wingArea), AR = Number(b.aspectRatio), cbar = Number(b.meanChord);
-    const double e = Number(b.oswald);
+    const double S = b.wingArea, AR = b.aspectRatio, cbar = b.meanChord;
+    const double e = b.oswald;
     const int last = st.WingStationLast;
     auto col = [&](int k, int c) { return static_cast<double>(st.WingStations(k, c)); };
     const double span = col(last, wcol::Buttline);
-    const double rootChord = Number(b.rootChord);
+    const double rootChord = b.rootChord;
 
     double L = 0, M = 0, F = 0, D = 0, I = 0, y = 0;
     for (int k = 0; k < last; ++k) {
@@ -82,13 +80,13 @@ Outcome IntegrateSpan(const WingState& st, const AnalysisBoxes& b, ResultBoxes& 
 
     out.meanChord = num::Format(Finite(Div(2 * I, S)), "#0.00");
     double totalDrag = F + D;
-    const double lift = Finite(2 * L * std::cos(Number(b.dihedral) * kPiRounded / 180));
+    const double lift = Finite(2 * L * std::cos(b.dihedral * kPiRounded / 180));
     out.totalLift = num::Format(lift, "#0.00");
     const double moment = Finite(2 * M);
     out.totalMoment = num::Format(moment, "#0.00");
     out.cl = num::Format(Div(lift, q * S), "0.000");
-    out.cm = num::Format(Div(moment, q * S * Number(out.meanChord)), "0.000");
-    const double clShown = Number(out.cl);
+    out.cm = num::Format(Div(moment, q * S * num::ToNumber(out.meanChord)), "0.000");
+    const double clShown = num::ToNumber(out.cl);  // as the box shows it
     const double induced = Finite(Div(q * S * clShown * clShown, kPiRounded * e * AR));
     const double friction = Finite(2 * F);
     totalDrag = Finite(2 * totalDrag);
@@ -105,12 +103,12 @@ Outcome IntegrateSpan(const WingState& st, const AnalysisBoxes& b, ResultBoxes& 
   });
 }
 
-Outcome StallSpeeds(const AnalysisBoxes& b, StallBoxes& out) {
+Outcome StallSpeeds(const AnalysisInputs& b, StallBoxes& out) {
   return Guard("StallSpeeds", [&] {
-    const double clMax = Number(b.clMax);
-    const double W = Number(b.vehicleWeight), S = Number(b.wingArea);
+    const double clMax = b.clMax;
+    const double W = b.vehicleWeight, S = b.wingArea;
     if (clMax != 0) {
-      const double vs = Sqrt(Div(2 * W, clMax * S * Number(b.density)));
+      const double vs = Sqrt(Div(2 * W, clMax * S * b.density));
       out.mph = num::Format(0.68182 * vs, "#0.0");
       out.fps = num::Format(vs, "#0.0");
       out.kts = num::Format(0.59248 * vs, "#0.0");
@@ -122,17 +120,17 @@ Outcome StallSpeeds(const AnalysisBoxes& b, StallBoxes& out) {
 }
 
 Outcome RunStations(WingState& st, TunnelState& scratch, const SettingsStore& settings,
-                    const AnalysisBoxes& b, const TunnelControls& c, Progress& progress) {
+                    const AnalysisInputs& b, const TunnelControls& c, Progress& progress) {
   SettingsStore s = settings;
   SettingsArray& t = s.TunnelParams;
   t[tp::BatchRun] = 0;
   t[tp::TunnelOpen] = 0;
   for (int k = 0; k <= st.WingStationLast; ++k) {
     Outcome set = Guard("RunStations", [&] {
-      t[tp::AngleOfAttack] = st.WingStations(k, wcol::Incidence) + Number(b.rootAngle);
-      t[tp::MachNumber] = Number(b.mach);
+      t[tp::AngleOfAttack] = st.WingStations(k, wcol::Incidence) + b.rootAngle;
+      t[tp::MachNumber] = b.mach;
       t[tp::ReynoldsNumber] =
-          Number(b.reynolds) * Div(st.WingStations(k, wcol::Chord), st.WingStations(0, wcol::Chord));
+          b.reynolds * Div(st.WingStations(k, wcol::Chord), st.WingStations(0, wcol::Chord));
     });
     if (!set.ok()) return set;
     progress.SetStatus(StationText("Building body coordinates: AFL", k));
@@ -156,52 +154,48 @@ Outcome RunStations(WingState& st, TunnelState& scratch, const SettingsStore& se
   return Outcome::Ok();
 }
 
-WingBuild BuildAndAnalyzeWing(WingState& wing, const StationRows& rows, const StoredAirfoils& stored,
-                              const SettingsStore& settings, const AnalysisBoxes& b,
+WingBuild BuildAndAnalyzeWing(WingState& state, const Wing& wing, const StoredAirfoils& stored,
+                              const SettingsStore& settings, const AnalysisInputs& in,
                               const TunnelControls& c, Progress& progress) {
   WingBuild out;
-  wing.WingSectionsBuilt = false;
-  WingState work = wing;
-  auto fail = [&](Outcome o) {
-    if (o.failed() && o.message.empty()) o.message = WingAnalyzerMessage();
+  state.WingSectionsBuilt = false;
+  WingState work = state;
+  // Every failure but a station solver's ends in the analyzer's own message.
+  auto fail = [&](Outcome o, bool ownMessage = false) {
+    if (o.failed() && !ownMessage) o.message = WingAnalyzerMessage();
     out.outcome = std::move(o);
     return out;
   };
 
   progress.SetStatus("Building active airfoil array....");
-  Outcome o = RebuildWingStations(rows, work);
-  if (!o.ok()) {
-    o.message = WingAnalyzerMessage();
-    return fail(o);
-  }
+  RebuildWingStations(wing, work);
 
   progress.SetStatus("Resplining each airfoil....");
-  int pointCount = 0, distribution = 0;
-  o = Guard("BuildAndAnalyzeWing", [&] {
-    pointCount = static_cast<int>(num::IntPart(Number(b.pointCount)));
+  int distribution = 0;
+  Outcome o = Guard("BuildAndAnalyzeWing", [&] {
     distribution = static_cast<int>(settings.AirfoilParams(ap::PointDistribution).Num());
   });
   if (!o.ok()) return fail(o);
-  o = ResampleWingSections(work, stored, pointCount, distribution);
+  o = ResampleWingSections(work, stored, in.pointCount, distribution);
   if (!o.ok()) return fail(o);
 
-  if (!b.geometryOnly) {
+  if (!in.geometryOnly) {
     TunnelState scratch;
-    o = RunStations(work, scratch, settings, b, c, progress);
-    if (!o.ok()) return fail(o);
+    o = RunStations(work, scratch, settings, in, c, progress);
+    if (!o.ok()) return fail(o, o.routine != "RunStations");
     progress.SetStatus("Estimating Wing Aero...");
-    o = IntegrateSpan(work, b, out.results);
-    if (o.ok()) o = StallSpeeds(b, out.stall);
+    o = IntegrateSpan(work, in, out.results);
+    if (o.ok()) o = StallSpeeds(in, out.stall);
     if (!o.ok()) return fail(o);
     out.analysed = true;
   }
 
-  o = PlaceWingSections(work, b.teThickness, b.dihedral, out.sweepAngle);
+  o = PlaceWingSections(work, in.teThickness, in.dihedral, out.sweepAngle);
   if (!o.ok()) return fail(o);
 
   // Kept only now: the table's section results and the sections in feet.
-  wing = std::move(work);
-  wing.WingSectionsBuilt = true;
+  state = std::move(work);
+  state.WingSectionsBuilt = true;
   return out;
 }
 

@@ -2,9 +2,9 @@
 // BUILD / ANALYZE of the wing, free of the window: the station table, the unit-chord sections,
 // the tunnel's solver at every station, the strip integration along the half span with the
 // elliptic reduction and the Oswald factor, the totals, the stall speeds, and the sections in
-// feet. The inputs are the window's boxes as texts, read as numbers at the moment of use (the
-// planform figures with the two decimals they show); the results are the texts of the result
-// boxes. Lengths in feet, forces in pounds, angles in degrees.
+// feet. The inputs are typed (wing/wing_inputs.h: the planform figures with the two decimals
+// they show); the results are the texts of the result boxes. Lengths in feet, forces in
+// pounds, angles in degrees.
 #include <string>
 
 #include "airfoils/store/stored_airfoils.h"
@@ -13,34 +13,12 @@
 #include "settings/settings.h"
 #include "tunnel/solver/analysis.h"
 #include "wing/planform.h"
+#include "wing/wing_inputs.h"
 #include "wing/wing_state.h"
 
 namespace qw::wing {
 
 std::string WingAnalyzerMessage();  // the answer to any runtime error of the command
-
-// Where the strip lift's moment is carried: about the root quarter chord, the root nose, or
-// not at all (the section moments alone).
-enum class MomentTransfer { RootQuarterChord, RootNose, None };
-
-// The boxes the command reads, as their texts.
-struct AnalysisBoxes {
-  std::string density = "0.002377";  // slug/ft^3
-  std::string velocity = "207.8";    // ft/s
-  std::string mach = "0";
-  std::string reynolds = "7040000";  // of the root chord
-  std::string wingArea, aspectRatio, meanChord;  // as the planform figures show them
-  std::string oswald = "0.8";
-  std::string dihedral = "0";
-  std::string rootChord;             // the root's chord box
-  std::string rootAngle = "0";       // deg
-  std::string pointCount = "71";     // chordwise points
-  std::string teThickness = "0";     // inches
-  std::string vehicleWeight = "2200", clMax = "1.6";
-  bool elliptic = true;              // "Assume elliptical lift degradation"
-  MomentTransfer transfer = MomentTransfer::RootQuarterChord;
-  bool geometryOnly = false;         // the hidden "StoreInMyairfoils" box: sections only
-};
 
 struct ResultBoxes {
   std::string meanChord, totalLift, cl, totalMoment, cm;
@@ -59,11 +37,11 @@ struct StallBoxes {
 // shown. The total drag is twice the strip friction plus the strip induced drag, whereas the
 // induced-drag box is the wing's, from the lift coefficient shown: the two drag boxes do not
 // add up to the total. The mean chord box is rewritten from the chord-squared integral.
-Outcome IntegrateSpan(const WingState& st, const AnalysisBoxes& b, ResultBoxes& out);
+Outcome IntegrateSpan(const WingState& st, const AnalysisInputs& in, ResultBoxes& out);
 
 // The level-flight stall speed of the weight at CL_max (ft/s, mph, knots, "#0.0"; "N/A" for a
 // CL_max of 0) and the wing loading W/S ("#0.00").
-Outcome StallSpeeds(const AnalysisBoxes& b, StallBoxes& out);
+Outcome StallSpeeds(const AnalysisInputs& in, StallBoxes& out);
 
 // The tunnel's solver at every row of the unit-chord sections: at the root angle plus the
 // row's incidence, the Mach number shown and the root Reynolds number scaled by the chord
@@ -71,7 +49,7 @@ Outcome StallSpeeds(const AnalysisBoxes& b, StallBoxes& out);
 // settings and on `scratch`, so the tunnel's settings and results stay as they were. The
 // first failure or a Cancel stops it.
 Outcome RunStations(WingState& st, TunnelState& scratch, const SettingsStore& settings,
-                    const AnalysisBoxes& b, const TunnelControls& c, Progress& progress);
+                    const AnalysisInputs& in, const TunnelControls& c, Progress& progress);
 
 struct WingBuild {
   Outcome outcome;
@@ -85,10 +63,11 @@ struct WingBuild {
 // the rows, the sections, the station runs, the integration, the stall speeds and the
 // sections in feet. Everything is built on a copy of the wing and kept only when every step
 // ends well: on a failure or a Cancel the table's results and the sections stay as they were
-// and WingSectionsBuilt is false. A runtime error's message is WingAnalyzerMessage(); a
-// resampling or solver failure carries its own.
-WingBuild BuildAndAnalyzeWing(WingState& wing, const StationRows& rows, const StoredAirfoils& stored,
-                              const SettingsStore& settings, const AnalysisBoxes& b,
+// and WingSectionsBuilt is false. Every failure's message is WingAnalyzerMessage() (a station
+// without a stored airfoil, one of more points than a station takes, a division by zero...),
+// but a station solver's, which carries its own.
+WingBuild BuildAndAnalyzeWing(WingState& state, const Wing& wing, const StoredAirfoils& stored,
+                              const SettingsStore& settings, const AnalysisInputs& in,
                               const TunnelControls& c, Progress& progress);
 
 }  // namespace qw::wing

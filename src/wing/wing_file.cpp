@@ -11,6 +11,7 @@
 #include "common/qwerror.h"
 #include "output/save_text.h"
 #include "settings/settings_file.h"
+#include "wing/wing_inputs.h"
 
 namespace qw::wing {
 
@@ -38,6 +39,18 @@ class ItemReader {
     return v;
   }
   double Scaled() { return Number() / kWingFileScale; }
+  // A real value of a box, within the box's rule.
+  double Scaled(const BoxRule& r) {
+    const double v = Scaled();
+    if (!WithinRule(r, v)) Fail(err::kInvalidCall, RangeMessage(r));
+    return v;
+  }
+  // A counter's whole number, within its box's rule.
+  int Count(const BoxRule& r) {
+    const double v = Number();
+    if (!WithinRule(r, v)) Fail(err::kInvalidCall, RangeMessage(r));
+    return static_cast<int>(v);
+  }
   // A whole number within lo..hi (a real value is rounded as the window's controls take it).
   int Whole(double lo, double hi) {
     const double v = Number();
@@ -50,13 +63,6 @@ class ItemReader {
     if (!(v >= lo && v <= hi)) Fail(err::kSubscript, "a value out of its range");
     return static_cast<int>(v);
   }
-  // A counter's text: it must hold a number.
-  std::string CountText() {
-    const std::string t = num::Trim(Line());
-    double v = 0;
-    if (!num::TryFileNumber(t, v)) Fail(err::kTypeMismatch, "a number was expected");
-    return t;
-  }
   void Pair(float& x, float& y) {
     const auto fields = num::NumberFields(Line());
     double a = 0, b = 0;
@@ -64,9 +70,11 @@ class ItemReader {
       Fail(err::kTypeMismatch, "two numbers were expected");
     a /= kWingFileScale;
     b /= kWingFileScale;
-    if (std::fabs(a) > FLT_MAX || std::fabs(b) > FLT_MAX) Fail(err::kOverflow, "a coordinate out of range");
+    // The store files take them next: the store reader's rule.
+    if (!StoreCoordinateInRange(a) || !StoreCoordinateInRange(b)) Fail(err::kOverflow, "a coordinate out of range");
     x = static_cast<float>(a);
     y = static_cast<float>(b);
+    if (!StoreKeepsCoordinate(x) || !StoreKeepsCoordinate(y)) Fail(err::kOverflow, "a coordinate out of range");
   }
   [[noreturn]] void Fail(int number, const std::string& what) {
     Raise(number, ClassicDescription(number) + " (line " + std::to_string(next_) + ": " + what + ")");
@@ -128,8 +136,8 @@ std::vector<std::string> WingFileLines(const WingFile& f) {
   l.push_back(Scaled(f.clMax));
   for (const std::string* t : {&f.plot3dPath, &f.cmarcPath, &f.slicePath}) l.push_back(OneLine(*t));
   l.push_back(Scaled(f.sliceButtline));
-  l.push_back(OneLine(f.sliceCount));
-  l.push_back(OneLine(f.pointTotal));
+  l.push_back(num::General(static_cast<long long>(f.sliceCount)));
+  l.push_back(num::General(static_cast<long long>(f.pointTotal)));
   for (const WingFileAirfoil& a : f.airfoils) {
     l.push_back(OneLine(a.name));
     l.push_back(Whole(static_cast<long long>(a.x.size())));
@@ -144,22 +152,27 @@ Outcome ParseWingFile(const std::vector<std::string>& lines, WingFile& f) {
     f.name = r.Text();
     f.pitch = r.Whole(-90, 0);
     f.yaw = r.Whole(-90, 90);
-    for (double* v : {&f.altitude, &f.reynolds, &f.velocity, &f.dihedral, &f.teThickness}) *v = r.Scaled();
-    for (auto* group : {&f.offset, &f.incidence, &f.chord, &f.buttline})
-      for (double& v : *group) v = r.Scaled();
+    f.altitude = r.Scaled(rule::Altitude);
+    f.reynolds = r.Scaled(rule::Reynolds);
+    f.velocity = r.Scaled(rule::Velocity);
+    f.dihedral = r.Scaled(rule::Dihedral);
+    f.teThickness = r.Scaled(rule::TEThickness);
+    for (auto [group, rule] : {std::pair{&f.offset, &rule::Offset}, {&f.incidence, &rule::Incidence},
+                               {&f.chord, &rule::Chord}, {&f.buttline, &rule::Buttline}})
+      for (double& v : *group) v = r.Scaled(*rule);
     for (int& c : f.checkState) c = r.Whole(-32768, 32767);
     for (std::string& e : f.chooserEntries) e = r.Text();
     for (int& s : f.selection) s = r.WholePart(-1, kWingFileSlots - 1);
     f.flow3d = r.Whole(-32768, 32767) != 0 ? 1 : 0;
-    f.oswald = r.Scaled();
-    f.aoa = r.Scaled();
+    f.oswald = r.Scaled(rule::Oswald);
+    f.aoa = r.Scaled(rule::RootAngle);
     f.momentReference = r.Whole(-32768, 32767);
-    f.vehicleWeight = r.Scaled();
-    f.clMax = r.Scaled();
+    f.vehicleWeight = r.Scaled(rule::VehicleWeight);
+    f.clMax = r.Scaled(rule::CLMax);
     for (std::string* t : {&f.plot3dPath, &f.cmarcPath, &f.slicePath}) *t = r.Text();
-    f.sliceButtline = r.Scaled();
-    f.sliceCount = r.CountText();
-    f.pointTotal = r.CountText();
+    f.sliceButtline = r.Scaled(rule::SliceButtline);
+    f.sliceCount = r.Count(rule::SectionsBetween);
+    f.pointTotal = r.Count(rule::PointTotal);
     for (WingFileAirfoil& a : f.airfoils) {
       a.name = r.Text();
       const int n = r.Whole(0, kWingFileMaxPoints);
@@ -186,7 +199,15 @@ Outcome ReadWingFile(const std::string& path, WingFile& file) {
 }
 
 Outcome WriteWingFile(const std::string& path, const WingFile& file) {
-  return WriteTextFileReplacing(path, WingFileLines(file));
+  const std::vector<std::string> lines = WingFileLines(file);
+  // What the reader would refuse is never written.
+  WingFile check;
+  Outcome readable = ParseWingFile(lines, check);
+  if (!readable) {
+    readable.routine = "cmdExport_Click";
+    return readable;
+  }
+  return WriteTextFileReplacing(path, lines);
 }
 
 Outcome WriteWingFileStore(const WingFile& file, const std::string& dataFolder) {

@@ -41,7 +41,7 @@ struct WingFile {
   double vehicleWeight = 0, clMax = 0;
   std::string plot3dPath, cmarcPath, slicePath;
   double sliceButtline = 0;
-  std::string sliceCount, pointTotal;  // the two counters' texts
+  int sliceCount = 10, pointTotal = 71;  // sections between airfoils, chordwise points
   std::array<WingFileAirfoil, kWingFileSlots> airfoils;
 };
 
@@ -52,15 +52,18 @@ void CommitStoredAirfoils(const WingFile& file, StoredAirfoils& stored);
 // The lines of the file (without line ends).
 std::vector<std::string> WingFileLines(const WingFile& file);
 
-// Parses the lines of a wing file. A failure (a number missing or unreadable, a value out of
-// its range, more than 1005 points, the file ending early) names the line and what was wrong;
-// `file` is then unspecified and must not be used.
+// Parses the lines of a wing file. Every value is checked with its box's rule
+// (wing/wing_inputs.h) and every coordinate with the store reader's, so that a file read
+// without fault can be taken by the window and the stored airfoils. A failure (a number
+// missing or unreadable, a value out of its range, more than 1005 points, the file ending
+// early) names the line and what was wrong; `file` is then unspecified and must not be used.
 Outcome ParseWingFile(const std::vector<std::string>& lines, WingFile& file);
 
 // Reads and parses the file at `path` (error 53 when it cannot be opened).
 Outcome ReadWingFile(const std::string& path, WingFile& file);
 
-// Writes the file through a temporary file renamed over the target.
+// Writes the file through a temporary file renamed over the target. A wing the reader would
+// refuse is not written: the failure says which item and why.
 Outcome WriteWingFile(const std::string& path, const WingFile& file);
 
 // The store files of the file's five airfoils (title = name, shift 6), written each through

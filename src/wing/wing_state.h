@@ -30,6 +30,9 @@ struct WingState {
   Array2<float> WingSectionX, WingSectionY, WingSectionZ;
   // True only after a BUILD / ANALYZE that completed; the exports read the sections only then.
   bool WingSectionsBuilt = false;
+  // The Rhinoceros export has asked the user to open the program; cleared whenever the
+  // construction-parameters window is loaded again.
+  bool RhinoPromptShown = false;
 };
 
 }  // namespace qw

@@ -34,7 +34,7 @@ CmarcInputs Inputs(double sections = 10) {
   in.meanChord = 4.58;
   in.area = 176.55;
   in.span = 36.6;
-  in.reynolds = "7042572";
+  in.reynolds = 7042572;
   in.sectionsPerPanel = sections;
   return in;
 }

@@ -18,6 +18,37 @@ StationRows DefaultWing() {
   return rows;
 }
 
+// The rows through the window's input function, then an engine step, as the window runs them.
+Outcome Figures(const StationRows& rows, WingState& st, PlanformBoxes& boxes) {
+  Wing w;
+  Outcome o = WingFromRows(rows, w);
+  if (!o) {
+    o.message = RefusalMessage(o, kPlanformMessage);
+    return o;
+  }
+  return UpdateParms(w, st, boxes);
+}
+// A layout action's texts written back into the rows' column, as into the boxes.
+template <class Action>
+Outcome Apply(StationRows& rows, std::string StationRow::*box, Action action) {
+  Wing w;
+  Outcome o = WingFromRows(rows, w);
+  if (!o) return o;
+  ColumnTexts texts;
+  o = action(w, texts);
+  if (!o) return o;
+  for (int k = 0; k < kWingStationCount; ++k)
+    if (texts[k]) rows[k].*box = *texts[k];
+  return o;
+}
+Outcome ButtlineEvenly(StationRows& rows) { return Apply(rows, &StationRow::buttline, wing::ButtlineEvenly); }
+Outcome ChordEvenly(StationRows& rows) { return Apply(rows, &StationRow::chord, wing::ChordEvenly); }
+Outcome IncidenceEvenly(StationRows& rows) { return Apply(rows, &StationRow::incidence, wing::IncidenceEvenly); }
+Outcome ApplySweepOption(StationRows& rows, SweepOption option, std::string& angle) {
+  return Apply(rows, &StationRow::offset,
+               [&](const Wing& w, ColumnTexts& t) { return wing::ApplySweepOption(w, option, t, angle); });
+}
+
 struct PlanformTest : ::testing::Test {
   void SetUp() override { num::SetDecimalSeparator('.'); }
   WingState st;
@@ -27,7 +58,7 @@ struct PlanformTest : ::testing::Test {
 }  // namespace
 
 TEST_F(PlanformTest, DefaultWingFigures) {
-  ASSERT_TRUE(UpdateParms(DefaultWing(), st, boxes).ok());
+  ASSERT_TRUE(Figures(DefaultWing(), st, boxes).ok());
   EXPECT_EQ(st.WingStationLast, 2);
   EXPECT_EQ(boxes.area, "176.60");
   EXPECT_EQ(boxes.span, "36.00");
@@ -41,7 +72,9 @@ TEST_F(PlanformTest, SwitchedOffRowsLeaveNoGap) {
   StationRows rows = DefaultWing();
   rows[4].enabled = true;
   rows[4].airfoil = 3;
-  ASSERT_TRUE(RebuildWingStations(rows, st).ok());
+  Wing w;
+  ASSERT_TRUE(WingFromRows(rows, w).ok());
+  RebuildWingStations(w, st);
   EXPECT_EQ(st.WingStationLast, 3);
   EXPECT_FLOAT_EQ(st.WingStations(3, wcol::Buttline), 40.0f);
   EXPECT_FLOAT_EQ(st.WingStations(3, wcol::Airfoil), 3.0f);
@@ -63,7 +96,7 @@ TEST_F(PlanformTest, FailuresLeaveTheLaterBoxesAlone) {
     PlanformBoxes b{"old", "old", "old", "old", "old", "old"};
     StationRows rows = DefaultWing();
     c.edit(rows);
-    const Outcome o = UpdateParms(rows, st, b);
+    const Outcome o = Figures(rows, st, b);
     EXPECT_FALSE(o.ok()) << c.what;
     EXPECT_EQ(o.message, kPlanformMessage);
     EXPECT_EQ(b.area != "old", c.area) << c.what;

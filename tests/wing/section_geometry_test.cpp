@@ -7,6 +7,7 @@
 #include "common/numtext.h"
 #include "support/fixtures.h"
 #include "wing/section_geometry.h"
+#include "wing/wing_inputs.h"
 
 using namespace qw;
 using namespace qw::wing;
@@ -50,24 +51,24 @@ struct SectionGeometryTest : ::testing::Test {
 TEST_F(SectionGeometryTest, TrailingEdgeThickness) {
   // 0.5 in on a 5-ft chord: t/c = 0.008333, half of it up and half down; the nose stays.
   WingState st = Sections({{0, 5, 0, 0}, {10, 5, 0, 0}});
-  ASSERT_TRUE(PlaceWingSections(st, "0.5", "0", sweep).ok());
+  ASSERT_TRUE(PlaceWingSections(st, 0.5, 0, sweep).ok());
   EXPECT_NEAR(st.WingSectionY(0, 1) / 5, 0.0041667, 1e-6);
   EXPECT_NEAR(st.WingSectionY(0, 5) / 5, -0.0041667, 1e-6);
   EXPECT_NEAR((st.WingSectionY(0, 1) - st.WingSectionY(0, 5)) * 12, 0.5, 1e-5);
   EXPECT_EQ(st.WingSectionY(0, 3), 0.0f);
   // An open edge closed with 0; left as it is with a negative thickness.
   st = Sections({{0, 5, 0, 0}, {10, 5, 0, 0}}, 0.02f);
-  ASSERT_TRUE(PlaceWingSections(st, "0.00", "0", sweep).ok());
+  ASSERT_TRUE(PlaceWingSections(st, 0.00, 0, sweep).ok());
   EXPECT_NEAR(st.WingSectionY(1, 1), st.WingSectionY(1, 5), 1e-6);
   st = Sections({{0, 5, 0, 0}, {10, 5, 0, 0}}, 0.02f);
-  ASSERT_TRUE(PlaceWingSections(st, "-1", "0", sweep).ok());
+  ASSERT_TRUE(PlaceWingSections(st, -1, 0, sweep).ok());
   EXPECT_FLOAT_EQ(st.WingSectionY(1, 1), 0.05f);
   EXPECT_FLOAT_EQ(st.WingSectionY(1, 5), -0.05f);
 }
 
 TEST_F(SectionGeometryTest, ScaleIncidenceDihedralAndOffset) {
   WingState st = Sections({{0, 5.33f, 0, 0}, {10, 4, 2, 0}, {20, 3, 0, -2}});
-  ASSERT_TRUE(PlaceWingSections(st, "-1", "5", sweep).ok());
+  ASSERT_TRUE(PlaceWingSections(st, -1, 5, sweep).ok());
   // Root: leading edge a quarter chord forward of the origin, trailing edge three quarters aft.
   EXPECT_FLOAT_EQ(st.WingSectionX(0, 3), 0.25f * 5.33f);
   EXPECT_FLOAT_EQ(st.WingSectionY(0, 3), 0);
@@ -87,13 +88,20 @@ TEST_F(SectionGeometryTest, ScaleIncidenceDihedralAndOffset) {
 
 TEST_F(SectionGeometryTest, Failures) {
   // A box without a number, a zero chord under a thickness, a last station at buttline 0.
+  // The boxes are refused before the sections are placed.
+  for (const auto& [te, dihedral] : {std::pair{"x", "0"}, {"0", ""}}) {
+    AnalysisBoxes b;
+    b.geometryOnly = true;
+    b.teThickness = te;
+    b.dihedral = dihedral;
+    AnalysisInputs in;
+    EXPECT_TRUE(AnalysisInputsFromBoxes(b, in).failed());
+  }
   const struct {
     WingState st;
-    const char *te, *dihedral;
-  } cases[] = {{Sections({{0, 5, 0, 0}, {10, 5, 0, 0}}), "x", "0"},
-               {Sections({{0, 5, 0, 0}, {10, 5, 0, 0}}), "0", ""},
-               {Sections({{0, 0, 0, 0}, {10, 5, 0, 0}}), "0.5", "0"},
-               {Sections({{0, 5, 0, 0}, {0, 5, 0, 0}}), "0", "0"}};
+    double te, dihedral;
+  } cases[] = {{Sections({{0, 0, 0, 0}, {10, 5, 0, 0}}), 0.5, 0},
+               {Sections({{0, 5, 0, 0}, {0, 5, 0, 0}}), 0, 0}};
   for (const auto& c : cases) {
     WingState st = c.st;
     EXPECT_TRUE(PlaceWingSections(st, c.te, c.dihedral, sweep).failed());

@@ -44,6 +44,22 @@ AnalysisBoxes TwoStationBoxes() {
   return b;
 }
 
+// The boxes through the window's input functions, then the engine step, as the window runs them.
+Outcome IntegrateSpan(const WingState& st, const AnalysisBoxes& b, ResultBoxes& r) {
+  AnalysisInputs in;
+  Outcome o = AnalysisInputsFromBoxes(b, in);
+  if (!o) {
+    o.message = RefusalMessage(o, WingAnalyzerMessage());
+    return o;
+  }
+  return wing::IntegrateSpan(st, in, r);
+}
+Outcome StallSpeeds(const AnalysisBoxes& b, StallBoxes& s) {
+  AnalysisInputs in;
+  const Outcome o = StallInputsFromBoxes(b, in);
+  return o ? wing::StallSpeeds(in, s) : o;
+}
+
 struct WingAnalysisTest : ::testing::Test {
   void SetUp() override { num::SetDecimalSeparator('.'); }
 };
@@ -168,12 +184,14 @@ struct StationRunTest : WingAnalysisTest {
 }  // namespace
 
 TEST_F(StationRunTest, AStationRunIsTheTunnelsRunOfItsSection) {
-  ASSERT_TRUE(RebuildWingStations(Rows(), st).ok());
+  Wing w;
+  ASSERT_TRUE(WingFromRows(Rows(), w).ok());
+  RebuildWingStations(w, st);
   ASSERT_TRUE(ResampleWingSections(st, stored, 71, 0).ok());
-  AnalysisBoxes b;
-  b.rootAngle = "1";
-  b.reynolds = "3000000";
-  b.mach = "0.2";
+  AnalysisInputs b;
+  b.rootAngle = 1;
+  b.reynolds = 3000000;
+  b.mach = 0.2;
   // The tunnel solves an ellipse of its own at 0.05 degrees instead of 0; a wing station at 0
   // degrees stays there whatever the current airfoil is.
   settings.AirfoilParams[ap::TypeCode] = "ELL";
@@ -213,13 +231,20 @@ TEST_F(StationRunTest, AStationRunIsTheTunnelsRunOfItsSection) {
 }
 
 TEST_F(StationRunTest, AFailedOrCancelledBuildKeepsTheLastWing) {
-  AnalysisBoxes b;
-  b.wingArea = "100";
-  b.aspectRatio = "4";
-  b.meanChord = "5";
-  b.rootChord = "5";
+  AnalysisInputs b;
+  b.wingArea = 100;
+  b.aspectRatio = 4;
+  b.meanChord = 5;
+  b.rootChord = 5;
   NullProgress progress;
-  ASSERT_TRUE(BuildAndAnalyzeWing(st, Rows(), stored, settings, b, TunnelControls{}, progress).outcome.ok());
+  // The rows through the window's input function first: a bad box never reaches the build.
+  auto build = [&](const StationRows& rows) {
+    Wing w;
+    const Outcome typed = WingFromRows(rows, w);
+    if (!typed) return typed;
+    return BuildAndAnalyzeWing(st, w, stored, settings, b, TunnelControls{}, progress).outcome;
+  };
+  ASSERT_TRUE(build(Rows()).ok());
   ASSERT_TRUE(st.WingSectionsBuilt);
   const WingState built = st;
 
@@ -227,8 +252,7 @@ TEST_F(StationRunTest, AFailedOrCancelledBuildKeepsTheLastWing) {
   bad[2].chord = "";
   progress.cancelled = true;
   for (const StationRows& rows : {Rows(), bad}) {
-    const WingBuild r = BuildAndAnalyzeWing(st, rows, stored, settings, b, TunnelControls{}, progress);
-    EXPECT_FALSE(r.outcome.ok());
+    EXPECT_FALSE(build(rows).ok());
     EXPECT_FALSE(st.WingSectionsBuilt);
     EXPECT_EQ(st.WingSectionX(1, 36), built.WingSectionX(1, 36));
     EXPECT_EQ(st.WingStations(1, wcol::SectionCL), built.WingStations(1, wcol::SectionCL));

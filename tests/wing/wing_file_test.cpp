@@ -41,8 +41,8 @@ WingFile Sample() {
   f.cmarcPath = "/home/u/\"x\".in";
   f.slicePath = " /tmp/slice.dat";
   f.sliceButtline = 3;
-  f.sliceCount = "10";
-  f.pointTotal = "71";
+  f.sliceCount = 10;
+  f.pointTotal = 71;
   for (int s = 0; s < 5; ++s) {
     f.airfoils[s].name = "Stored, " + std::to_string(s);
     f.airfoils[s].x = {1.0f, 0.5f, 0.0f, 0.5f, 1.0f};
@@ -104,8 +104,8 @@ TEST(WingFile, RoundTripToSixDecimals) {
   EXPECT_EQ(b.plot3dPath, a.plot3dPath);
   EXPECT_EQ(b.cmarcPath, a.cmarcPath);
   EXPECT_EQ(b.slicePath, a.slicePath);
-  EXPECT_EQ(b.sliceCount, "10");
-  EXPECT_EQ(b.pointTotal, "71");
+  EXPECT_EQ(b.sliceCount, 10);
+  EXPECT_EQ(b.pointTotal, 71);
   for (int s = 0; s < 5; ++s) {
     EXPECT_EQ(b.airfoils[s].name, a.airfoils[s].name);
     ASSERT_EQ(b.airfoils[s].x.size(), 5u);

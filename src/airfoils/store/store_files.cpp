@@ -104,6 +104,13 @@ bool TwoNumbers(const std::string& line, double& a, double& b) {
 
 }  // namespace
 
+bool StoreCoordinateInRange(double v) { return std::fabs(v) <= FLT_MAX; }
+
+bool StoreKeepsCoordinate(float v) {
+  double a = 0;
+  return num::TryFileNumber(QwPointField(v), a) && StoreCoordinateInRange(a / std::pow(10.0, kStoreShift));
+}
+
 Outcome ReadStoreFile(const std::string& path, StoredAirfoils& st, int k) {
   auto fail = [&](const std::string& why) {
     return Outcome::Failure(path + ": " + why, 0, "ReadStoreFile");
@@ -143,7 +150,7 @@ Outcome ReadStoreFile(const std::string& path, StoredAirfoils& st, int k) {
     double a, b;
     if (!TwoNumbers(line, a, b)) return fail("line " + std::to_string(lineNo) + " holds no two numbers");
     const double x = a / scale, y = b / scale;
-    if (!(std::fabs(x) <= FLT_MAX && std::fabs(y) <= FLT_MAX))
+    if (!StoreCoordinateInRange(x) || !StoreCoordinateInRange(y))
       return fail("point " + std::to_string(j) + " is out of range");
     st.MyAirfoilX(k, j) = static_cast<float>(x);
     st.MyAirfoilY(k, j) = static_cast<float>(y);

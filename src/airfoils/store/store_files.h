@@ -49,6 +49,11 @@ Outcome WriteDefaultStoreFiles(CurrentAirfoil& airfoil, const std::string& dataF
 std::vector<std::string> DefaultCamberLines();
 Outcome WriteDefaultCamberFile(const std::string& dataFolder);
 
+// The reader's rule for a coordinate: within single precision.
+bool StoreCoordinateInRange(double v);
+// Whether a coordinate, written into a store file, reads back within that rule.
+bool StoreKeepsCoordinate(float v);
+
 // Reads one store file into slot k of the stored-airfoil arrays. A failure names the first
 // fault (missing file, missing line, a count or coordinate that is no number, a count outside
 // 0..1005); what was read before the fault stays in the arrays.

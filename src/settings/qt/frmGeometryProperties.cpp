@@ -96,6 +96,7 @@ frmGeometryProperties::frmGeometryProperties() : MdiChild(kName) {
 }
 
 void frmGeometryProperties::Form_Load() {
+  WS().wing.RhinoPromptShown = false;  // the wing's Rhinoceros prompt flag lives with this window
   auto& g = WS().GeneralSettings();
   auto& a = WS().AirfoilParams();
   g(gs::EventsEnabled) = SettingValue(0);

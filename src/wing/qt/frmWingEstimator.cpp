@@ -1,6 +1,5 @@
 #include "wing/qt/frmWingEstimator.h"
 
-#include <QCoreApplication>
 #include <QGroupBox>
 
 #include <algorithm>
@@ -33,7 +32,6 @@ constexpr const char* kLoadFailed =
     "The Wing analyzer was unable to load.  Please reset defaults (File/Reset Defaults) and try again.";
 constexpr const char* kCloseFailed =
     "One of the values you entered is causing a problem.  Please be sure that none of the entry boxes is empty..";
-constexpr double kMaxSections = 100;
 constexpr const char* kAngleMessage = "Angle-Of-Attack must be a number between -10 and +10. Resetting to 0.";
 
 SettingsArray& W() { return WS().WingParams(); }
@@ -204,7 +202,11 @@ void frmWingEstimator::BuildLayoutTab(QWidget* tab) {
   Label(dihedral, "Deg.", 1560, 360, 700);
   connect(txtDihedral, &QLineEdit::textChanged, this, [this] {
     if (loading_) return;
-    if (num::IsNumber(Text(txtDihedral))) UpdateParms();
+    double v = 0;
+    if (num::TryNumber(Text(txtDihedral), v)) {
+      if (wing::WithinRule(wing::rule::Dihedral, v)) UpdateParms();
+      else Problem(wing::RangeMessage(wing::rule::Dihedral));
+    }
     WingWarning();
   });
   QGroupBox* te = Frame(tab, "Trailing Edge Thickness", 2640, 4380 + kSweepRow, 3000, 780);
@@ -363,7 +365,7 @@ void frmWingEstimator::Form_Load() {
   }
   cmdDensity_Click();
   UpdateParms();
-  QCoreApplication::processEvents();
+  DoEvents();
   WS().view.Set(viewrow::Wing, wing::WingResetView(WS().wing.WingStations(
                                    std::clamp(WS().wing.WingStationLast, 0, kStations), wcol::Buttline)));
   {
@@ -373,7 +375,7 @@ void frmWingEstimator::Form_Load() {
     cmbSweepOptions->setCurrentIndex(-1);
     cmbSweepOptions->setPlaceholderText(QStringLiteral("Zeros"));
   }
-  QCoreApplication::processEvents();
+  DoEvents();
   cmdSolve_Click();
   Refresh();
 }
@@ -463,7 +465,7 @@ void frmWingEstimator::UpdateAirfoilLists() {
   }
 }
 
-void frmWingEstimator::Problem(const std::string& text) {
+void frmWingEstimator::Problem(const std::string& text) const {
   Dlg().MsgBox(text, platform::Buttons::OK, platform::kMessageTitle, platform::Icon::Critical);
 }
 
@@ -477,10 +479,18 @@ wing::StationRows frmWingEstimator::Rows() const {
   return rows;
 }
 
+bool frmWingEstimator::TypedWing(wing::Wing& w) const {
+  const Outcome o = wing::WingFromRows(Rows(), w);
+  if (!o) Problem(wing::RefusalMessage(o, wing::kPlanformMessage));
+  return o.ok();
+}
+
 void frmWingEstimator::UpdateParms() {
+  wing::Wing w;
+  if (!TypedWing(w)) return;
   wing::PlanformBoxes b{Text(txtWingArea), Text(txtAR), Text(txtTaper), Text(txtMAC_Y), Text(txtWingSpan),
                         Text(txtMAC_C)};
-  const Outcome o = wing::UpdateParms(Rows(), WS().wing, b);
+  const Outcome o = wing::UpdateParms(w, WS().wing, b);
   SetText(txtWingArea, b.area);
   SetText(txtAR, b.aspectRatio);
   SetText(txtTaper, b.taper);
@@ -490,52 +500,48 @@ void frmWingEstimator::UpdateParms() {
   if (!o.ok()) Problem(o.message);
 }
 
-namespace {
-// Writes rows back into the boxes (their change handlers run as edits do).
-void WriteRows(frmWingEstimator& w, const wing::StationRows& rows) {
-  for (int k = 0; k < frmWingEstimator::kStations; ++k) {
-    SetText(w.txtButtline[k], rows[k].buttline);
-    SetText(w.txtChordlength[k], rows[k].chord);
-    SetText(w.txtIncidence[k], rows[k].incidence);
-    SetText(w.txtQuarterChordOffset[k], rows[k].offset);
+bool frmWingEstimator::LayoutAction(
+    const std::function<Outcome(const wing::Wing&, wing::ColumnTexts&)>& action,
+    const std::array<QLineEdit*, kStations>& column) {
+  wing::Wing w;
+  if (!TypedWing(w)) return false;
+  wing::ColumnTexts texts;
+  const Outcome o = action(w, texts);
+  if (!o) {
+    Problem(o.message);
+    return false;
   }
+  // Each box runs its change handler as an edit does.
+  for (int k = 0; k < kStations; ++k)
+    if (texts[k]) SetText(column[k], *texts[k]);
+  return true;
 }
-}  // namespace
 
 void frmWingEstimator::cmdButtlineEvenly_Click() {
-  wing::StationRows rows = Rows();
-  const Outcome o = wing::ButtlineEvenly(rows);
-  if (!o.ok()) return Problem(o.message);
-  WriteRows(*this, rows);
+  if (!LayoutAction(wing::ButtlineEvenly, txtButtline)) return;
   UpdateParms();
   WingWarning();
 }
 
 void frmWingEstimator::cmdChordEvenly_Click() {
-  wing::StationRows rows = Rows();
-  const Outcome o = wing::ChordEvenly(rows);
-  if (!o.ok()) return Problem(o.message);
-  WriteRows(*this, rows);
+  if (!LayoutAction(wing::ChordEvenly, txtChordlength)) return;
   UpdateParms();
   WingWarning();
 }
 
 void frmWingEstimator::cmdIncidenceEvenly_Click() {
-  wing::StationRows rows = Rows();
-  const Outcome o = wing::IncidenceEvenly(rows);
-  if (!o.ok()) return Problem(o.message);
-  WriteRows(*this, rows);
+  if (!LayoutAction(wing::IncidenceEvenly, txtIncidence)) return;
   UpdateParms();
   WingWarning();
 }
 
 void frmWingEstimator::cmbSweepOptions_Click(int index) {
   if (index < 0 || index > 3) return;
-  wing::StationRows rows = Rows();
   std::string angle;
-  const Outcome o = wing::ApplySweepOption(rows, static_cast<wing::SweepOption>(index), angle);
-  if (!o.ok()) return Problem(o.message);
-  WriteRows(*this, rows);
+  const auto sweep = [&](const wing::Wing& w, wing::ColumnTexts& offsets) {
+    return wing::ApplySweepOption(w, static_cast<wing::SweepOption>(index), offsets, angle);
+  };
+  if (!LayoutAction(sweep, txtQuarterChordOffset)) return;
   SetText(txtSweepAngle, angle);
   UpdateParms();
   cmdSolve_Click();
@@ -651,8 +657,9 @@ void frmWingEstimator::txtAltitude_Enter() {
 
 void frmWingEstimator::txtVelocity_Change() {
   if (loading_) return;
+  // Only a speed the window takes is kept; UPDATE says the range of any other.
   double v = 0;
-  if (num::TryNumber(Text(txtVelocity), v)) W()[wp::WingVelocity] = v;
+  if (num::TryNumber(Text(txtVelocity), v) && wing::WithinRule(wing::rule::Velocity, v)) W()[wp::WingVelocity] = v;
   WingWarning();
 }
 
@@ -693,7 +700,7 @@ void frmWingEstimator::ReceiveFromAtmosphere(const std::string& altitude, const 
   if (withSpeed) {
     txtVelocity->setText(ToQ(velocity));
     double v = 0;
-    if (num::TryNumber(velocity, v)) W()[wp::WingVelocity] = v;
+    if (num::TryNumber(velocity, v) && wing::WithinRule(wing::rule::Velocity, v)) W()[wp::WingVelocity] = v;
   }
   double re = 0;
   if (num::TryNumber(Text(txtReyN), re)) W()[wp::WingReynolds] = re;
@@ -751,7 +758,7 @@ void frmWingEstimator::txtAOA_Enter() {
 void frmWingEstimator::StepTE(int direction) {
   double v = 0;
   if (!StepValue(txtTEthickness, v)) return;
-  if (direction > 0 || v > 0) {
+  if (direction > 0 ? wing::WithinRule(wing::rule::TEThickness, v + 0.05) : v > 0) {
     v += 0.05 * direction;
     txtTEthickness->setText(ToQ(num::Format(v, "#0.00")));
     T()[tp::TrailingEdgeThickness] = num::ToNumber(Text(txtTEthickness));
@@ -773,7 +780,7 @@ void frmWingEstimator::StepSpans(int direction) {
   double v = 0;
   if (!StepValue(txtSliceCount, v)) return;
   // A section count below 0 means nothing, and the exports' grids grow with it.
-  if (direction > 0 ? v >= kMaxSections : v <= 0) return;
+  if (direction > 0 ? v >= wing::rule::kMaxSectionsBetween : v <= 0) return;
   txtSliceCount->setText(ToQ(num::General(v + direction)));
   W()[wp::SectionsBetweenAirfoils] = Text(txtSliceCount);
 }

@@ -78,12 +78,16 @@ class frmWingEstimator : public ui::MdiChild {
   // BUILD / ANALYZE: stores the wing, figures the planform, builds the sections, runs the
   // stations and fills the results, then draws the wing.
   void cmdSolve_Click();
+  // The same for the exports, which read the sections it leaves: true when they were built.
+  bool BuildAndAnalyzeWing();
   // Tests may put a stand-in for the build (after the wing is stored and figured) here.
   static std::function<void(frmWingEstimator&)>& BuildAndAnalyze();
   void cmdSTALLSPEEDS_Click();
-  // The boxes BUILD / ANALYZE reads.
-  wing::AnalysisBoxes AnalysisInputs() const;
+  // The boxes BUILD / ANALYZE reads, as texts.
+  wing::AnalysisBoxes AnalysisBoxTexts() const;
   tunnel::Progress& ProgressWindow();
+  // Lets pending window events through, as the progress window does for every computation.
+  void DoEvents();
   // The 3-D view.
   void DrawWing();
   void cmdReset_Click();
@@ -155,8 +159,6 @@ class frmWingEstimator : public ui::MdiChild {
  private:
   void BuildFileControls(QWidget* gridgen, QWidget* cmarc, QWidget* slice, QWidget* rhino, QWidget* solidWorks,
                          QWidget* wingFile);
-  // Rebuilds the wing for an export; false when the build did not complete.
-  bool RebuildForExport();
   void BuildFlowTab(QWidget* tab);
   void BuildLayoutTab(QWidget* tab);
   void BuildOtherTabs();
@@ -165,7 +167,13 @@ class frmWingEstimator : public ui::MdiChild {
   void FillChooser(int k);
   wing::FlowBoxes Flow() const;
   void SetFlow(const wing::FlowBoxes& f);
-  void Problem(const std::string& text);
+  void Problem(const std::string& text) const;
+  // The station rows as the engine takes them; false, after the message, when a box is refused.
+  bool TypedWing(wing::Wing& w) const;
+  // An EVENLY button or a sweep option: the new texts into one column of boxes; false, after
+  // the message, when the action is refused and nothing was written.
+  bool LayoutAction(const std::function<Outcome(const wing::Wing&, wing::ColumnTexts&)>& action,
+                    const std::array<QLineEdit*, kStations>& column);
   void BuildAnalysisControls();
   void ApplyResults(const wing::WingBuild& r);
   void ApplyStall(const wing::StallBoxes& s);

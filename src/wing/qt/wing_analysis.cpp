@@ -1,6 +1,5 @@
 // The wing window's BUILD / ANALYZE, stall speeds and 3-D view: the window reads its boxes,
 // hands them to the computations of wing/wing_analysis.h and wing/view3d.h and shows what they give.
-#include <QCoreApplication>
 #include <QGroupBox>
 
 #include <algorithm>
@@ -138,7 +137,9 @@ tunnel::Progress& frmWingEstimator::ProgressWindow() {
   return *progress_;
 }
 
-wing::AnalysisBoxes frmWingEstimator::AnalysisInputs() const {
+void frmWingEstimator::DoEvents() { ProgressWindow().DoEvents(); }
+
+wing::AnalysisBoxes frmWingEstimator::AnalysisBoxTexts() const {
   wing::AnalysisBoxes b;
   b.density = Text(Density);
   b.velocity = Text(txtVelocity);
@@ -170,16 +171,19 @@ TunnelControls frmWingEstimator::StationControls() {
   return Windows().Load<frmWindTunnel>()->Controls();
 }
 
-void frmWingEstimator::cmdSolve_Click() {
-  if (analysing_) return;
+void frmWingEstimator::cmdSolve_Click() { BuildAndAnalyzeWing(); }
+
+bool frmWingEstimator::BuildAndAnalyzeWing() {
+  Workspace& ws = WS();
+  if (analysing_) return false;
   if (BuildAndAnalyze()) {
+    ws.wing.WingSectionsBuilt = false;
     if (StoreWing(false)) {
       UpdateParms();
       BuildAndAnalyze()(*this);
     }
-    return;
+    return ws.wing.WingSectionsBuilt;
   }
-  Workspace& ws = WS();
   ws.TunnelParams()[tp::BatchRun] = 0;
   tunnel::Progress& p = ProgressWindow();
   p.CloseWindow();  // a fresh one: no cancel left from before
@@ -189,37 +193,43 @@ void frmWingEstimator::cmdSolve_Click() {
   p.SetCaption("Wing Analysis Proceeding...");
   p.ShowWindow();
   analysing_ = true;
-  auto end = [&] {
+  auto fail = [&](const std::string& message) {
+    // Nothing of the failed or cancelled build is shown; the view is marked as old.
     p.CloseWindow();
     analysing_ = false;
+    if (!message.empty()) Problem(message);
+    WingWarning();
+    return false;
   };
 
   if (!StoreWing(false, true)) {
-    end();
-    Problem(wing::WingAnalyzerMessage());
-    WingWarning();
-    return;
+    ws.wing.WingSectionsBuilt = false;
+    return fail(wing::WingAnalyzerMessage());
   }
   UpdateParms();
-  const wing::WingBuild r = wing::BuildAndAnalyzeWing(ws.wing, Rows(), ws.stored, ws.settings, AnalysisInputs(),
-                                                      StationControls(), p);
-  if (!r.outcome.ok()) {
-    // Nothing of the failed or cancelled build is shown; the view is marked as old.
-    end();
-    if (r.outcome.failed()) Problem(r.outcome.message);
-    WingWarning();
-    return;
+  wing::Wing w;
+  wing::AnalysisInputs in;
+  Outcome typed = wing::WingFromRows(Rows(), w);
+  if (typed) typed = wing::AnalysisInputsFromBoxes(AnalysisBoxTexts(), in);
+  if (!typed) {
+    ws.wing.WingSectionsBuilt = false;
+    return fail(wing::WingAnalyzerMessage());
   }
+  const wing::WingBuild r =
+      wing::BuildAndAnalyzeWing(ws.wing, w, ws.stored, ws.settings, in, StationControls(), p);
+  if (!r.outcome.ok()) return fail(r.outcome.failed() ? r.outcome.message : std::string());
   ApplyResults(r);
   builtLast_ = ws.wing.WingStationLast;
   DrawWing();
-  end();
+  p.CloseWindow();
+  analysing_ = false;
   if (TheApp().windows)
     if (auto* geo = Windows().Find<frmGeometryProperties>()) {
       geo->hide();
-      QCoreApplication::processEvents();
+      p.DoEvents();
       geo->show();
     }
+  return true;
 }
 
 void frmWingEstimator::ApplyResults(const wing::WingBuild& r) {
@@ -253,8 +263,11 @@ void frmWingEstimator::ApplyStall(const wing::StallBoxes& s) {
 }
 
 void frmWingEstimator::cmdSTALLSPEEDS_Click() {
+  wing::AnalysisInputs in;
+  const Outcome typed = wing::StallInputsFromBoxes(AnalysisBoxTexts(), in);
+  if (!typed) return Problem(wing::RefusalMessage(typed, wing::kPlanformMessage));
   wing::StallBoxes s;
-  const Outcome o = wing::StallSpeeds(AnalysisInputs(), s);
+  const Outcome o = wing::StallSpeeds(in, s);
   if (!o.ok()) return Problem(wing::kPlanformMessage);
   ApplyStall(s);
 }
@@ -266,8 +279,10 @@ void frmWingEstimator::DrawWing() {
   WingState& w = WS().wing;
   // Rows switched on since the last build have no section yet; a box without a number leaves
   // the table short: the view draws what was built.
-  const Outcome rebuilt = wing::RebuildWingStations(Rows(), w);
-  const int last = rebuilt.ok() ? std::min(w.WingStationLast, builtLast_) : builtLast_;
+  wing::Wing typed;
+  const bool rows = wing::WingFromRows(Rows(), typed).ok();
+  if (rows) wing::RebuildWingStations(typed, w);
+  const int last = rows ? std::min(w.WingStationLast, builtLast_) : builtLast_;
   ViewRect v = WS().view.Get(viewrow::Wing);
   if (v.IsZeroSize()) {
     v = wing::WingResetView(0);
@@ -288,7 +303,7 @@ void frmWingEstimator::cmdReset_Click() {
                 wing::WingResetView(w.WingStations(std::clamp(w.WingStationLast, 0, kStations), wcol::Buttline)));
   sliderWingPitch->setValue(0);
   sliderWingYaw->setValue(0);
-  QCoreApplication::processEvents();
+  ProgressWindow().DoEvents();
   DrawWing();
   picWING1->Refresh();
 }

@@ -2,7 +2,6 @@
 // the CMARC and PLOT3D exports (tab "CFD Export/Slice") and the CAD exports (tab "CAD
 // Export"). The computations are those of wing/wing_file.h, span_slice.h, cfd_export.h and
 // wing_cad.h; the handlers translate the boxes, rebuild the wing first and report.
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSlider>
@@ -19,7 +18,6 @@
 #include "output/qt/cad_windows.h"
 #include "platform/cad_macro.h"
 #include "platform/qt/qt_platform.h"
-#include "settings/qt/frmGeometryProperties.h"
 #include "settings/settings_file.h"
 #include "ui/app.h"
 #include "ui/controls.h"
@@ -59,6 +57,15 @@ void WingFileFailure(const Outcome& o) {
   Critical("The Export feature has encountered error:" + std::to_string(number) + ": " + description +
            ".  Either the file can't be written or something else is wrong.  Please send a message to " +
            kSupportAddress);
+}
+
+constexpr const char* kWingFileFilter = "Quillworth Wing Format (*.qwf)|*.qwf";
+
+// A counter's box as a whole number of its rule; an error naming the rule otherwise.
+int Count(const QLineEdit* box, const wing::BoxRule& rule) {
+  const double v = Num(box);
+  if (!wing::WithinRule(rule, v)) Raise(err::kInvalidCall, wing::RangeMessage(rule));
+  return static_cast<int>(v);
 }
 
 // A browse: the dialog opens at the box's file; a cancelled or empty answer keeps the box.
@@ -143,7 +150,7 @@ void frmWingEstimator::BuildFileControls(QWidget* gridgen, QWidget* cmarc, QWidg
   ui::MakeLabel(wingFile, nullptr, "Filename:", 1260, 390, 960, 300);
   cmdExport = ui::MakeButton(wingFile, "cmdExport", "EXPORT", 2280, 810, 1500, 390);
   cmdImport = ui::MakeButton(wingFile, "cmdImport", "IMPORT", 3900, 810, 1500, 390);
-  cmdExport->setEnabled(false);
+  // EXPORT names its own file; IMPORT waits for one to read.
   cmdImport->setEnabled(false);
   QWidget* tab = wingFile->parentWidget();
   for (auto [text, top] : {std::pair{"STOP!  WAIT!  READ THE FOLLOWING NOTE BEFORE PROCEEDING:", 1800.0},
@@ -165,33 +172,26 @@ void frmWingEstimator::BuildFileControls(QWidget* gridgen, QWidget* cmarc, QWidg
   connect(cmdBrowseImport, &QPushButton::clicked, this, [this] { cmdBrowseImport_Click(); });
   connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
   connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImport_Click(); });
-  // A name typed into the box serves as well as a browsed one: a new file can only be named so.
+  // A name typed into the box serves as well as a browsed one.
   connect(txtImportFilename, &QLineEdit::textEdited, this, [this](const QString& t) {
-    if (t.trimmed().isEmpty()) return;
-    cmdExport->setEnabled(true);
-    cmdImport->setEnabled(true);
+    if (!t.trimmed().isEmpty()) cmdImport->setEnabled(true);
   });
-}
-
-bool frmWingEstimator::RebuildForExport() {
-  WS().wing.WingSectionsBuilt = false;
-  UpdateParms();
-  cmdSolve_Click();
-  QCoreApplication::processEvents();
-  return WS().wing.WingSectionsBuilt;
 }
 
 // ---- wing file -----------------------------------------------------------------------------
 
 void frmWingEstimator::cmdBrowseImport_Click() {
-  if (!Browse(txtImportFilename, "Quillworth Wing Format (*.qwf)|*.qwf", false)) return;
+  // The file to import: one that exists. EXPORT asks for its own file to write.
+  if (!Browse(txtImportFilename, kWingFileFilter, false)) return;
   cmdImport->setEnabled(true);
   cmdExport->setEnabled(true);
 }
 
 void frmWingEstimator::cmdExport_Click() {
+  // The file to write, new or existing: the save dialog asks before replacing one.
+  if (!Browse(txtImportFilename, kWingFileFilter, true)) return;
   UpdateParms();
-  QCoreApplication::processEvents();
+  DoEvents();
   wing::WingFile f;
   try {
     f.name = Text(txtWingName);
@@ -221,14 +221,15 @@ void frmWingEstimator::cmdExport_Click() {
     f.cmarcPath = Text(txtFilenameCMARC);
     f.slicePath = Text(txtFilenameSLICE);
     f.sliceButtline = Num(txtButtlineLocation);
-    f.sliceCount = Text(txtSliceCount);
-    f.pointTotal = Text(txtWingNOP);
+    f.sliceCount = Count(txtSliceCount, wing::rule::SectionsBetween);
+    f.pointTotal = Count(txtWingNOP, wing::rule::PointTotal);
   } catch (const QwError& e) {
     return WingFileFailure(Outcome::FromError(e));
   }
   wing::CopyStoredAirfoils(WS().stored, f);
   const Outcome o = wing::WriteWingFile(Text(txtImportFilename), f);
-  if (!o) WingFileFailure(o);
+  if (!o) return WingFileFailure(o);
+  cmdImport->setEnabled(true);
 }
 
 void frmWingEstimator::cmdImport_Click() {
@@ -241,7 +242,7 @@ void frmWingEstimator::cmdImport_Click() {
   if (!o) return WingFileFailure(o);
 
   chkIMPORTING->setChecked(true);
-  QCoreApplication::processEvents();
+  DoEvents();
   auto set = [](QLineEdit* b, double v) { b->setText(ToQ(num::General(v))); };
   txtWingName->setText(ToQ(f.name));
   sliderWingPitch->setValue(f.pitch);
@@ -278,16 +279,16 @@ void frmWingEstimator::cmdImport_Click() {
   txtFilenameCMARC->setText(ToQ(f.cmarcPath));
   txtFilenameSLICE->setText(ToQ(f.slicePath));
   txtButtlineLocation->setText(ToQ(num::Format(f.sliceButtline, "#0.00")));
-  txtSliceCount->setText(ToQ(f.sliceCount));
-  txtWingNOP->setText(ToQ(f.pointTotal));
+  txtSliceCount->setText(ToQ(num::General(static_cast<long long>(f.sliceCount))));
+  txtWingNOP->setText(ToQ(num::General(static_cast<long long>(f.pointTotal))));
 
   wing::CommitStoredAirfoils(f, WS().stored);
-  QCoreApplication::processEvents();
+  DoEvents();
   if (frmMyAirfoils* store = Loaded<frmMyAirfoils>()) store->Form_Load();
   else UpdateAirfoilLists();
   // The stations keep the file's airfoils through the refill.
   for (int k = 0; k < kStations; ++k) cmbChosenAirfoil[k]->setCurrentIndex(f.selection[k]);
-  QCoreApplication::processEvents();
+  DoEvents();
   UpdateParms();
   cmdSolve_Click();
   chkIMPORTING->setChecked(false);
@@ -300,19 +301,19 @@ void frmWingEstimator::btnBrowseSLICE_Click() {
 }
 
 void frmWingEstimator::btnSaveSLICE_Click() {
-  QCoreApplication::processEvents();
-  if (RebuildForExport()) btnOutputSLICEFile();
-  QCoreApplication::processEvents();
+  DoEvents();
+  if (BuildAndAnalyzeWing()) btnOutputSLICEFile();
+  DoEvents();
 }
 
 void frmWingEstimator::cmdSendSlideToMyAIRFOILS_Click() {
   chkSTORE->setChecked(true);
-  QCoreApplication::processEvents();
-  if (RebuildForExport()) btnOutputSLICEFile();
-  QCoreApplication::processEvents();
+  DoEvents();
+  if (BuildAndAnalyzeWing()) btnOutputSLICEFile();
+  DoEvents();
   chkSTORE->setChecked(false);
   repaint();
-  QCoreApplication::processEvents();
+  DoEvents();
   UpdateParms();
   cmdSolve_Click();
 }
@@ -356,9 +357,9 @@ void frmWingEstimator::btnSaveCMARC_Click() {
   // The deck always describes a closed trailing edge.
   const QString thickness = txtTEthickness->text();
   txtTEthickness->setText(QStringLiteral("0"));
-  QCoreApplication::processEvents();
-  if (RebuildForExport()) btnOutputCMARCFile();
-  QCoreApplication::processEvents();
+  DoEvents();
+  if (BuildAndAnalyzeWing()) btnOutputCMARCFile();
+  DoEvents();
   txtTEthickness->setText(thickness);
 }
 
@@ -371,7 +372,7 @@ void frmWingEstimator::btnOutputCMARCFile() {
     in.meanChord = Num(txtMAC_C);
     in.area = Num(txtWingArea);
     in.span = Num(txtWingSpan);
-    in.reynolds = Text(txtReyN);
+    in.reynolds = Num(txtReyN);
     in.sectionsPerPanel = Num(txtSliceCount);
   } catch (const QwError&) {
     return Critical(failure);
@@ -388,9 +389,9 @@ void frmWingEstimator::btnBrowseGRIDGEN_Click() {
 }
 
 void frmWingEstimator::btnSaveGRIDGEN_Click() {
-  QCoreApplication::processEvents();
-  if (RebuildForExport()) btnOutputPLOT3DFile();
-  QCoreApplication::processEvents();
+  DoEvents();
+  if (BuildAndAnalyzeWing()) btnOutputPLOT3DFile();
+  DoEvents();
 }
 
 void frmWingEstimator::btnOutputPLOT3DFile() {
@@ -406,32 +407,30 @@ void frmWingEstimator::btnOutputPLOT3DFile() {
 // ---- CAD -----------------------------------------------------------------------------------
 
 void frmWingEstimator::cmdRhinoceros_Click() {
-  if (!RebuildForExport()) return;
+  if (!BuildAndAnalyzeWing()) return;
   CadServices& services = TheCadServices();
   const std::string title = Text(txtWingName);
   std::shared_ptr<platform::RhinoSession> rhino = services.rhino(title);
   CadHost host{Dlg(), *services.sleeper, *services.random};
-  host.doEvents = [] { QCoreApplication::processEvents(); };
+  host.doEvents = [this] { DoEvents(); };
   const RhinoVersion version = optRhino3->isChecked()   ? RhinoVersion::V3
                                : optRhino4->isChecked() ? RhinoVersion::V4
                                                         : RhinoVersion::V5;
-  // The prompt flag lives in the construction-parameters window, apart from the airfoil's.
-  frmGeometryProperties* params = Loaded<frmGeometryProperties>();
-  static bool fallback = false;
-  bool shown = params ? params->chkRhinoOpenWing->isChecked() : fallback;
+  // The prompt is asked once while the construction-parameters window lives (its load clears
+  // the flag), apart from the airfoil's.
+  bool shown = WS().wing.RhinoPromptShown;
   const Outcome o = wing::SendWingToRhino(*rhino, version, shown, WS().wing, host);
-  if (params) params->chkRhinoOpenWing->setChecked(shown);
-  else fallback = shown;
+  WS().wing.RhinoPromptShown = shown;
   if (o) SaveMacro(*rhino, title);
 }
 
 void frmWingEstimator::cmdSolidWorks_Click() {
-  if (!RebuildForExport()) return;
+  if (!BuildAndAnalyzeWing()) return;
   CadServices& services = TheCadServices();
   const std::string title = Text(txtWingName);
   std::shared_ptr<platform::SolidWorksSession> sw = services.solidWorks(title);
   CadHost host{Dlg(), *services.sleeper, *services.random};
-  host.doEvents = [] { QCoreApplication::processEvents(); };
+  host.doEvents = [this] { DoEvents(); };
   const wing::RootPlane root = optFront->isChecked() ? wing::RootPlane::Front
                                : optTop->isChecked() ? wing::RootPlane::Top
                                                      : wing::RootPlane::Right;

@@ -70,14 +70,15 @@ TEST_F(WingFilesTest, WingFileRoundTripThroughTheWindow) {
   w->sliderWingYaw->setValue(40);
   w->txtFilenameCMARC->setText(ToQ(Path("a, b.in")));
   const std::string file = Path("wing.qwf");
-  // EXPORT and IMPORT wait for a file name; a browse names one.
-  EXPECT_FALSE(w->cmdExport->isEnabled());
-  t.dialogs.files = {file};
-  w->cmdBrowseImport->click();
+  // EXPORT names a new file in its save dialog; IMPORT waits for a file to read.
+  EXPECT_FALSE(w->cmdImport->isEnabled());
   ASSERT_TRUE(w->cmdExport->isEnabled());
-  EXPECT_EQ(w->txtImportFilename->text(), ToQ(file));
+  t.dialogs.files = {file};
   w->cmdExport->click();
   ASSERT_EQ(t.dialogs.MessageCount(), 0);
+  EXPECT_EQ(t.dialogs.asked.back().kind, platform::ScriptedDialogs::Kind::Save);
+  EXPECT_EQ(w->txtImportFilename->text(), ToQ(file));
+  EXPECT_TRUE(w->cmdImport->isEnabled());
   const std::vector<std::string> lines = test::FileLines(file);
   ASSERT_EQ(lines.size(), 61u + 5 * 23);  // five stored airfoils of 21 points
   EXPECT_EQ(lines[0], "Glider, \"Mk 2\"");
