@@ -33,7 +33,7 @@ inline constexpr BoxRule Dihedral{"txtDihedral", "Dihedral", -90, 90, "degrees"}
 inline constexpr BoxRule TEThickness{"txtTEthickness", "Trailing Edge Thickness", -100, 100, "inches"};
 // The flow conditions: the wing model's altitudes (0 to 105000 m), a speed the estimate is
 // meant for, and the Reynolds numbers and air the update can give.
-inline constexpr double kMaxAltitudeFeet = 105000 / 0.3048;
+inline constexpr double kMaxAltitudeFeet = 344488;  // 105000 m
 inline constexpr BoxRule Altitude{"txtAltitude", "Altitude", 0, kMaxAltitudeFeet, "feet"};
 inline constexpr BoxRule Velocity{"txtVelocity", "Velocity", 0, 2000, "feet per second"};
 inline constexpr BoxRule Reynolds{"txtReyN", "Reynolds Number", 1, 1e12, ""};

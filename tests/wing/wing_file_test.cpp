@@ -170,3 +170,67 @@ TEST(WingFile, StoreFilesAreWrittenTogetherOrNotAtAll) {
     EXPECT_FALSE(std::filesystem::exists(StoreFilePath(folder, s) + ".import") && s != 3);
   }
 }
+
+TEST(WingFile, EachItemAtAndPastItsLimits) {
+  // Line (0-based) of an item, its text, and whether the reader takes it.
+  const struct {
+    int line;
+    const char* text;
+    bool taken;
+  } cases[] = {
+      {60, "299", true},          {60, "301", false},          {60, "1e10", false},  // chordwise points
+      {60, "3", true},            {60, "72", false},           {60, "-5", false},
+      {59, "100", true},          {59, "101", false},          {59, "2.5", false},   // sections between
+      {5, " 2000000000 ", true},  {5, " 1e200 ", false},       {5, "-1000000 ", false},  // velocity
+      {3, " 344488000000 ", true}, {3, " 400000000000 ", false},                         // altitude
+      {4, " 1000000 ", true},     {4, " 1e20 ", false},        // Reynolds number
+      {6, " 90000000 ", true},    {6, " 91000000 ", false},    // dihedral
+      {26, " 1000000000 ", true}, {26, " 1e306 ", false},      // buttline of the root
+      {20, " 0 ", true},          {20, "-1000000 ", false},    // chord of the root
+      {51, " 10000000 ", true},   {51, " 11000000 ", false},   // root angle
+      {50, " 1000000 ", true},    {50, " 1500000 ", false},    // Oswald factor
+      {54, " 0 ", true},          {54, "-1600000 ", false},    // CL_max
+      {58, " 1e-314 ", true},     {58, " 1e306 ", false},      // slice buttline
+  };
+  const std::vector<std::string> good = WingFileLines(Sample());
+  for (const auto& c : cases) {
+    std::vector<std::string> lines = good;
+    lines[c.line] = c.text;
+    WingFile f;
+    const Outcome o = ParseWingFile(lines, f);
+    EXPECT_EQ(o.ok(), c.taken) << "line " << c.line + 1 << ": " << c.text;
+    if (c.taken) continue;
+    // The message names the item's line and says what the box takes.
+    EXPECT_NE(o.message.find("(line " + std::to_string(c.line + 1) + ": "), std::string::npos) << o.message;
+    EXPECT_NE(o.message.find(" from "), std::string::npos) << o.message;
+  }
+  // A coordinate the store files could not hold (FLT_MAX after the division by 1000000).
+  for (const char* y : {"340282346638528859811704183484516925440000000", "3.4028235e44", "-3.5e44"}) {
+    std::vector<std::string> lines = good;
+    lines[64] = std::string("0000500000    ") + y;
+    WingFile f;
+    const Outcome o = ParseWingFile(lines, f);
+    EXPECT_TRUE(o.failed()) << y;
+    EXPECT_NE(o.message.find("a coordinate out of range"), std::string::npos) << o.message;
+  }
+}
+
+TEST(WingFile, WhatTheReaderRefusesIsNeverWritten) {
+  test::TempFolder dir("wingwrite");
+  const std::string path = (dir.path() / "wing.qwf").string();
+  WingFile f = Sample();
+  ASSERT_TRUE(WriteWingFile(path, f).ok());
+  const auto before = std::filesystem::file_size(path);
+  const WingFile kept = f;
+  f.pointTotal = 301;
+  EXPECT_TRUE(WriteWingFile(path, f).failed());
+  f = kept;
+  f.velocity = 1e200;
+  EXPECT_TRUE(WriteWingFile(path, f).failed());
+  f = kept;
+  f.airfoils[2].y[1] = 3.4028235e38f;
+  EXPECT_TRUE(WriteWingFile(path, f).failed());
+  EXPECT_EQ(std::filesystem::file_size(path), before);  // the last good file stays
+  WingFile back;
+  EXPECT_TRUE(ReadWingFile(path, back).ok());
+}

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "atmosphere/qt/frmAtmosphere.h"
 #include "settings/settings_file.h"
@@ -200,4 +202,92 @@ TEST_F(WingWindowTest, CloseRefusesABoxWithoutANumber) {
   ui::TestApp::Flush();
   EXPECT_EQ(Windows().Find<frmWingEstimator>(), nullptr);
   EXPECT_TRUE(t.ws.WingParams()(wp::StationChord).Is(5.5));
+}
+
+TEST_F(WingWindowTest, ExtremeEntriesAreRefusedAndNoBoxShowsInfOrNaN) {
+  frmWingEstimator* w = Open();
+  const QList<QLineEdit*> boxes = w->findChildren<QLineEdit*>();
+  std::vector<QString> design;
+  for (QLineEdit* b : boxes) design.push_back(b->text());
+  auto restore = [&] {
+    for (int i = 0; i < boxes.size(); ++i) {
+      const QSignalBlocker quiet(boxes[i]);
+      boxes[i]->setText(design[i]);
+    }
+    w->UpdateParms();
+  };
+  using Step = std::function<void(frmWingEstimator&, const QString&)>;
+  auto station = [](std::array<QLineEdit*, 6> frmWingEstimator::*column, int k, Step then) {
+    return [column, k, then](frmWingEstimator& w, const QString& t) {
+      (w.*column)[k]->setText(t);
+      then(w, t);
+    };
+  };
+  const Step chordEvenly = [](frmWingEstimator& w, const QString&) { w.cmdChordEvenly->click(); };
+  const Step incidenceEvenly = [](frmWingEstimator& w, const QString&) { w.cmdIncidenceEvenly->click(); };
+  const Step buttlineEvenly = [](frmWingEstimator& w, const QString&) { w.cmdButtlineEvenly->click(); };
+  auto sweep = [](int option) -> Step {
+    return [option](frmWingEstimator& w, const QString&) { w.cmbSweepOptions->activated(option); };
+  };
+  const char* const dihedral = "dihedral";
+  const struct {
+    const char* what;
+    Step enter;
+  } entries[] = {
+      {"root chord, chord EVENLY", station(&frmWingEstimator::txtChordlength, 0, chordEvenly)},
+      {"last chord, chord EVENLY", station(&frmWingEstimator::txtChordlength, 2, chordEvenly)},
+      {"last buttline, chord EVENLY", station(&frmWingEstimator::txtButtline, 2, chordEvenly)},
+      {"last buttline, incidence EVENLY", station(&frmWingEstimator::txtButtline, 2, incidenceEvenly)},
+      {"last incidence, incidence EVENLY", station(&frmWingEstimator::txtIncidence, 2, incidenceEvenly)},
+      {"last buttline, buttline EVENLY", station(&frmWingEstimator::txtButtline, 2, buttlineEvenly)},
+      {"root chord, Align LE", station(&frmWingEstimator::txtChordlength, 0, sweep(1))},
+      {"last chord, Align TE", station(&frmWingEstimator::txtChordlength, 2, sweep(2))},
+      {"last buttline, Use Last", station(&frmWingEstimator::txtButtline, 2, sweep(3))},
+      {"last offset, Use Last", station(&frmWingEstimator::txtQuarterChordOffset, 2, sweep(3))},
+      {"velocity, UPDATE",
+       [](frmWingEstimator& w, const QString& t) {
+         w.txtVelocity->setText(t);
+         w.cmdDensity->click();
+       }},
+      {"altitude, Enter",
+       [](frmWingEstimator& w, const QString& t) {
+         w.txtAltitude->setText(t);
+         w.txtAltitude_Enter();
+       }},
+      {"Reynolds number, Enter",
+       [](frmWingEstimator& w, const QString& t) {
+         w.txtReyN->setText(t);
+         w.txtReyN_Enter();
+       }},
+      {dihedral, [](frmWingEstimator& w, const QString& t) { w.txtDihedral->setText(t); }},
+  };
+  // What the window may say: the planform's, the flow's and the ranges' messages, never a bare
+  // error number.
+  std::vector<std::string> known = {wing::kPlanformMessage, wing::kUpdateFailedMessage, wing::kReynoldsFailedMessage,
+                                    wing::kAltitudeRangeMessage, wing::kReynoldsRangeMessage,
+                                    wing::WingAnalyzerMessage()};
+  for (const wing::BoxRule* r : {&wing::rule::Buttline, &wing::rule::Chord, &wing::rule::Incidence,
+                                 &wing::rule::Offset, &wing::rule::Velocity, &wing::rule::Dihedral})
+    known.push_back(wing::RangeMessage(*r));
+  for (const auto& e : entries) {
+    for (const char* text : {"1e300", "-1e300", "1e-307", "NaN"}) {
+      SCOPED_TRACE(std::string(e.what) + " " + text);
+      const std::size_t before = t.dialogs.Messages().size();
+      e.enter(*w, QString::fromLatin1(text));
+      const std::vector<std::string> said = t.dialogs.Messages();
+      for (std::size_t i = before; i < said.size(); ++i)
+        EXPECT_NE(std::find(known.begin(), known.end(), said[i]), known.end()) << said[i];
+      // A tiny number is a number of every range here; a text that is no number typed into
+      // the dihedral box is passed over until it is one.
+      const bool silent = std::string(text) == "1e-307" || (std::string(text) == "NaN" && e.what == dihedral);
+      if (!silent) EXPECT_GT(said.size(), before);
+      // No box but the one typed into shows a value that is not finite.
+      for (QLineEdit* b : boxes)
+        if (b->text() != QString::fromLatin1(text))
+          EXPECT_FALSE(b->text().contains("Inf", Qt::CaseInsensitive) ||
+                       b->text().contains("NaN", Qt::CaseInsensitive))
+              << b->objectName().toStdString() << " " << b->text().toStdString();
+      restore();
+    }
+  }
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "airfoils/store/qt/frmMyAirfoils.h"
 #include "support/test_app.h"
@@ -146,4 +147,54 @@ TEST_F(WingAnalysisWindowTest, AFailedBuildShowsNoResultsAndLeavesNoSections) {
   EXPECT_EQ(t.dialogs.MessageCount(), 1);
   EXPECT_TRUE(t.ws.wing.WingSectionsBuilt);
   EXPECT_EQ(w->txtTotalLift->text(), lift);
+}
+
+TEST_F(WingAnalysisWindowTest, EveryBuildFailureEndsInTheAnalyzersMessage) {
+  frmWingEstimator* w = Open();
+  ASSERT_EQ(t.dialogs.MessageCount(), 0);
+  const struct {
+    const char* what;
+    std::function<void()> make, undo;
+  } cases[] = {
+      {"a chooser without a selection", [&] { w->cmbChosenAirfoil[1]->setCurrentIndex(-1); },
+       [&] { w->cmbChosenAirfoil[1]->setCurrentIndex(0); }},
+      {"a stored airfoil of 1005 points",
+       [&] {
+         t.ws.stored.MyAirfoilCounts(2) = 1005;
+         for (int i = 1; i <= 1005; ++i) {
+           t.ws.stored.MyAirfoilX(2, i) = std::fabs(1 - 2.0f * (i - 1) / 1004);
+           t.ws.stored.MyAirfoilY(2, i) = 0.05f * (i < 503 ? 1 : -1) * (1 - t.ws.stored.MyAirfoilX(2, i));
+         }
+         w->cmbChosenAirfoil[2]->setCurrentIndex(2);
+       },
+       [&] { w->cmbChosenAirfoil[2]->setCurrentIndex(0); }},
+      {"letters as the thickness", [&] { w->txtTEthickness->setText("abc"); },
+       [&] { w->txtTEthickness->setText("0"); }},
+      {"every station at buttline 0",
+       [&] {
+         w->txtButtline[1]->setText("0");
+         w->txtButtline[2]->setText("0");
+       },
+       [&] {
+         w->txtButtline[1]->setText("8.33");
+         w->txtButtline[2]->setText("18");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    const int before = t.dialogs.MessageCount();
+    w->cmdSOLVE->click();
+    const std::vector<std::string> m = t.dialogs.Messages();
+    ASSERT_GT(static_cast<int>(m.size()), before);
+    EXPECT_EQ(m.back(), wing::WingAnalyzerMessage());
+    for (const std::string& s : m) EXPECT_EQ(s.find("Error #"), std::string::npos) << s;
+    EXPECT_FALSE(t.ws.wing.WingSectionsBuilt);
+    c.undo();
+  }
+  // Put back, the wing builds again.
+  const int before = t.dialogs.MessageCount();
+  w->cmdSOLVE->click();
+  EXPECT_EQ(t.dialogs.MessageCount(), before);
+  EXPECT_TRUE(t.ws.wing.WingSectionsBuilt);
 }

@@ -254,3 +254,52 @@ TEST_F(WingFilesTest, WingCommandsBringTheConstructionAndStoredAirfoilWindows) {
   EXPECT_TRUE(main->Menu(QStringLiteral("mnuTools"))->isEnabled());
   EXPECT_TRUE(main->Menu(QStringLiteral("mnuExport"))->isEnabled());
 }
+
+TEST_F(WingFilesTest, ExportAsksForItsFileAndImportRefusesValuesPastTheirRange) {
+  frmWingEstimator* w = Open();
+  const std::string file = Path("new.qwf");
+  // Cancelled: nothing written, the box as it was.
+  const QString box = w->txtImportFilename->text();
+  t.dialogs.files = {std::nullopt};
+  w->cmdExport->click();
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(w->txtImportFilename->text(), box);
+  EXPECT_EQ(t.dialogs.MessageCount(), 0);
+  // A new file named in the save dialog, which starts at the box's file.
+  t.dialogs.files = {file};
+  w->cmdExport->click();
+  EXPECT_EQ(t.dialogs.asked.back().file.initialFile, std::filesystem::path(box.toStdString()).filename().string());
+  ASSERT_TRUE(std::filesystem::exists(file));
+
+  // The same file with a chordwise point total, a velocity or a coordinate past its range.
+  const std::vector<std::string> good = test::FileLines(file);
+  const struct {
+    std::size_t line;
+    const char* text;
+    std::string says;
+  } cases[] = {{60, "301", wing::RangeMessage(wing::rule::PointTotal)},
+               {60, "1e10", wing::RangeMessage(wing::rule::PointTotal)},
+               {5, " 1e200 ", wing::RangeMessage(wing::rule::Velocity)},
+               {63, "0000500000    340282346638528859811704183484516925440000000", "a coordinate out of range"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<std::string> lines = good;
+    lines[c.line] = c.text;
+    {
+      std::ofstream out(file, std::ios::binary | std::ios::trunc);
+      for (const std::string& l : lines) out << l << "\r\n";
+    }
+    const std::vector<std::string> store = test::FileLines(StoreFilePath(WS().settings.DataFolder, 0));
+    w->txtWingName->setText("Kept");
+    t.dialogs.answers = {platform::Answer::OK};
+    const int before = t.dialogs.MessageCount();
+    w->cmdImport->click();
+    ASSERT_EQ(t.dialogs.MessageCount(), before + 2);  // the question, then the refusal
+    const std::string m = t.dialogs.Messages().back();
+    EXPECT_EQ(m.rfind("The Export feature has encountered error:", 0), 0u) << m;
+    EXPECT_NE(m.find(c.says), std::string::npos) << m;
+    EXPECT_EQ(w->txtWingName->text(), QString("Kept"));
+    EXPECT_EQ(w->txtWingNOP->text(), QString("71"));
+    EXPECT_EQ(test::FileLines(StoreFilePath(WS().settings.DataFolder, 0)), store);
+  }
+}
