@@ -56,6 +56,41 @@ seed() {
       { printf '\1'; store_seed; } >"$dir/store.qw" ;;
     fuzz_xlist) printf 'TITLE: stations\r\n0\r\n0.25\r\n0.5\r\n1\r\n999\r\n' >"$dir/sample" ;;
     fuzz_wing_file) cp fuzz/seeds/wing.qwf "$dir/wing.qwf" ;;
+    fuzz_wing_boxes)
+      printf '\001%s' '0.002377
+207.8
+0.186
+7044403
+176.60
+7.34
+4.95
+0.8
+0
+5.33
+0
+71
+0
+2200
+1.6
+0
+5.33' >"$dir/default" ;;
+    fuzz_wing_stations)
+      printf '\007%s' '0
+5.33
+0
+0
+8.33
+5.33
+0
+0
+18
+3.75
+0
+0
+30
+3
+0
+0' >"$dir/default" ;;
     fuzz_settings_file)
       for i in $(seq 200); do printf ' %d \r\n' "$i"; done >"$dir/numbers" ;;
   esac

@@ -48,10 +48,7 @@ using wingui::Text;
 
 }  // namespace
 
-std::function<void(frmWingEstimator&)>& frmWingEstimator::BuildAndAnalyze() {
-  static std::function<void(frmWingEstimator&)> fn;
-  return fn;
-}
+std::function<void(frmWingEstimator&)>& frmWingEstimator::BuildAndAnalyze() { return buildStandIn_; }
 
 frmWingEstimator::frmWingEstimator() : MdiChild(kName) {
   setWindowTitle(QStringLiteral("SpanSmith(tm): Wing Layout & Preliminary Performance Tool"));

@@ -178,6 +178,7 @@ class frmWingEstimator : public ui::MdiChild {
   void ApplyResults(const wing::WingBuild& r);
   void ApplyStall(const wing::StallBoxes& s);
   TunnelControls StationControls();
+  static inline std::function<void(frmWingEstimator&)> buildStandIn_;  // see BuildAndAnalyze()
   bool loading_ = false;
   bool analysing_ = false;
   tunnel::Progress* progress_ = nullptr;
