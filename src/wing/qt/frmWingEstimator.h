@@ -177,7 +177,7 @@ class frmWingEstimator : public ui::MdiChild {
   void BuildAnalysisControls();
   void ApplyResults(const wing::WingBuild& r);
   void ApplyStall(const wing::StallBoxes& s);
-  TunnelControls StationControls();
+  TunnelControls StationControls() const;
   static inline std::function<void(frmWingEstimator&)> buildStandIn_;  // see BuildAndAnalyze()
   bool loading_ = false;
   bool analysing_ = false;

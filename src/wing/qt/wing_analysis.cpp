@@ -9,7 +9,6 @@
 #include "platform/qt/qt_platform.h"
 #include "settings/qt/frmGeometryProperties.h"
 #include "tunnel/solver/qt/Progress.h"
-#include "tunnel/solver/qt/frmWindTunnel.h"
 #include "ui/app.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
@@ -164,11 +163,11 @@ wing::AnalysisBoxes frmWingEstimator::AnalysisBoxTexts() const {
   return b;
 }
 
-// The station runs take the tunnel's trailing-edge and boundary-layer options; its window is
-// loaded (hidden) for them when it is not.
-TunnelControls frmWingEstimator::StationControls() {
-  if (!TheApp().windows) return {};
-  return Windows().Load<frmWindTunnel>()->Controls();
+// The station runs take the tunnel's trailing-edge and boundary-layer options as the tunnel's
+// windows keep them (what loading them would show when they are not loaded).
+TunnelControls frmWingEstimator::StationControls() const {
+  const Workspace& ws = WS();
+  return TunnelControlsFrom(ws.tunnel.options, ws.settings.TunnelParams);
 }
 
 void frmWingEstimator::cmdSolve_Click() { BuildAndAnalyzeWing(); }

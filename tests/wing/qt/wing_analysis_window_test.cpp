@@ -9,6 +9,7 @@
 
 #include "airfoils/store/qt/frmMyAirfoils.h"
 #include "support/test_app.h"
+#include "tunnel/solver/qt/frmWindTunnel.h"
 #include "ui/window_registry.h"
 #include "wing/qt/frmWingEstimator.h"
 
@@ -78,6 +79,8 @@ TEST_F(WingAnalysisWindowTest, BuildAnalyzeFillsTheResultsOfTheDefaultWing) {
   // The stations ran on their own: the tunnel's settings and results are as they were.
   EXPECT_TRUE(t.ws.TunnelParams()(tp::AngleOfAttack).Is(5.0));
   EXPECT_EQ(t.ws.tunnel.panel.SectionCL, 0.123);
+  // Their options came from the tunnel's state: its window was not loaded for them.
+  EXPECT_EQ(Windows().Find<frmWindTunnel>(), nullptr);
 
   // CL_max 0: the speeds are not available, the loading still is.
   w->txtCLMAX->setText("0");
