@@ -28,7 +28,9 @@ std::vector<int> ActiveRows(const Wing& wing) {
 Outcome Checked(const BoxRule& r, const std::vector<std::pair<int, double>>& values, const char* pattern,
                 ColumnTexts& out) {
   ColumnTexts texts;
-  for (const auto& [k, v] : values) {
+  for (const auto& kv : values) {
+    const int k = kv.first;
+    const double v = kv.second;  // a plain local: clang 14 captures no structured binding
     std::string t;
     const Outcome o = Guard([&] { t = num::Format(Finite(v), pattern); });
     if (!o) return o;
