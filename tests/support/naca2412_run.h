@@ -99,14 +99,11 @@ inline bool RunNaca2412(Workspace& ws, std::string* cop = nullptr) {
 
 inline PolarSweepResult SweepNaca2412(Workspace& ws, bool forced = false) {
   NullProgress progress;
-  PolarSweepInputs in;
-  in.ReynoldsText = ws.settings.TunnelParams(tp::ReynoldsNumber).Str();
-  in.ForcedTransition = forced;
-  in.TransitionUpperPercent = 10;
-  in.TransitionLowerPercent = 12;
   ws.settings.TunnelParams(tp::ForcedTransition) = forced ? 1 : 0;
   ws.settings.TunnelParams(tp::TransitionUpperPercent) = 10;
   ws.settings.TunnelParams(tp::TransitionLowerPercent) = 12;
+  const PolarSweepInputs in =
+      SweepInputs(ws.settings.TunnelParams, ws.settings.TunnelParams(tp::ReynoldsNumber).Str(), false);
   PolarSweepHooks hooks;
   hooks.PrepareBody = [&w = ws] {
     return PrepareBodyCoordinates(w.tunnel.panel, w.airfoil, w.stored, kChooserCurrentAirfoil);

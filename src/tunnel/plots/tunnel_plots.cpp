@@ -6,6 +6,7 @@
 #include "common/numtext.h"
 #include "common/qwerror.h"
 #include "tunnel/solver/solver_report.h"
+#include "tunnel/solver/tunnel_inputs.h"
 
 namespace qw::plots {
 
@@ -22,6 +23,13 @@ std::optional<std::string> Trap(const char* routine, F&& body) {
   } catch (const std::exception& e) {
     return RoutineErrorText(routine, e.what());
   }
+}
+
+// The run's Reynolds number; a setting that is no number fails the plot as reading it would.
+double Reynolds(const SettingsArray& t) {
+  const std::optional<double> re = ReynoldsNumberSetting(t);
+  if (!re) Raise(err::kTypeMismatch);
+  return *re;
 }
 
 // The outline window, shared by the outline, the markers and the transition marks.
@@ -144,7 +152,7 @@ void DrawFrameTail(Canvas& pic, const TunnelPlotData& d, const TunnelPlotOptions
 
   SetPageWindow(pic);
   const SettingsArray& t = d.tunnelParams;
-  auto lines = InfoBoxLines(t(tp::AngleOfAttack).Num(), t(tp::ReynoldsNumber).Num(),
+  auto lines = InfoBoxLines(t(tp::AngleOfAttack).Num(), Reynolds(t),
                             !t(tp::CompressibilityOn).Is(0.0), t(tp::MachNumber).Num(), p.SectionCL,
                             p.SectionCM, p.SectionCD);
   // The box is drawn solid even when a dotted curve was the last thing drawn.
@@ -275,7 +283,7 @@ std::optional<std::string> DrawBL(Canvas& pic, const TunnelPlotData& d, const Tu
     const int n = PlotPanelCount(d.airfoil, d.stored, opt.chosenAirfoil);
     // Display copies of the thicknesses: the shared arrays keep chord fractions, so drawing
     // again (or after a sweep) never rescales a value twice.
-    const double re = d.tunnelParams(tp::ReynoldsNumber).Num();
+    const double re = Reynolds(d.tunnelParams);
     const Array2<float>& src = opt.displacementThickness ? bl.BLDisplacementThickness : bl.BLMomentumThickness;
     std::array<std::vector<float>, 3> shown;
     for (int s = 1; s <= 2; ++s) {

@@ -8,50 +8,26 @@ namespace qw {
 
 namespace {
 
-bool Compressible(const SettingsArray& t) { return t(tp::CompressibilityOn).Is(1.0); }
-
-enum class Coefficients { Tunnel, Wing };
-
 // The airfoil is read only for the tunnel's maximum-lift estimate (kind Tunnel).
-AnalysisResult Solve(TunnelState& t, const SettingsStore& settings, const CurrentAirfoil* airfoil,
-                     const TunnelControls& c, Progress& progress, RandomSource* random,
-                     Coefficients kind, const StationStepHook& step = {}) {
+AnalysisResult Solve(TunnelState& t, const TunnelInputs& in, const CurrentAirfoil* airfoil,
+                     Progress& progress, RandomSource* random, TunnelAnalysisKind kind,
+                     const StationStepHook& step = {}) {
   AnalysisResult res;
-  const SettingsArray& tp_ = settings.TunnelParams;
+  const TunnelControls& c = in.controls;
   t.ResultsComplete = false;
 
-  PanelOptions po;
-  CoefficientOptions co;
-  try {
-    po.AngleOfAttack = tp_(tp::AngleOfAttack).Num();
-    po.CloseTrailingEdge = c.CloseTrailingEdge;
-    po.CompressibilityOn = Compressible(tp_);
-    po.MachNumber = po.CompressibilityOn ? tp_(tp::MachNumber).Num() : 0.0;
-    po.BatchRun = tp_(tp::BatchRun).Is(1.0);
-    po.EllipseBody = kind == Coefficients::Tunnel && settings.AirfoilParams(ap::TypeCode).Is("ELL");
-  } catch (const QwError& e) {
-    res.report = RoutineFailure("CalcPanelMethod", e);
-    return res;
-  }
   if (step) step(StationStep::PanelMethod);
-  PanelRun pr = CalcPanelMethod(t.panel, po, progress, &t.factors);
+  PanelRun pr = CalcPanelMethod(t.panel, in.panel, progress, &t.factors);
   res.AngleBoxText = pr.AngleBoxText;
   if (!pr.report.ok()) {
     res.report = pr.report;
     return res;
   }
 
-  BoundaryLayerInputs bi;
-  try {
-    bi = BoundaryLayerInputsFromSettings(settings, c.Insects, c.Criterion);
-  } catch (const QwError& e) {
-    res.report = Outcome::FromError(e, c.OldBoundaryLayer ? "CalcBoundaryLayerOld" : "CalcBoundaryLayer");
-    res.report.message = BoundaryLayerFailureMessage(e, c.OldBoundaryLayer);
-    return res;
-  }
+  BoundaryLayerInputs bi = in.boundaryLayer;
   bi.ProgressValue = pr.ProgressValue;
   if (step) step(StationStep::BoundaryLayer);
-  const bool legacy = c.OldBoundaryLayer && kind == Coefficients::Tunnel;
+  const bool legacy = c.OldBoundaryLayer && kind == TunnelAnalysisKind::Tunnel;
   BoundaryLayerResult br =
       legacy ? CalcBoundaryLayerOld(t, bi, progress) : CalcBoundaryLayer(t, bi, progress);
   res.transitionForced = br.transitionForced;
@@ -60,37 +36,17 @@ AnalysisResult Solve(TunnelState& t, const SettingsStore& settings, const Curren
     return res;
   }
 
-  try {
-    co.AngleOfAttack = tp_(tp::AngleOfAttack).Num();
-    co.MomentReference = tp_(tp::MomentReference).Num();
-    co.BatchRun = po.BatchRun;
-    co.SkinFrictionDrag = t.bl.SkinFrictionDrag;
-  } catch (const QwError& e) {
-    res.report = RoutineFailure("CalcCoefficients", e);
-    return res;
-  }
-  if (kind == Coefficients::Wing) {
+  CoefficientOptions co = in.coefficients;
+  co.SkinFrictionDrag = t.bl.SkinFrictionDrag;
+  if (kind == TunnelAnalysisKind::WingStation) {
     if (step) step(StationStep::Coefficients);
     res.report = CalcCoefficientsWing(t.panel, co);
   } else {
     MaxLiftInputs ml;
     if (!c.CLMaxDisabled) {
-      try {
-        const SettingsArray& ap_ = settings.AirfoilParams;
-        ml.CLMaxOption = static_cast<int>(tp_(tp::CLMaxOption).Lng());
-        if (ml.CLMaxOption != 0) {
-          ml.ForcedCLMax = tp_(tp::ForcedCLMax).Num();
-          ml.ForcedStallAngle = tp_(tp::ForcedStallAngle).Num();
-          ml.ReynoldsNumber = tp_(tp::ReynoldsNumber).Num();
-          ml.ThicknessPercent = ap_(ap::ThicknessPercent).Num();
-          ml.NoseRadiusPercent = ap_(ap::NoseRadiusPercent).Num();
-        }
-        ml.GeneratedX = &airfoil->GeneratedX;
-        ml.GeneratedY = &airfoil->GeneratedY;
-      } catch (const QwError& e) {
-        res.report = RoutineFailure("AltCL", e);
-        return res;
-      }
+      ml = in.maxLift;
+      ml.GeneratedX = &airfoil->GeneratedX;
+      ml.GeneratedY = &airfoil->GeneratedY;
     }
     res.report = CalcCoefficients(t.panel, co, c.CLMaxDisabled, ml, *random, &res.texts);
     if (res.report.ok() && res.texts.written && num::IsNumber(res.texts.txtCD)) {
@@ -103,58 +59,71 @@ AnalysisResult Solve(TunnelState& t, const SettingsStore& settings, const Curren
   return res;
 }
 
+// The settings-reading entry procedures: a slot that cannot be used ends the analysis before
+// anything is touched, with the message of the routine that reads it.
+template <class Analyse>
+AnalysisResult FromSettings(TunnelState& tunnel, const SettingsStore& settings, const TunnelControls& c,
+                            TunnelAnalysisKind kind, Analyse&& analyse) {
+  const TunnelInputsResult in = TunnelInputsFrom(settings, c, kind);
+  if (!in.ok()) {
+    tunnel.ResultsComplete = false;
+    AnalysisResult res;
+    res.report = in.outcome;
+    return res;
+  }
+  return analyse(in.inputs);
+}
+
 }  // namespace
 
-TunnelControls TunnelControlsFrom(const TunnelWindowOptions& o, const SettingsArray& tp_,
-                                  int chosenAirfoil) {
-  TunnelControls c;
-  c.ChosenAirfoil = chosenAirfoil;
-  c.CloseTrailingEdge = o.CloseTrailingEdge.value_or(true);
-  const SettingValue& insects = tp_(tp::InsectsOnLeadingEdge);
-  c.Insects = o.Insects.value_or(insects.IsNumeric() && insects.Num() == 1.0);
-  const SettingValue& criterion = tp_(tp::TransitionCriterion);
-  c.Criterion = o.Criterion.value_or(criterion.IsNumeric() && criterion.Num() == 0.0
-                                         ? TransitionCriterion::Schlichting
-                                         : TransitionCriterion::Michel);
-  c.OldBoundaryLayer = o.OldBoundaryLayer;
-  c.CLMaxDisabled = o.CLMaxDisabled;
-  return c;
+AnalysisResult RunTunnelAnalysis(TunnelState& tunnel, const TunnelInputs& in, const CurrentAirfoil& airfoil,
+                                 const StoredAirfoils& stored, Progress& progress, RandomSource& random) {
+  AnalysisResult res;
+  tunnel.ResultsComplete = false;
+  // Refused before anything is touched: the correction has no meaning at Mach 0.
+  if (in.panel.CompressibilityOn && !MachUsable(in.panel.MachNumber)) {
+    res.report = MachRefusal();
+    return res;
+  }
+  if (!in.panel.BatchRun) {
+    progress.SetMax(100);
+    progress.SetValue(0);
+  }
+  res.report = PrepareBodyCoordinates(tunnel.panel, airfoil, stored, in.controls.ChosenAirfoil);
+  if (!res.report.ok()) return res;
+  return Solve(tunnel, in, &airfoil, progress, &random, TunnelAnalysisKind::Tunnel);
 }
 
 AnalysisResult RunTunnelAnalysis(TunnelState& tunnel, const SettingsStore& settings,
                                  const CurrentAirfoil& airfoil, const StoredAirfoils& stored,
                                  const TunnelControls& c, Progress& progress, RandomSource& random) {
-  AnalysisResult res;
-  tunnel.ResultsComplete = false;
-  const SettingsArray& tp_ = settings.TunnelParams;
-  // Refused before anything is touched: the correction has no meaning at Mach 0.
-  try {
-    if (Compressible(tp_) && !MachUsable(tp_(tp::MachNumber).Num())) {
-      res.report = MachRefusal();
-      return res;
-    }
-  } catch (const QwError& e) {
-    res.report = RoutineFailure("CalcPanelMethod", e);
-    return res;
-  }
-  bool batch = false;
-  try {
-    batch = tp_(tp::BatchRun).Is(1.0);
-  } catch (const QwError&) {
-  }
-  if (!batch) {
-    progress.SetMax(100);
-    progress.SetValue(0);
-  }
-  res.report = PrepareBodyCoordinates(tunnel.panel, airfoil, stored, c.ChosenAirfoil);
-  if (!res.report.ok()) return res;
-  return Solve(tunnel, settings, &airfoil, c, progress, &random, Coefficients::Tunnel);
+  return FromSettings(tunnel, settings, c, TunnelAnalysisKind::Tunnel, [&](const TunnelInputs& in) {
+    return RunTunnelAnalysis(tunnel, in, airfoil, stored, progress, random);
+  });
+}
+
+AnalysisResult AnalyseTunnelBody(TunnelState& tunnel, const TunnelInputs& in, const CurrentAirfoil& airfoil,
+                                 Progress& progress, RandomSource& random) {
+  return Solve(tunnel, in, &airfoil, progress, &random, TunnelAnalysisKind::Tunnel);
 }
 
 AnalysisResult AnalyseTunnelBody(TunnelState& tunnel, const SettingsStore& settings,
                                  const CurrentAirfoil& airfoil, const TunnelControls& c,
                                  Progress& progress, RandomSource& random) {
-  return Solve(tunnel, settings, &airfoil, c, progress, &random, Coefficients::Tunnel);
+  return FromSettings(tunnel, settings, c, TunnelAnalysisKind::Tunnel, [&](const TunnelInputs& in) {
+    return AnalyseTunnelBody(tunnel, in, airfoil, progress, random);
+  });
+}
+
+AnalysisResult AnalyseWingStation(TunnelState& tunnel, const TunnelInputs& in,
+                                  const Array2<float>& WingSectionX,
+                                  const Array2<float>& WingSectionY, int j, Progress& progress,
+                                  const StationStepHook& step) {
+  AnalysisResult res;
+  tunnel.ResultsComplete = false;
+  res.report = PrepareBodyCoordinatesWing(tunnel.panel, WingSectionX, WingSectionY, j);
+  if (!res.report.ok()) return res;
+  return Solve(tunnel, in, nullptr, progress, nullptr, TunnelAnalysisKind::WingStation, step);
 }
 
 AnalysisResult AnalyseWingStation(TunnelState& tunnel, const SettingsStore& settings,
@@ -162,11 +131,9 @@ AnalysisResult AnalyseWingStation(TunnelState& tunnel, const SettingsStore& sett
                                   const Array2<float>& WingSectionY, int j,
                                   const TunnelControls& c, Progress& progress,
                                   const StationStepHook& step) {
-  AnalysisResult res;
-  tunnel.ResultsComplete = false;
-  res.report = PrepareBodyCoordinatesWing(tunnel.panel, WingSectionX, WingSectionY, j);
-  if (!res.report.ok()) return res;
-  return Solve(tunnel, settings, nullptr, c, progress, nullptr, Coefficients::Wing, step);
+  return FromSettings(tunnel, settings, c, TunnelAnalysisKind::WingStation, [&](const TunnelInputs& in) {
+    return AnalyseWingStation(tunnel, in, WingSectionX, WingSectionY, j, progress, step);
+  });
 }
 
 }  // namespace qw

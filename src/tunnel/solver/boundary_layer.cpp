@@ -388,27 +388,6 @@ std::string BoundaryLayerFailureMessage(const QwError& e, bool legacy) {
   return m;
 }
 
-BoundaryLayerInputs BoundaryLayerInputsFromSettings(const SettingsStore& settings, bool insects,
-                                                    TransitionCriterion criterion) {
-  const SettingsArray& t = settings.TunnelParams;
-  BoundaryLayerInputs in;
-  in.AngleOfAttack = t(tp::AngleOfAttack).Num();
-  in.ReynoldsNumber = t(tp::ReynoldsNumber).Num();
-  in.ForcedTransition = t(tp::ForcedTransition).Is(1.0);
-  if (in.ForcedTransition) {
-    in.TransitionUpperPercent = t(tp::TransitionUpperPercent).Num();
-    in.TransitionLowerPercent = t(tp::TransitionLowerPercent).Num();
-  }
-  in.Insects = insects;
-  in.Criterion = criterion;
-  in.BLLinearizationPercent = t(tp::BLLinearizationPercent).Num();
-  if (t(tp::TurbulenceParameter).IsNumeric())
-    in.TurbulenceParameter = t(tp::TurbulenceParameter).Num();
-  in.QuietBLProgress = !t(tp::QuietBLProgress).Is(0.0);
-  in.BatchRun = t(tp::BatchRun).Is(1.0);
-  return in;
-}
-
 BoundaryLayerResult CalcBoundaryLayer(TunnelState& tunnel, const BoundaryLayerInputs& in,
                                       Progress& progress) {
   return Solver(tunnel, in, progress, false).Run();

@@ -48,7 +48,8 @@ struct BoundaryLayerInputs {
   int ProgressValue = 0;               // the bar's value as the caller left it
 };
 
-// The inputs from the TunnelParams slots, with the two values the windows hold.
+// The inputs from the TunnelParams slots, with the two values the windows hold; error 13 for a
+// slot that holds no number (tunnel_inputs.cpp, where the tunnel's slots are read).
 BoundaryLayerInputs BoundaryLayerInputsFromSettings(const SettingsStore& settings, bool insects,
                                                     TransitionCriterion criterion);
 

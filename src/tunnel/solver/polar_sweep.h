@@ -3,11 +3,11 @@
 // the options and collects lift, drag, moment and centre of pressure into one slot of the
 // drag-polar store.
 //
-// The sweep checks its Reynolds number and its angle range before it takes a slot, computes
-// into a buffer and commits only the angles that were analysed completely: an angle whose
-// analysis failed is left out, an angle cut short by Cancel is not stored and ends the sweep,
-// and a sweep with no complete angle leaves the store as it was. BatchRun, the angle of attack
-// and the cancel flag are restored on every way out.
+// SweepInputs checks the Reynolds number and the angle range before the sweep takes a slot;
+// the sweep computes into a buffer and commits only the angles that were analysed completely:
+// an angle whose analysis failed is left out, an angle cut short by Cancel is not stored and
+// ends the sweep, and a sweep with no complete angle leaves the store as it was. BatchRun, the
+// angle of attack and the cancel flag are restored on every way out.
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,38 +16,40 @@
 #include "common/progress.h"
 #include "settings/settings.h"
 #include "tunnel/solver/solver_report.h"
+#include "tunnel/solver/tunnel_inputs.h"
 #include "tunnel/solver/tunnel_state.h"
 
 namespace qw {
 
-
 inline constexpr const char* kPolarProgressCaption = "Generating Drag Polar. Please wait.";
-inline constexpr const char* kReynoldsRangeMessage =
-    "The Reynolds Number must be a number between 90,000 and 9million.  Resetting to previous value.";
 inline constexpr const char* kPolarRangeMessage =
     "The Drag Polar Angle Range cannot be swept: the Highest and Lowest Angle must be numbers, "
     "the Lowest Angle must not be above the Highest Angle, and a polar holds at most 200 angles.  "
     "Please correct the range in the Drag Polar Options.";
-
-// A Reynolds number the tunnel admits: numeric text, 90000..9000000, both ends included; the
-// locale's digit grouping is taken, as the message's own "90,000" writes it.
-bool ValidReynoldsText(const std::string& text, double& value);
 
 // The sweep's angles from lo to hi, both included, in steps of 1 or 0.5 degree; empty when the
 // range cannot be swept (lo above hi, not finite, or more than 200 angles).
 std::vector<float> PolarSweepAngles(double lo, double hi, bool halfSteps);
 
 struct PolarSweepInputs {
-  std::string ReynoldsText;  // the tunnel window's Reynolds box, as typed
+  // Failed: the sweep is refused before it changes anything (the Reynolds box's message, the
+  // range's, or the error box of a slot without a number).
+  Outcome outcome;
+  std::string ReynoldsText;     // the tunnel window's Reynolds box, as typed
+  double ReynoldsNumber = 0.0;  // its number
+  std::vector<float> angles;    // the range, lowest first
+  double MomentReference = 0.25;
   // The transition the boundary layer is computed with, kept with the polar for its legend.
   bool ForcedTransition = false;
   double TransitionUpperPercent = 0.0;
   double TransitionLowerPercent = 0.0;
 };
 
-// A sweep's inputs from the tunnel window's Reynolds box and insects box, with the transition
-// its boundary layer uses: forced by the ForcedTransition setting at the insects' position or
-// at the set percentages (one that is no number counts as 0).
+// A sweep's inputs from the tunnel window's Reynolds box and insects box and the settings: the
+// Reynolds number the tunnel admits, the angles of the range (PolarFullRange, PolarLowAngle,
+// PolarHighAngle, PolarHalfSteps), the moment reference, and the transition its boundary layer
+// uses: forced by the ForcedTransition setting at the insects' position or at the set
+// percentages (one that is no number counts as 0).
 PolarSweepInputs SweepInputs(const SettingsArray& tunnelParams, const std::string& reynoldsText,
                              bool insects);
 
@@ -60,9 +62,9 @@ struct PolarSweepHooks {
 
 // The outcome is ok when every angle was tried (the polar holds the complete ones; the message
 // then names the angles left out, if any), cancelled when Cancel stopped it (the angles before
-// it were kept), and failed when the inputs were refused (`refused`: an invalid Reynolds
-// number or angle range, nothing changed), the body could not be prepared, no angle
-// succeeded, or the sweep itself failed.
+// it were kept), and failed when the inputs were refused (`refused`: SweepInputs' outcome,
+// nothing changed), the body could not be prepared, no angle succeeded, or the sweep itself
+// failed.
 struct PolarSweepResult {
   Outcome outcome;
   bool refused = false;
@@ -74,6 +76,8 @@ struct PolarSweepResult {
 
 // Reads the panel method's coefficients of each angle from `tunnel` and stores the polar in
 // its polar store; the label names the airfoil (AirfoilName) and its point count (GeneratedX).
+// Writes ReynoldsNumber, BatchRun, AngleOfAttack (each angle in turn, restored at the end),
+// PolarAngleIndex and PolarCount, as the analyses and the drag-polar window read them.
 PolarSweepResult CalcDP(TunnelState& tunnel, SettingsStore& settings, const CurrentAirfoil& airfoil,
                         const PolarSweepInputs& in, Progress& progress, const PolarSweepHooks& hooks);
 

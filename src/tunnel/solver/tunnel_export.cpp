@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/numtext.h"
+#include "tunnel/solver/tunnel_inputs.h"
 
 namespace qw {
 
@@ -19,8 +20,7 @@ void SetSlot(Worksheet& s, int row, int col, const SettingValue& v) {
 }  // namespace
 
 double BLThicknessScale(const SettingsArray& tunnelParams, double thicknessReynolds) {
-  const SettingValue& slot = tunnelParams(tp::ReynoldsNumber);
-  const double re = thicknessReynolds > 0 ? thicknessReynolds : (slot.IsNumeric() ? slot.Num() : 0.0);
+  const double re = thicknessReynolds > 0 ? thicknessReynolds : ReynoldsNumberSetting(tunnelParams).value_or(0.0);
   return re > 0 ? std::sqrt(re) : 1.0;
 }
 
@@ -68,7 +68,10 @@ Workbook ExcelTunnelSheet(const TunnelState& tunnel, const SettingsStore& settin
   s.SetText(2, 1, "AOA  = ");
   SetSlot(s, 2, 2, tp(tp::AngleOfAttack));
   s.SetText(3, 1, "ReyN = ");
-  SetSlot(s, 3, 2, tp(tp::ReynoldsNumber));
+  if (const std::optional<double> re = ReynoldsNumberSetting(tp))
+    s.SetNumber(3, 2, *re);
+  else
+    s.SetText(3, 2, ReynoldsNumberText(tp));
   s.SetText(4, 1, "Mach = ");
   SetSlot(s, 4, 2, tp(tp::MachNumber));
 

@@ -81,7 +81,15 @@ struct SweepFixture : ::testing::Test {
     ws.airfoil.GeneratedX(0) = 71;
     in.ReynoldsText = "3000000";
   }
-  PolarSweepResult Run() { return CalcDP(ws.tunnel, ws.settings, ws.airfoil, in, progress, solver.Hooks()); }
+  // The sweep's inputs as the window reads them from its Reynolds box and the settings, with
+  // the transition `in` holds.
+  PolarSweepResult Run() {
+    PolarSweepInputs typed = SweepInputs(ws.settings.TunnelParams, in.ReynoldsText, false);
+    typed.ForcedTransition = in.ForcedTransition;
+    typed.TransitionUpperPercent = in.TransitionUpperPercent;
+    typed.TransitionLowerPercent = in.TransitionLowerPercent;
+    return CalcDP(ws.tunnel, ws.settings, ws.airfoil, typed, progress, solver.Hooks());
+  }
   void ExpectRestored() {
     EXPECT_EQ(ws.TunnelParams()(tp::AngleOfAttack).Num(), 4.0);
     EXPECT_EQ(ws.TunnelParams()(tp::BatchRun).Num(), 0.0);
@@ -270,7 +278,7 @@ TEST_F(SweepFixture, CancelBeforeAnyPointLeavesTheStoreAlone) {
   struct CancelOnEvents : RecordingProgress {
     void DoEvents() override { cancel = true; }
   } p3;
-  r = CalcDP(ws.tunnel, ws.settings, ws.airfoil, in, p3, h);
+  r = CalcDP(ws.tunnel, ws.settings, ws.airfoil, SweepInputs(ws.settings.TunnelParams, in.ReynoldsText, false), p3, h);
   EXPECT_EQ(r.outcome.status, OutcomeStatus::Cancelled);
   EXPECT_TRUE(solver.seenAngles.empty());
   EXPECT_FALSE(p3.cancel);

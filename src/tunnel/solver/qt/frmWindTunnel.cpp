@@ -280,7 +280,7 @@ void frmWindTunnel::Form_Load() {
   // The insects choice has a slot of its own: restored from the forced-transition slot, a forced
   // transition chosen in the options window would come back as insects (5 % on both surfaces).
   chkInsects->setChecked(SlotNum(tp(tp::InsectsOnLeadingEdge), 0) == 1);
-  txtReyN->setText(platform::ToQ(num::Format(SlotNum(tp(tp::ReynoldsNumber), 3000000), "##0")));
+  txtReyN->setText(platform::ToQ(num::Format(ReynoldsNumberSetting(tp).value_or(3000000), "##0")));
   KeepOptions();
 
   // The start hint on the pressure plot.
@@ -366,17 +366,22 @@ bool frmWindTunnel::eventFilter(QObject* watched, QEvent* event) {
 
 bool frmWindTunnel::ValidateAngleBox() {
   double v = 0;
-  if (num::TryNumber(platform::FromQ(txtAOA->text()), v) && v >= -20 && v <= 20) {
+  std::string shown;
+  if (ValidAngleText(platform::FromQ(txtAOA->text()), v, shown)) {
     WS().TunnelParams()(tp::AngleOfAttack) = v;
-    txtAOA->setText(platform::ToQ(num::Format(v, "#0.000")));
+    txtAOA->setText(platform::ToQ(shown));
     return true;
   }
-  if (inAngleCheck_) return false;
+  RefuseAngleBox();
+  return false;
+}
+
+void frmWindTunnel::RefuseAngleBox() {
+  if (inAngleCheck_) return;
   inAngleCheck_ = true;  // the message box takes the focus: that is no second leave
   Dlg().MsgBox(kAngleMessage);
   txtAOA->setText("0.00");
   inAngleCheck_ = false;
-  return false;
 }
 
 void frmWindTunnel::txtAOA_KeyPress(int keyAscii) {
@@ -420,9 +425,13 @@ bool frmWindTunnel::ValidateReynoldsBox() {
     tp(tp::ReynoldsNumber) = v;
     return true;
   }
-  Dlg().MsgBox(kReynoldsRangeMessage);
-  txtReyN->setText(platform::ToQ(tp(tp::ReynoldsNumber).Str()));
+  RefuseReynoldsBox();
   return false;
+}
+
+void frmWindTunnel::RefuseReynoldsBox() {
+  Dlg().MsgBox(kReynoldsRangeMessage);
+  txtReyN->setText(platform::ToQ(ReynoldsNumberText(WS().TunnelParams())));
 }
 
 void frmWindTunnel::txtReyN_KeyPress(int keyAscii) {
@@ -439,22 +448,17 @@ void frmWindTunnel::chkMACH_Click() {
 
 void frmWindTunnel::txtMach_Change() {
   double v = 0;
-  if (num::TryNumber(platform::FromQ(txtMACH->text()), v)) {
-    if (v < 0 || v > 0.7) {
-      Dlg().MsgBox(kMachMessage, platform::Buttons::OK, "Message from Quillworth");
-      txtMACH->setText("0.2");  // runs this handler again for the new text
-    }
+  const std::string text = platform::FromQ(txtMACH->text());
+  if (num::TryNumber(text, v)) {
+    if (!ValidMachText(text, v)) RefuseMachBox();  // the reset runs this handler again
     WS().TunnelParams()(tp::MachText) = platform::FromQ(txtMACH->text());
   }
   ChangeWarning();
 }
 
-bool frmWindTunnel::ValidateMachBox() {
-  double v = 0;
-  if (num::TryNumber(platform::FromQ(txtMACH->text()), v) && v >= 0 && v <= 0.7) return true;
+void frmWindTunnel::RefuseMachBox() {
   Dlg().MsgBox(kMachMessage, platform::Buttons::OK, "Message from Quillworth");
   txtMACH->setText("0.2");
-  return false;
 }
 
 void frmWindTunnel::btnGetReynoldsNumber_Click() {
@@ -571,22 +575,74 @@ TunnelControls frmWindTunnel::Controls() {
   return TunnelControlsFrom(ws.tunnel.options, ws.settings.TunnelParams, cmbChosenAirfoil->currentIndex());
 }
 
+TunnelBoxes frmWindTunnel::Boxes() const {
+  TunnelBoxes b;
+  b.angle = platform::FromQ(txtAOA->text());
+  b.reynolds = platform::FromQ(txtReyN->text());
+  b.mach = platform::FromQ(txtMACH->text());
+  b.compressibility = chkMACH->isChecked();
+  return b;
+}
+
+bool frmWindTunnel::AcceptBoxes(const TunnelInputsResult& in) {
+  SettingsArray& tp = WS().TunnelParams();
+  // The Reynolds box is checked as Enter in it checks it, with the caution line at its end.
+  if (in.box == TunnelBox::Reynolds) {
+    RefuseReynoldsBox();
+    ChangeWarning();
+    return false;
+  }
+  tp(tp::ReynoldsNumber) = in.inputs.boxReynoldsNumber;
+  ChangeWarning();
+  if (in.box == TunnelBox::Angle) {
+    RefuseAngleBox();
+    return false;
+  }
+  txtAOA->setText(platform::ToQ(in.inputs.angleBoxText));
+  if (in.box == TunnelBox::Mach) {
+    RefuseMachBox();
+    return false;
+  }
+  return true;
+}
+
+void frmWindTunnel::ShowFailedRun(const Outcome& report) {
+  // The first failure stops the run. A failure empties the result boxes, so no earlier run's
+  // coefficients stand beside its message; after a Cancel they and the plots keep the last
+  // complete run's results, marked as old.
+  if (report.failed())
+    for (QLineEdit* box : {txtCL, txtCD, txtCM, txtLoverD, txtMINCP, txtMAXCP, txtCOP}) box->setText("EMPTY");
+  progress_->CloseWindow();
+  if (report.failed() && !report.message.empty()) Dlg().MsgBox(report.message, platform::Buttons::OK);
+  ChangeWarning();
+  EndBusy();
+}
+
+void frmWindTunnel::ShowResultTexts(const AnalysisResult& r) {
+  if (!r.texts.written) return;
+  txtCL->setText(platform::ToQ(r.texts.txtCL));
+  txtCD->setText(platform::ToQ(r.texts.txtCD));
+  txtCM->setText(platform::ToQ(r.texts.txtCM));
+  txtCOP->setText(platform::ToQ(r.texts.txtCOP));
+  // Blank when the drag text is zero: no stale ratio from the previous run.
+  txtLoverD->setText(platform::ToQ(r.txtLoverD));
+}
+
 void frmWindTunnel::cmdSolve_Click() {
   if (busy_) return;  // a run or a sweep is already computing
   // Every box the run reads is checked first; an invalid one is reset and nothing runs.
-  // The Reynolds check ends with the caution line, as Enter in its box does.
-  const bool reynoldsOk = ValidateReynoldsBox();
-  ChangeWarning();
-  if (!reynoldsOk || !ValidateAngleBox() || !ValidateMachBox()) return;
-
   Workspace& ws = WS();
+  const TunnelBoxes boxes = Boxes();
+  const TunnelInputsResult in = TunnelInputsFrom(ws.settings, Controls(), TunnelAnalysisKind::Tunnel, &boxes);
+  if (!AcceptBoxes(in)) return;
+
   SettingsArray& tp = ws.TunnelParams();
   setWindowTitle(kRunCaption);
   std::optional<WaitCursor> wait(std::in_place);
-  tp(tp::AngleOfAttack) = num::ToNumber(platform::FromQ(txtAOA->text()));
-  tp(tp::CompressibilityOn) = chkMACH->isChecked() ? 1 : 0;
-  tp(tp::MachNumber) = num::ToNumber(platform::FromQ(txtMACH->text()));
-  thicknessReynolds_ = tp(tp::ReynoldsNumber).Num();
+  tp(tp::AngleOfAttack) = in.inputs.panel.AngleOfAttack;
+  tp(tp::CompressibilityOn) = boxes.compressibility ? 1 : 0;
+  tp(tp::MachNumber) = in.inputs.boxMachNumber;
+  thicknessReynolds_ = in.inputs.boxReynoldsNumber;
   optBLdelta1->setEnabled(true);
   optBLdelta2->setEnabled(true);
 
@@ -596,32 +652,21 @@ void frmWindTunnel::cmdSolve_Click() {
   progress_->ShowWindow();
 
   busy_ = true;
-  const TunnelControls controls = Controls();
-  AnalysisResult r = RunTunnelAnalysis(ws.tunnel, ws.settings, ws.airfoil, ws.stored, controls,
-                                       *progress_, randomSource_);
+  if (!in.ok()) {
+    // A setting without a usable number: the routine that reads it reports it.
+    wait.reset();
+    ShowFailedRun(in.outcome);
+    return;
+  }
+  AnalysisResult r = RunTunnelAnalysis(ws.tunnel, in.inputs, ws.airfoil, ws.stored, *progress_, randomSource_);
   if (!r.AngleBoxText.empty()) txtAOA->setText(platform::ToQ(r.AngleBoxText));
   if (r.transitionForced) setWindowTitle(kTransitionForcedCaption);
   if (!r.ok()) {
-    // The first failure stops the run. A failure empties the result boxes, so no earlier
-    // run's coefficients stand beside its message; after a Cancel they and the plots keep the
-    // last complete run's results, marked as old.
-    if (r.report.failed())
-      for (QLineEdit* box : {txtCL, txtCD, txtCM, txtLoverD, txtMINCP, txtMAXCP, txtCOP}) box->setText("EMPTY");
-    progress_->CloseWindow();
     wait.reset();
-    if (r.report.failed() && !r.report.message.empty()) Dlg().MsgBox(r.report.message, platform::Buttons::OK);
-    ChangeWarning();
-    EndBusy();
+    ShowFailedRun(r.report);
     return;
   }
-  if (r.texts.written) {
-    txtCL->setText(platform::ToQ(r.texts.txtCL));
-    txtCD->setText(platform::ToQ(r.texts.txtCD));
-    txtCM->setText(platform::ToQ(r.texts.txtCM));
-    txtCOP->setText(platform::ToQ(r.texts.txtCOP));
-    // Blank when the drag text is zero: no stale ratio from the previous run.
-    txtLoverD->setText(platform::ToQ(r.txtLoverD));
-  }
+  ShowResultTexts(r);
 
   DrawCP();
   DrawV();
@@ -653,6 +698,7 @@ void frmWindTunnel::cmdDragPolar_Click() {
   sweep.PrepareBody = [&controls, &w = ws] {
     return PrepareBodyCoordinates(w.tunnel.panel, w.airfoil, w.stored, controls.ChosenAirfoil);
   };
+  // Each angle reads the settings the sweep has set for it (its angle, BatchRun).
   sweep.AnalyseAngle = [this, &controls, &w = ws](qw::Progress& p) {
     AnalysisResult a = AnalyseTunnelBody(w.tunnel, w.settings, w.airfoil, controls, p, randomSource_);
     // A forced transition is reported in the caption during a sweep as during a run.
@@ -664,7 +710,7 @@ void frmWindTunnel::cmdDragPolar_Click() {
   progress_->ShowWindow();
   busy_ = true;
   PolarSweepResult r = CalcDP(ws.tunnel, ws.settings, ws.airfoil, in, *progress_, sweep);
-  if (!r.refused) thicknessReynolds_ = SlotNum(ws.settings.TunnelParams(tp::ReynoldsNumber), 0);
+  if (!r.refused) thicknessReynolds_ = ReynoldsNumberSetting(ws.settings.TunnelParams).value_or(0);
   if (r.drawPolars) {
     progress_->hide();
     if (h.DrawDP) h.DrawDP(*this);

@@ -57,10 +57,8 @@ class frmWindTunnel : public ui::MdiChild {
   static constexpr const char* kCaption = "Virtual Wind Tunnel For 2D Preliminary Analysis";
   static constexpr const char* kRunCaption = "Virtual Wind Tunnel";
   static constexpr const char* kCurrentAirfoilEntry = "Most  Recent  Active  Airfoil";
-  static constexpr const char* kAngleMessage =
-      "Angle-Of-Attack must be a number between -20 and +20. Resetting to 0.";
-  static constexpr const char* kMachMessage =
-      "The Mach number must be within the range: 0 to 0.7. Resetting to 0.2";
+  static constexpr const char* kAngleMessage = kAngleRangeMessage;
+  static constexpr const char* kMachMessage = kMachRangeMessage;
   static constexpr const char* kCaution = "CAUTION: RESULTS FROM OLD SETTINGS";
 
   frmWindTunnel();
@@ -191,7 +189,16 @@ class frmWindTunnel : public ui::MdiChild {
   void KeepOptions();
   bool ValidateAngleBox();    // as Enter in the angle box; false after the message and reset
   bool ValidateReynoldsBox(); // as Enter in the Reynolds box
-  bool ValidateMachBox();     // a run needs a Mach number in 0..0.7
+  // The message of a refused box and its reset.
+  void RefuseAngleBox();
+  void RefuseReynoldsBox();
+  void RefuseMachBox();
+  // The run's steps: the boxes as typed; their check (false: a box was refused and reset; the
+  // settings take the accepted boxes); a failed run shown; the result boxes filled.
+  TunnelBoxes Boxes() const;
+  bool AcceptBoxes(const TunnelInputsResult& in);
+  void ShowFailedRun(const Outcome& report);
+  void ShowResultTexts(const AnalysisResult& r);
   void SendToSpreadsheet(TunnelTable table);
   void CopyPicture(ui::PictureBox* pic);
   void EndBusy();
