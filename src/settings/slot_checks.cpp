@@ -48,8 +48,9 @@ const NumericSlot kFixedSlots[] = {
     {T, tp::VehicleWeight, "Vehicle Weight", -kAny, kAny},
     {T, tp::WingCLMax, "Wing CL_Max", -kAny, kAny},
     {T, tp::TrailingEdgeThickness, "Trailing Edge Thickness", -kAny, kAny},
-    {T, tp::PolarHighAngle, "Highest Angle", -90, 90},
-    {T, tp::PolarLowAngle, "Lowest Angle", -90, 90},
+    // The sweep's angles are the tunnel's: -20 to 20 degrees.
+    {T, tp::PolarHighAngle, "Highest Angle", -20, 20},
+    {T, tp::PolarLowAngle, "Lowest Angle", -20, 20},
     {W, wp::WingAltitude, "Altitude", -kAny, kAny},
     {W, wp::WingVelocity, "Velocity", -kAny, kAny},
     {W, wp::WingReynolds, "Wing Reynolds Number", -kAny, kAny},

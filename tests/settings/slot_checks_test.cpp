@@ -16,7 +16,9 @@ TEST(SlotChecks, EntriesAreNumbersWithinTheSlotsRange) {
       {SlotArray::Tunnel, tp::PolarHighAngle, "18", true},
       {SlotArray::Tunnel, tp::PolarHighAngle, " 1e39 ", false},
       {SlotArray::Tunnel, tp::PolarHighAngle, "1e400", false},
-      {SlotArray::Tunnel, tp::PolarLowAngle, "-90", true},
+      {SlotArray::Tunnel, tp::PolarLowAngle, "-20", true},
+      {SlotArray::Tunnel, tp::PolarLowAngle, "-20.5", false},  // beyond the tunnel's angles
+      {SlotArray::Tunnel, tp::PolarHighAngle, "25", false},
       {SlotArray::Tunnel, tp::BLLinearizationPercent, "abc", false},
       {SlotArray::Tunnel, tp::BLLinearizationPercent, "100", true},
       {SlotArray::Tunnel, tp::TransitionUpperPercent, "", false},
@@ -33,7 +35,7 @@ TEST(SlotChecks, EntriesAreNumbersWithinTheSlotsRange) {
   double v = 0;
   std::string message;
   EXPECT_FALSE(CheckSlotEntry(SlotArray::Tunnel, tp::PolarHighAngle, "x", v, message));
-  EXPECT_EQ(message, "The Highest Angle must be a number from -90 to 90.");
+  EXPECT_EQ(message, "The Highest Angle must be a number from -20 to 20.");
 }
 
 TEST(SlotChecks, StartUpResetsOnlyUnusableSlotsToTheirDefaults) {

@@ -24,11 +24,14 @@ namespace {
 
 // The angles the options ask for; empty when the range cannot be swept.
 std::vector<float> RangeOfSettings(const SettingsArray& tp) {
-  double lo = -20, hi = 20;
+  double lo = kPolarLowestAngle, hi = kPolarHighestAngle;
   if (!tp(tp::PolarFullRange).Is(1.0)) {
     if (!tp(tp::PolarLowAngle).IsNumeric() || !tp(tp::PolarHighAngle).IsNumeric()) return {};
     lo = tp(tp::PolarLowAngle).Num();
     hi = tp(tp::PolarHighAngle).Num();
+    // Beyond the tunnel's angles every analysis would be one the tunnel refuses to run.
+    for (double a : {lo, hi})
+      if (!(a >= kPolarLowestAngle && a <= kPolarHighestAngle)) return {};
   }
   const bool half = tp(tp::PolarHalfSteps).IsNumeric() && tp(tp::PolarHalfSteps).Is(1.0);
   return PolarSweepAngles(lo, hi, half);

@@ -23,9 +23,11 @@ namespace qw {
 
 inline constexpr const char* kPolarProgressCaption = "Generating Drag Polar. Please wait.";
 inline constexpr const char* kPolarRangeMessage =
-    "The Drag Polar Angle Range cannot be swept: the Highest and Lowest Angle must be numbers, "
-    "the Lowest Angle must not be above the Highest Angle, and a polar holds at most 200 angles.  "
-    "Please correct the range in the Drag Polar Options.";
+    "The Drag Polar Angle Range cannot be swept: the Highest and Lowest Angle must be numbers "
+    "from -20 to 20 degrees, the angles the Virtual Wind Tunnel takes, and the Lowest Angle must "
+    "not be above the Highest Angle.  Please correct the range in the Drag Polar Options.";
+// The angles a sweep may take, the tunnel's own.
+inline constexpr double kPolarLowestAngle = -20.0, kPolarHighestAngle = 20.0;
 
 // The sweep's angles from lo to hi, both included, in steps of 1 or 0.5 degree; empty when the
 // range cannot be swept (lo above hi, not finite, or more than 200 angles).
@@ -47,7 +49,8 @@ struct PolarSweepInputs {
 
 // A sweep's inputs from the tunnel window's Reynolds box and insects box and the settings: the
 // Reynolds number the tunnel admits, the angles of the range (PolarFullRange, PolarLowAngle,
-// PolarHighAngle, PolarHalfSteps), the moment reference, and the transition its boundary layer
+// PolarHighAngle, PolarHalfSteps; both ends within -20..20 and the lowest not above the
+// highest), the moment reference, and the transition its boundary layer
 // uses: forced by the ForcedTransition setting at the insects' position or at the set
 // percentages (one that is no number counts as 0).
 PolarSweepInputs SweepInputs(const SettingsArray& tunnelParams, const std::string& reynoldsText,

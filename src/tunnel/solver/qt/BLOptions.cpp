@@ -15,6 +15,7 @@
 #include "common/numtext.h"
 #include "platform/qt/qt_platform.h"
 #include "settings/slot_checks.h"
+#include "tunnel/solver/polar_sweep.h"
 #include "ui/app.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
@@ -187,7 +188,7 @@ void BLOptions::btnOK_Click() {
   SettingsArray& tp = WS().TunnelParams();
   // Every text is checked here, where it is entered: a text that is no number, or one out of
   // range, would otherwise fail every later run and survive in the settings file.
-  double clmax = 0, aoa = 0, value = 0;
+  double clmax = 0, aoa = 0, value = 0, high = 0, low = 0;
   std::string message;
   auto usable = [&](int slot, QLineEdit* box, double& v) {
     return CheckSlotEntry(SlotArray::Tunnel, slot, box->text().toStdString(), v, message);
@@ -199,9 +200,14 @@ void BLOptions::btnOK_Click() {
       usable(tp::TransitionUpperPercent, USTransition, value) &&
       usable(tp::TransitionLowerPercent, LSTransition, value) &&
       usable(tp::TurbulenceParameter, txtTurbParm, value) &&
-      usable(tp::PolarHighAngle, txtHighAngle, value) && usable(tp::PolarLowAngle, txtLowAngle, value);
+      usable(tp::PolarHighAngle, txtHighAngle, high) && usable(tp::PolarLowAngle, txtLowAngle, low);
   if (!ok) {
     Dlg().MsgBox(message);
+    return;
+  }
+  // A range the sweep could not take is refused here, where it is set.
+  if (low > high) {
+    Dlg().MsgBox(kPolarRangeMessage);
     return;
   }
   if (optCL_NO->isChecked()) {

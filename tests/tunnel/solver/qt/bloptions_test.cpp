@@ -12,6 +12,7 @@
 #include "support/test_settings.h"
 #include "app/workspace.h"
 #include "platform/scripted_dialogs.h"
+#include "tunnel/solver/polar_sweep.h"
 #include "ui/app.h"
 #include "ui/window_registry.h"
 
@@ -174,4 +175,40 @@ TEST_F(BLOptionsTest, OkRefusesValuesOutOfRange) {
   o->btnOK->click();
   EXPECT_EQ(dlg.MessageCount(), asked);
   EXPECT_EQ(tp()(tp::ForcedTransition).Num(), 1.0);
+}
+
+// The angle range states and takes the tunnel's angles, -20 to 20 degrees, and a lowest angle
+// above the highest is refused where it is set, so no sweep fails on it later.
+TEST_F(BLOptionsTest, PolarRangeIsTheTunnelsAngles) {
+  BLOptions* o = Load();
+  const struct {
+    const char *high, *low, *message;
+  } cases[] = {
+      {"25", "-5", "The Highest Angle must be a number from -20 to 20."},
+      {"90", "-5", "The Highest Angle must be a number from -20 to 20."},
+      {"16", "-21", "The Lowest Angle must be a number from -20 to 20."},
+      {"-10", "-5", kPolarRangeMessage},
+  };
+  int asked = 0;
+  for (const auto& c : cases) {
+    o->txtHighAngle->setText(c.high);
+    o->txtLowAngle->setText(c.low);
+    o->btnOK->click();
+    ASSERT_EQ(dlg.MessageCount(), ++asked) << c.high;
+    EXPECT_EQ(dlg.Messages().back(), c.message);
+    EXPECT_EQ(tp()(tp::PolarHighAngle).Num(), 16.0);
+    EXPECT_EQ(tp()(tp::PolarLowAngle).Num(), -5.0);
+  }
+  o->txtHighAngle->setText("20");
+  o->txtLowAngle->setText("-20");
+  o->btnOK->click();
+  EXPECT_EQ(dlg.MessageCount(), asked);
+  EXPECT_EQ(tp()(tp::PolarHighAngle).Num(), 20.0);
+  EXPECT_EQ(tp()(tp::PolarLowAngle).Num(), -20.0);
+  // The sweep takes the same range: the whole of it, and nothing beyond it.
+  EXPECT_EQ(SweepInputs(tp(), "3000000", false).angles.size(), 41u);
+  tp()(tp::PolarHighAngle) = 20.5;  // as an older settings file may hold it
+  const PolarSweepInputs beyond = SweepInputs(tp(), "3000000", false);
+  EXPECT_EQ(beyond.outcome.message, kPolarRangeMessage);
+  EXPECT_TRUE(beyond.angles.empty());
 }
