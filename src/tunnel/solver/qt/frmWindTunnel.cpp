@@ -92,7 +92,17 @@ frmWindTunnel::frmWindTunnel() : MdiChild(kName) {
 frmWindTunnel::~frmWindTunnel() = default;
 
 void frmWindTunnel::Build() {
-  // Left column.
+  BuildRunColumn();
+  BuildFlowFrame();
+  BuildPlotOptions();
+  BuildSummaries();
+  BuildPlotTabs();
+  ConnectHandlers();
+}
+
+// The top of the left column: the angle, the airfoil chooser, the run and drag-polar buttons
+// and help.
+void frmWindTunnel::BuildRunColumn() {
   fraAOA = MakeFrame(this, "fraAOA", "Angle Of Attack", 120, 60, 4140, 1140);
   const ui::Stepper aoa = ui::MakeStepper(fraAOA, {"txtAOA", "cmdAOAup", "cmdAOAdown"}, "0.000", 120, 300,
                                           {1320, 435, 60, 330, 210, 225, false});
@@ -124,7 +134,11 @@ void frmWindTunnel::Build() {
   btnOptions2 = MakeButton(fraDragPolar, "btnOptions2", "View Drag Polar Options", 120, 1155, 3900, 345);
 
   btnVWTHELP = MakeButton(this, "btnVWTHELP", "HELP", 120, 4620, 4140, 375);
+}
 
+// "Boundary Layer / Mach Parameters": Reynolds number, compressibility with the Mach number,
+// insects and the options window's button.
+void frmWindTunnel::BuildFlowFrame() {
   fraBL = MakeFrame(this, "fraBL", "Boundary Layer / Mach Parameters", 120, 5055, 4140, 2640);
   MakeLabel(fraBL, "Reynolds Number:", 120, 330, 1620, 300);
   txtReyN = ui::MakeValueBox(fraBL, "txtReyN", "3000000", 1740, 300, 1140, 345);
@@ -137,7 +151,11 @@ void frmWindTunnel::Build() {
   txtMACH->setEnabled(false);
   chkInsects = MakeCheck(fraBL, "chkInsects", "Add insects to Leading Edge", 120, 1560, 3900, 300);
   btnOptions1 = MakeButton(fraBL, "btnOptions1", "Boundary Layer Options/Force Transition", 120, 1980, 3900, 420);
+}
 
+// The bottom of the left column: the plot options, the trailing-edge treatment and the two
+// hidden controls.
+void frmWindTunnel::BuildPlotOptions() {
   fraPlotOptions = MakeFrame(this, "fraPlotOptions", "Plot Options", 120, 7755, 4140, 1620);
   chkShowMRC = MakeCheck(fraPlotOptions, "chkShowMRC", "Show Pitching moment Reference Center (MRC)", 120, 270, 3960, 300);
   chkShowCOP = MakeCheck(fraPlotOptions, "chkShowCOP", "Show Center Of Pressure Location (COP)", 120, 600, 3960, 300);
@@ -158,8 +176,10 @@ void frmWindTunnel::Build() {
   txtMaxV->hide();
   chkOLDBL = MakeCheck(this, "chkOLDBL", "OLDBL", 1200, 10500, 1000, 300);
   chkOLDBL->hide();
+}
 
-  // Summaries along the top right.
+// The coefficient and pressure summaries along the top right.
+void frmWindTunnel::BuildSummaries() {
   fraCoefficients = MakeFrame(this, "fraCoefficients", "2D AERO Coefficient Summary", 4380, 60, 4920, 1560);
   MakeLabel(fraCoefficients, "Lift", 120, 330, 1200, 300);
   txtCL = MakeResult(fraCoefficients, "txtCL", 1320, 300, 1200, 300);
@@ -179,8 +199,11 @@ void frmWindTunnel::Build() {
   MakeLabel(fraPressure, "Center-Of-Pressure (X/C):", 120, 990, 2400, 300);
   txtCOP = MakeResult(fraPressure, "txtCOP", 2640, 960, 1200, 300, false);
   MakeLabel(fraPressure, "%  X/C", 3900, 990, 900, 300);
+}
 
-  // The plots.
+// The three plots on their tabs, each with its clipboard and spreadsheet buttons; the
+// boundary-layer tab with its thickness choice and readout.
+void frmWindTunnel::BuildPlotTabs() {
   tabsVWT = Make<QTabWidget>(this, "tabsVWT", 4380, 1680, 9960, 10980);
   auto makeTab = [this](const char* caption) {
     QWidget* page = new QWidget;
@@ -220,8 +243,9 @@ void frmWindTunnel::Build() {
   txtBLthicknessUpper = ui::MakeValueBox(fraThickness, "txtBLthicknessUpper", "0.000", 840, 270, 1200, 300);
   MakeLabel(fraThickness, "Bottom:", 90, 630, 720, 300);
   txtBLthicknessLower = ui::MakeValueBox(fraThickness, "txtBLthicknessLower", "0.000", 840, 600, 1200, 300);
+}
 
-  // Handlers.
+void frmWindTunnel::ConnectHandlers() {
   txtAOA->installEventFilter(this);
   txtReyN->installEventFilter(this);
   connect(cmdAOAup, &QToolButton::clicked, this, [this] { cmdAOAup_Click(); });

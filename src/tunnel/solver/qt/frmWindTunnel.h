@@ -183,7 +183,14 @@ class frmWindTunnel : public ui::MdiChild {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // The window's controls, built in this order, and their handlers.
   void Build();
+  void BuildRunColumn();
+  void BuildFlowFrame();
+  void BuildPlotOptions();
+  void BuildSummaries();
+  void BuildPlotTabs();
+  void ConnectHandlers();
   void SetMomentButton(double mrc);
   // Keeps this window's options (trailing edge, insects, legacy switch) in the workspace.
   void KeepOptions();
