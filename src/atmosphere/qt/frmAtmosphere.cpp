@@ -174,11 +174,9 @@ void frmAtmosphere::btnSendReToVWT_Click() {
   const std::string re = FromQ(txtRN->text());
   const Outcome o = atmos::CheckReynoldsText(re);
   if (!o.ok()) return Critical(o.message);
-  if (TheApp().windows)
-    if (frmWindTunnel* t = Windows().Find<frmWindTunnel>()) {
-      t->txtReyN->setText(ToQ(re));
-      t->ChangeWarning();
-    }
+  // A tunnel window closed meanwhile is loaded again (its load fills its boxes from the
+  // settings first), so the number is not lost.
+  if (TheApp().windows) Windows().Load<frmWindTunnel>()->ReceiveReynoldsNumber(ToQ(re));
   btnSendReToVWT->hide();
   Unload();
 }

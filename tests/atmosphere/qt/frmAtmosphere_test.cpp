@@ -5,6 +5,7 @@
 #include "atmosphere/qt/frmAtmosphere.h"
 #include "support/test_app.h"
 #include "tunnel/solver/qt/frmWindTunnel.h"
+#include "ui/picturebox.h"
 #include "ui/window_registry.h"
 
 using namespace qw;
@@ -129,4 +130,41 @@ TEST_F(AtmosphereWindowTest, TheTunnelsQuestionMarkSendsTheReynoldsNumberBack) {
   ui::TestApp::Flush();
   EXPECT_EQ(Atmosphere(), nullptr);
   EXPECT_EQ(tunnel->txtReyN->text(), re);
+}
+
+// Sent back after the tunnel window was closed, the Reynolds number is not lost: the tunnel
+// window is loaded again, from its settings, and shown with the number in its Reynolds box.
+TEST_F(AtmosphereWindowTest, TheSendBackReachesAClosedTunnel) {
+  t.Trigger("mnuNACA4");
+  t.Trigger("mnuWindTunnel");
+  auto* tunnel = Windows().Find<frmWindTunnel>();
+  ASSERT_NE(tunnel, nullptr);
+  tunnel->btnGetReynoldsNumber->click();
+  frmAtmosphere* w = Atmosphere();
+  ASSERT_NE(w, nullptr);
+  Windows().Unload<frmWindTunnel>();
+  ui::TestApp::Flush();
+  ASSERT_EQ(Windows().Find<frmWindTunnel>(), nullptr);
+  EXPECT_TRUE(t.ws.TunnelParams()[tp::TunnelOpen].Is(0.0));
+
+  w->txtAltitude->setText("0");
+  w->txtReferenceLength->setText("2");
+  w->txtVelocity->setText("150");
+  w->cmdAtmosphere->click();
+  const QString re = w->txtRN->text();
+  w->btnSendReToVWT->click();
+  ui::TestApp::Flush();
+  EXPECT_EQ(Atmosphere(), nullptr);
+  tunnel = Windows().Find<frmWindTunnel>();
+  ASSERT_NE(tunnel, nullptr);
+  EXPECT_TRUE(tunnel->IsShown());
+  EXPECT_TRUE(t.ws.TunnelParams()[tp::TunnelOpen].Is(1.0));
+  EXPECT_EQ(tunnel->txtReyN->text(), re);
+  EXPECT_EQ(tunnel->txtReyN->selectedText(), re);  // the number that arrived stands out
+  // Unchecked until the next Enter or run, as a typed number; the plots say they are old.
+  EXPECT_FALSE(t.ws.TunnelParams()[tp::ReynoldsNumber].Is(re.toDouble()));
+  bool caution = false;
+  for (const auto& op : tunnel->picCP->DisplayList())
+    caution = caution || op.text == frmWindTunnel::kCaution;
+  EXPECT_TRUE(caution);
 }

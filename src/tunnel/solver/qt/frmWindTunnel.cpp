@@ -575,6 +575,14 @@ void frmWindTunnel::ChangeWarning() {
   }
 }
 
+void frmWindTunnel::ReceiveReynoldsNumber(const QString& text) {
+  txtReyN->setText(text);
+  ChangeWarning();
+  Show();
+  txtReyN->setFocus(Qt::OtherFocusReason);
+  txtReyN->selectAll();
+}
+
 void frmWindTunnel::picBL_MouseMove(int, int, float x, float y) {
   // The pointer in chord units over the plot's x range, -0.1 at the left edge, 1.05 at the right.
   const double w = picBL->width();

@@ -70,6 +70,10 @@ class frmWindTunnel : public ui::MdiChild {
   void Form_Unload() override;
   void cmdSolve_Click();
   void ChangeWarning();
+  // The standard atmosphere's send-back: the text into the Reynolds box as it is (the next Enter
+  // or run checks it), the caution line, and the window shown with that box in focus, so the
+  // number is seen to arrive.
+  void ReceiveReynoldsNumber(const QString& text);
 
   void txtAOA_KeyPress(int keyAscii);
   void txtAOA_LostFocus();
