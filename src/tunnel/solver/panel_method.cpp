@@ -500,260 +500,303 @@ Outcome MachRefusal() {
                  "Enter a Mach number or turn compressibility effects off.");
 }
 
+namespace {
+
+// The progress window's side of one run: texts and the bar only when interactive, events let
+// through either way.
+struct RunProgress {
+  Progress& progress;
+  bool interactive;
+  int bar = 0;
+
+  void Status(const char* text) {
+    if (interactive) progress.SetStatus(text);
+  }
+  // One more unit done, then pending events.
+  void Step() {
+    if (interactive) progress.SetValue(++bar);
+    progress.DoEvents();
+  }
+};
+
+// N from the body's count slot, within the arrays.
+int BodyNodeCount(const PanelState& p) {
+  const int N = static_cast<int>(num::RoundHalfEven(p.BodyX(0)));
+  if (N - 1 < 1 || N > kTunnelMaxIndex) Raise(err::kSubscript);
+  return N;
+}
+
+// Where the surfaces converge, both trailing-edge nodes move to where the last panels' lines
+// meet (or to their mean height when that is not near x = 1), then x is rescaled so that the
+// edge lies at exactly 1. The raw pair is never touched.
+void CloseTrailingEdge(PanelState& p, int N) {
+  Array<float>& X = p.BodyX;
+  Array<float>& Y = p.BodyY;
+  if (!(double(Y(N)) - Y(1) < double(Y(N - 1)) - Y(2))) return;
+  const double m1 = DivC(double(Y(1)) - Y(2), double(X(1)) - X(2));
+  const double b1 = Y(1) - m1 * X(1);
+  const double m2 = DivC(double(Y(N)) - Y(N - 1), double(X(N)) - X(N - 1));
+  const double b2 = Y(N) - m2 * X(N);
+  bool met = false;
+  if (m1 - m2 != 0.0) {
+    const double xi = DivC(b2 - b1, m1 - m2);
+    if (xi > 0.95 && xi < 1.05) {
+      X(1) = ToSingle(xi);
+      Y(1) = ToSingle(b1 + m1 * xi);
+      X(N) = X(1);
+      Y(N) = Y(1);
+      met = true;
+    }
+  }
+  if (!met) {
+    const double ym = (double(Y(1)) + Y(N)) / 2.0;
+    Y(1) = ToSingle(ym);
+    Y(N) = ToSingle(ym);
+  }
+  const double X1 = X(1);
+  for (int i = 1; i <= N; ++i) {
+    const double x = X(i);
+    X(i) = ToSingle(DivC(x, 1.0 + DivC((X1 - 1.0) * x, X1)));
+  }
+}
+
+// The angle in radians; an ellipse at exactly 0 degrees is analysed at 0.05 (its angle box
+// shows that, the setting keeps 0).
+double AnalysisAngle(const PanelOptions& o, PanelRun& run) {
+  double alpha = o.AngleOfAttack * kPi / 180.0;
+  if (o.EllipseBody && alpha == 0.0) {
+    alpha = 0.05 * kPi / 180.0;
+    run.AngleBoxText = num::General(0.05);
+  }
+  return alpha;
+}
+
+// The midpoints of both bodies into the state, and the working body's nodes, control points
+// and panel lengths and angles into the geometry (padded to whole vectors past node N).
+Geometry BuildPanels(PanelState& p, int N, AtanTrace& trace, RunProgress& rp) {
+  const int NP = N - 1;
+  Geometry g;
+  g.N = N;
+  g.NP = NP;
+  for (auto* v : {&g.X, &g.Y, &g.S, &g.invS, &g.cosT, &g.sinT, &g.cos2T, &g.sin2T, &g.mx, &g.my})
+    v->assign(N + 8, 0.0);
+  for (int k = 1; k <= N; ++k) {
+    g.X[k] = p.BodyX(k);
+    g.Y[k] = p.BodyY(k);
+  }
+  for (int i = 1; i <= NP; ++i) {
+    p.PanelMidX(i) = (p.BodyX(i) + p.BodyX(i + 1)) / 2.0f;
+    p.PanelMidY(i) = (p.BodyY(i) + p.BodyY(i + 1)) / 2.0f;
+    p.PanelMidXRaw(i) = (p.BodyXRaw(i) + p.BodyXRaw(i + 1)) / 2.0f;
+    p.PanelMidYRaw(i) = (p.BodyYRaw(i) + p.BodyYRaw(i + 1)) / 2.0f;
+    // The control points are the single-precision midpoints. Length, cosine and sine of
+    // the panel are formed in double precision from its single-precision nodes (dx/S and
+    // dy/S keep a mirrored panel's exactly mirrored). Midpoints in double precision move the
+    // control points near a cusp onto the far side of the opposite panel, where the
+    // influence angle's range turns it by 2 pi: a cusped Joukowsky section of 201 points
+    // then loses half its lift.
+    g.mx[i] = p.PanelMidX(i);
+    g.my[i] = p.PanelMidY(i);
+    const double dx = g.X[i + 1] - g.X[i];
+    const double dy = g.Y[i + 1] - g.Y[i];
+    trace.Set(dx);
+    const double S = std::sqrt(dx * dx + dy * dy);
+    if (S == 0.0) Raise(err::kDivisionByZero);
+    g.S[i] = S;
+    g.invS[i] = 1.0 / S;
+    const double c = dx / S, s = dy / S;
+    g.cosT[i] = c;
+    g.sinT[i] = s;
+    g.cos2T[i] = c * c - s * s;
+    g.sin2T[i] = 2.0 * s * c;
+    rp.Step();
+  }
+  return g;
+}
+
+// Whether the cache holds the factors of exactly this working body.
+bool CacheFits(const PanelSolverCache& c, const PanelState& p, int N) {
+  if (!c.valid || c.N != N) return false;
+  for (int k = 1; k <= N; ++k)
+    if (c.X[k - 1] != p.BodyX(k) || c.Y[k - 1] != p.BodyY(k)) return false;
+  return true;
+}
+
+// The influence coefficients, assembled straight into the rows of AN (the cache's LU) and AT,
+// and the Kutta row gamma(1) + gamma(N) = 0. A row that fails is run again term by term in
+// the written order, so that the failure and the arc-tangent trace are those of the first
+// failing pair.
+void BuildSystem(const Geometry& g, PanelSolverCache& c, const PanelState& p, AtanTrace& trace) {
+  const int N = g.N, NP = g.NP;
+  // Every entry is written below; resizing keeps the buffers of earlier calls.
+  c.LU.resize(static_cast<std::size_t>(N) * N);
+  c.AT.resize(static_cast<std::size_t>(NP) * N);
+  RowWork work(N);
+  const bool wide = WideVectors();
+  for (int i = 1; i <= NP; ++i) {
+    float* an = c.LU.data() + static_cast<std::size_t>(i - 1) * N;
+    float* at = c.AT.data() + static_cast<std::size_t>(i - 1) * N;
+    if (!(wide ? BuildRowWide(g, i, work, an, at) : BuildRow(g, i, work, an, at))) {
+      // The trace as the written order leaves it before this row.
+      if (i == 1) {
+        trace.Set(double(p.BodyX(N)) - p.BodyX(NP));
+      } else {
+        PairExact(g, i - 1, NP, trace);
+      }
+      DiagnoseRow(g, i, trace);
+    }
+  }
+  float* kutta = c.LU.data() + static_cast<std::size_t>(N - 1) * N;
+  std::fill(kutta, kutta + N, 0.0f);
+  kutta[0] = 1.0f;
+  kutta[N - 1] = 1.0f;
+}
+
+// Factorises the system built for the working body and records that body as the factors'.
+void FactoriseSystem(PanelSolverCache& c, const PanelState& p, int N, RunProgress& rp) {
+  ++c.builds;
+  c.unitReady = false;
+  Factorise(c.LU, N, c.pivot, c.singularColumn, [&](int k) {
+    if (rp.interactive) rp.progress.SetValue(rp.bar = k);
+  });
+  c.X.assign(N, 0.0f);
+  c.Y.assign(N, 0.0f);
+  for (int k = 1; k <= N; ++k) {
+    c.X[k - 1] = p.BodyX(k);
+    c.Y[k - 1] = p.BodyY(k);
+  }
+  c.valid = true;
+}
+
+// Surface speeds and pressures, and the stagnation panel found by walking the panels ahead of
+// 20 % chord for the slowest (or the first pair of equal speeds).
+void SetSpeedsAndStagnation(PanelState& p, const std::vector<double>& speed, int NP, RunProgress& rp) {
+  float vmin = 100.0f;
+  bool equalSpeeds = false;
+  for (int i = 1; i <= NP; ++i) {
+    const double V = speed[i];
+    p.PanelCp(i) = ToSingle(1.0 - V * V);
+    p.PanelVelocity(i) = ToSingle(std::fabs(V));
+    // Compared with the double 1e-6: the nearest single lies just below it, and a difference
+    // of exactly that single counts as equal speeds.
+    const double dV = std::fabs(double(p.PanelVelocity(i)) - p.PanelVelocity(i - 1));
+    if (p.BodyX(i) < 0.2f) {
+      const float v = p.PanelVelocity(i);
+      if (v < vmin || dV < 0.000001) {
+        if (v < vmin) {
+          vmin = v;
+          p.StagnationPanel = static_cast<std::int16_t>(i);
+        }
+        if (dV < 0.000001 && !equalSpeeds) {
+          p.StagnationPanel = static_cast<std::int16_t>(-(i - 1));
+          equalSpeeds = true;
+        }
+      }
+    }
+    rp.Step();
+  }
+}
+
+// Prandtl-Glauert, floored at the critical pressure coefficient of the Mach number.
+void CorrectForCompressibility(PanelState& p, double M, int NP) {
+  const double cpStar = (2.0 / (1.4 * M * M)) * (std::pow((2.0 + 0.4 * M * M) / 2.4, 1.4 / 0.4) - 1.0);
+  p.CriticalCp = ToSingle(cpStar);
+  const double beta = Sqrt(1.0 - M * M);
+  for (int i = 1; i <= NP; ++i) {
+    float cp = ToSingle(p.PanelCp(i) / beta);
+    if (cp < p.CriticalCp) cp = p.CriticalCp;
+    p.PanelCp(i) = cp;
+  }
+}
+
+Outcome FailureReport(const QwError& e, const AtanTrace& trace) {
+  Outcome r;
+  r.status = OutcomeStatus::Failed;
+  r.routine = "CalcPanelMethod";
+  r.errorNumber = e.number();
+  r.description = e.description();
+  r.message =
+      "There has been an error with the Virtual Wind Tunnel computations. Technically, the "
+      "system says: " +
+      ErrorText(e) +
+      ". It is most likely a division by zero somewhere. Check to make sure the airfoil "
+      "thickness is not zero. The Virtual Wind Tunnel can't deal with that.";
+  if (trace.Suspicious()) r.message += tunnel::kNumberFormatAdvice;
+  return r;
+}
+
+}  // namespace
+
 PanelRun CalcPanelMethod(PanelState& p, const PanelOptions& o, Progress& progress,
                          PanelSolverCache* cache) {
   PanelRun run;
-  const bool interactive = !o.BatchRun;
+  RunProgress rp{progress, !o.BatchRun};
   AtanTrace trace;
-  int bar = 0;
   try {
     // A Mach number of 0 (or sonic and beyond) has no compressibility correction.
     if (o.CompressibilityOn && !MachUsable(o.MachNumber)) {
       run.report = MachRefusal();
       return run;
     }
-
-    // 1. Set-up.
-    const int N = static_cast<int>(num::RoundHalfEven(p.BodyX(0)));
+    const int N = BodyNodeCount(p);
     const int NP = N - 1;
-    if (NP < 1 || N > kTunnelMaxIndex) Raise(err::kSubscript);
-    if (interactive) {
+    if (rp.interactive) {
       progress.SetMax(3 * N);
-      bar = 1;
-      progress.SetValue(bar);
-      progress.SetStatus("Setting up coordinates....");
+      rp.bar = 1;
+      progress.SetValue(rp.bar);
     }
+    rp.Status("Setting up coordinates....");
+    if (o.CloseTrailingEdge) CloseTrailingEdge(p, N);
+    const double alpha = AnalysisAngle(o, run);
 
-    // 2. Trailing-edge closing on the working pair.
-    {
-      Array<float>& X = p.BodyX;
-      Array<float>& Y = p.BodyY;
-      if (o.CloseTrailingEdge && (double(Y(N)) - Y(1) < double(Y(N - 1)) - Y(2))) {
-        const double m1 = DivC(double(Y(1)) - Y(2), double(X(1)) - X(2));
-        const double b1 = Y(1) - m1 * X(1);
-        const double m2 = DivC(double(Y(N)) - Y(N - 1), double(X(N)) - X(N - 1));
-        const double b2 = Y(N) - m2 * X(N);
-        bool met = false;
-        if (m1 - m2 != 0.0) {
-          const double xi = DivC(b2 - b1, m1 - m2);
-          if (xi > 0.95 && xi < 1.05) {
-            X(1) = ToSingle(xi);
-            Y(1) = ToSingle(b1 + m1 * xi);
-            X(N) = X(1);
-            Y(N) = Y(1);
-            met = true;
-          }
-        }
-        if (!met) {
-          const double ym = (double(Y(1)) + Y(N)) / 2.0;
-          Y(1) = ToSingle(ym);
-          Y(N) = ToSingle(ym);
-        }
-        const double X1 = X(1);
-        for (int i = 1; i <= N; ++i) {
-          const double x = X(i);
-          X(i) = ToSingle(DivC(x, 1.0 + DivC((X1 - 1.0) * x, X1)));
-        }
-      }
-    }
-
-    // 3. Angle.
-    double alpha = o.AngleOfAttack * kPi / 180.0;
-    if (o.EllipseBody && alpha == 0.0) {
-      alpha = 0.05 * kPi / 180.0;
-      run.AngleBoxText = num::General(0.05);
-    }
-
-    // 4. Panels.
-    if (interactive) progress.SetStatus("Building panels....");
-    Geometry g;
-    g.N = N;
-    g.NP = NP;
-    // Padded to whole vectors past node N and panel NP.
-    g.X.assign(N + 8, 0.0);
-    g.Y.assign(N + 8, 0.0);
-    for (int k = 1; k <= N; ++k) {
-      g.X[k] = p.BodyX(k);
-      g.Y[k] = p.BodyY(k);
-    }
-    g.S.assign(N + 8, 0.0);
-    g.invS.assign(N + 8, 0.0);
-    g.cosT.assign(N + 8, 0.0);
-    g.sinT.assign(N + 8, 0.0);
-    g.cos2T.assign(N + 8, 0.0);
-    g.sin2T.assign(N + 8, 0.0);
-    g.mx.assign(N + 8, 0.0);
-    g.my.assign(N + 8, 0.0);
-    const double cosA = std::cos(alpha), sinA = std::sin(alpha);
-    for (int i = 1; i <= NP; ++i) {
-      p.PanelMidX(i) = (p.BodyX(i) + p.BodyX(i + 1)) / 2.0f;
-      p.PanelMidY(i) = (p.BodyY(i) + p.BodyY(i + 1)) / 2.0f;
-      p.PanelMidXRaw(i) = (p.BodyXRaw(i) + p.BodyXRaw(i + 1)) / 2.0f;
-      p.PanelMidYRaw(i) = (p.BodyYRaw(i) + p.BodyYRaw(i + 1)) / 2.0f;
-      // The control points are the single-precision midpoints. Length, cosine and sine of
-      // the panel are formed in double precision from its single-precision nodes (dx/S and
-      // dy/S keep a mirrored panel's exactly mirrored). Midpoints in double precision move the
-      // control points near a cusp onto the far side of the opposite panel, where the
-      // influence angle's range turns it by 2 pi: a cusped Joukowsky section of 201 points
-      // then loses half its lift.
-      g.mx[i] = p.PanelMidX(i);
-      g.my[i] = p.PanelMidY(i);
-      const double dx = g.X[i + 1] - g.X[i];
-      const double dy = g.Y[i + 1] - g.Y[i];
-      trace.Set(dx);
-      const double S = std::sqrt(dx * dx + dy * dy);
-      if (S == 0.0) Raise(err::kDivisionByZero);
-      g.S[i] = S;
-      g.invS[i] = 1.0 / S;
-      const double c = dx / S, s = dy / S;
-      g.cosT[i] = c;
-      g.sinT[i] = s;
-      g.cos2T[i] = c * c - s * s;
-      g.sin2T[i] = 2.0 * s * c;
-      if (interactive) progress.SetValue(++bar);
-      progress.DoEvents();
-    }
+    rp.Status("Building panels....");
+    const Geometry g = BuildPanels(p, N, trace, rp);
 
     // The factors of an unchanged working body are reused.
     PanelSolverCache local;
     PanelSolverCache& c = cache ? *cache : local;
-    bool reuse = c.valid && c.N == N;
-    if (reuse) {
-      for (int k = 1; k <= N && reuse; ++k)
-        reuse = c.X[k - 1] == p.BodyX(k) && c.Y[k - 1] == p.BodyY(k);
-    }
-
-    // 5. Influence coefficients, assembled straight into the rows of AN and AT.
+    const bool reuse = CacheFits(c, p, N);
     if (!reuse) {
       c.valid = false;
       c.N = N;
-      // Every entry is written below; resizing keeps the buffers of earlier calls.
-      c.LU.resize(static_cast<std::size_t>(N) * N);
-      c.AT.resize(static_cast<std::size_t>(NP) * N);
-      RowWork work(N);
-      const bool wide = WideVectors();
-      for (int i = 1; i <= NP; ++i) {
-        float* an = c.LU.data() + static_cast<std::size_t>(i - 1) * N;
-        float* at = c.AT.data() + static_cast<std::size_t>(i - 1) * N;
-        if (!(wide ? BuildRowWide(g, i, work, an, at) : BuildRow(g, i, work, an, at))) {
-          // Rebuild the trace as the written order leaves it before this row.
-          if (i == 1) {
-            trace.Set(double(p.BodyX(N)) - p.BodyX(NP));
-          } else {
-            PairExact(g, i - 1, NP, trace);
-          }
-          DiagnoseRow(g, i, trace);
-        }
-      }
-      // 7. Kutta row: gamma(1) + gamma(N) = 0.
-      float* kutta = c.LU.data() + static_cast<std::size_t>(N - 1) * N;
-      std::fill(kutta, kutta + N, 0.0f);
-      kutta[0] = 1.0f;
-      kutta[N - 1] = 1.0f;
+      BuildSystem(g, c, p, trace);
     }
+    // The x argument of the last pair's influence angle, whether the system was built or reused.
     if (NP >= 2) trace.Set(LastPairAtanX(g));
+    rp.Status("Building influence coefficients...");
+    for (int i = 1; i <= NP; ++i) rp.Step();
 
-    // 6. Assembly (done above); its progress.
-    if (interactive) progress.SetStatus("Building influence coefficients...");
-    for (int i = 1; i <= NP; ++i) {
-      if (interactive) progress.SetValue(++bar);
-      progress.DoEvents();
-    }
-
-    // 8. Solution.
-    if (interactive) {
+    if (rp.interactive) {
       progress.SetCaption("Solving velocity matrix....");
-      bar = 0;
-      progress.SetValue(bar);
+      progress.SetValue(rp.bar = 0);
     }
     if (!reuse) {
-      ++c.builds;
-      c.unitReady = false;
-      Factorise(c.LU, N, c.pivot, c.singularColumn, [&](int k) {
-        if (interactive) progress.SetValue(bar = k);
-      });
-      c.X.assign(N, 0.0f);
-      c.Y.assign(N, 0.0f);
-      for (int k = 1; k <= N; ++k) {
-        c.X[k - 1] = p.BodyX(k);
-        c.Y[k - 1] = p.BodyY(k);
-      }
-      c.valid = true;
+      FactoriseSystem(c, p, N, rp);
     } else {
       ++c.reuses;
-      if (interactive)
-        for (int k = 1; k <= N; ++k) progress.SetValue(bar = k);
+      if (rp.interactive)
+        for (int k = 1; k <= N; ++k) progress.SetValue(rp.bar = k);
     }
     // Strengths and surface speeds by superposition: the flow is linear in the right-hand
     // side sin(theta - alpha) = cos(alpha) sin(theta) - sin(alpha) cos(theta), so each angle
     // combines the solutions of 0 and 90 degrees, made once per body. A body gives the same
     // results at an angle whether it is new or reused.
     if (!c.unitReady) SolveUnitAngles(c, g);
-    std::vector<double> gamma(N), speed(NP + 1);
+    const double cosA = std::cos(alpha), sinA = std::sin(alpha);
+    std::vector<float> gamma(N);
+    std::vector<double> speed(NP + 1);
     for (int j = 0; j < N; ++j) gamma[j] = ToSingle(cosA * c.gamma0[j] + sinA * c.gamma90[j]);
     for (int i = 1; i <= NP; ++i) speed[i] = cosA * c.V0[i - 1] + sinA * c.V90[i - 1];
-    for (int j = 1; j <= N; ++j) p.VortexStrength(j) = static_cast<float>(gamma[j - 1]);
+    for (int j = 1; j <= N; ++j) p.VortexStrength(j) = gamma[j - 1];
 
-    // 9. Velocities, pressures and the stagnation panel.
-    if (interactive) progress.SetStatus("Calculating velocities and pressures...");
-    float vmin = 100.0f;
-    bool equalSpeeds = false;
-    for (int i = 1; i <= NP; ++i) {
-      const double V = speed[i];
-      p.PanelCp(i) = ToSingle(1.0 - V * V);
-      p.PanelVelocity(i) = ToSingle(std::fabs(V));
-      // Compared with the double 1e-6: the nearest single lies just below it, and a difference
-      // of exactly that single counts as equal speeds.
-      const double dV = std::fabs(double(p.PanelVelocity(i)) - p.PanelVelocity(i - 1));
-      if (p.BodyX(i) < 0.2f) {
-        const float v = p.PanelVelocity(i);
-        if (v < vmin || dV < 0.000001) {
-          if (v < vmin) {
-            vmin = v;
-            p.StagnationPanel = static_cast<std::int16_t>(i);
-          }
-          if (dV < 0.000001 && !equalSpeeds) {
-            p.StagnationPanel = static_cast<std::int16_t>(-(i - 1));
-            equalSpeeds = true;
-          }
-        }
-      }
-      if (interactive) progress.SetValue(++bar);
-      progress.DoEvents();
-    }
-
-    // 10. Compressibility: Prandtl-Glauert, floored at the critical pressure coefficient.
-    if (o.CompressibilityOn) {
-      const double M = o.MachNumber;
-      const double cpStar =
-          (2.0 / (1.4 * M * M)) * (std::pow((2.0 + 0.4 * M * M) / 2.4, 1.4 / 0.4) - 1.0);
-      p.CriticalCp = ToSingle(cpStar);
-      const double beta = Sqrt(1.0 - M * M);
-      for (int i = 1; i <= NP; ++i) {
-        float cp = ToSingle(p.PanelCp(i) / beta);
-        if (cp < p.CriticalCp) cp = p.CriticalCp;
-        p.PanelCp(i) = cp;
-      }
-    }
-
-    // 11.
+    rp.Status("Calculating velocities and pressures...");
+    SetSpeedsAndStagnation(p, speed, NP, rp);
+    if (o.CompressibilityOn) CorrectForCompressibility(p, o.MachNumber, NP);
     p.CriticalVelocity = ToSingle(Sqrt(1.0 - p.CriticalCp));
-    run.ProgressValue = bar;
+    run.ProgressValue = rp.bar;
   } catch (const QwError& e) {
     if (cache) cache->Invalidate();
-    Outcome& r = run.report;
-    r.status = OutcomeStatus::Failed;
-    r.routine = "CalcPanelMethod";
-    r.errorNumber = e.number();
-    r.description = e.description();
-    r.message =
-        "There has been an error with the Virtual Wind Tunnel computations. Technically, the "
-        "system says: " +
-        ErrorText(e) +
-        ". It is most likely a division by zero somewhere. Check to make sure the airfoil "
-        "thickness is not zero. The Virtual Wind Tunnel can't deal with that.";
-    if (trace.Suspicious())
-      r.message += tunnel::kNumberFormatAdvice;
+    run.report = FailureReport(e, trace);
     progress.ResetCancel();
   }
   return run;
