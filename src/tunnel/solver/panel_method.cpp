@@ -488,8 +488,8 @@ namespace panel_internal {
 void Factorise(std::vector<float>& a, int N, std::vector<int>& pivot, int& singularColumn) {
   qw::Factorise(a, N, pivot, singularColumn, [](int) {});
 }
-void AllowWideVectors(bool allowed) { wideVectorsAllowed = allowed;
-}
+void AllowWideVectors(bool allowed) { wideVectorsAllowed = allowed; }
+bool WideVectorsInUse() { return WideVectors(); }
 }  // namespace panel_internal
 
 bool MachUsable(double machNumber) { return machNumber > 0.0 && machNumber < 1.0; }
@@ -801,5 +801,17 @@ PanelRun CalcPanelMethod(PanelState& p, const PanelOptions& o, Progress& progres
   }
   return run;
 }
+
+namespace panel_internal {
+void BuildSystemOf(PanelState& p, PanelSolverCache& c) {
+  NullProgress np;
+  RunProgress rp{np, false};
+  AtanTrace trace;
+  const Geometry g = BuildPanels(p, BodyNodeCount(p), trace, rp);
+  c.valid = false;
+  c.N = g.N;
+  BuildSystem(g, c, p, trace);
+}
+}  // namespace panel_internal
 
 }  // namespace qw

@@ -52,6 +52,12 @@ void Factorise(std::vector<float>& a, int N, std::vector<int>& pivot, int& singu
 // False keeps the method to its narrower vector kernels where the machine has wider ones (they
 // give the same bits: tests compare them).
 void AllowWideVectors(bool allowed);
+// Whether the sixteen-lane kernels run (the machine has them and they are allowed).
+bool WideVectorsInUse();
+
+// The system matrix AN (unfactorised, into c.LU) and the tangential matrix of the body as it
+// stands (no trailing-edge closing); raises as the run would.
+void BuildSystemOf(PanelState& p, PanelSolverCache& c);
 }  // namespace panel_internal
 
 }  // namespace qw
