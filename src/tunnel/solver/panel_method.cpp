@@ -220,70 +220,201 @@ bool BuildRowWide(const Geometry& g, int i, RowWork& w, float* an, float* at) {
 
 // The elimination in blocks of kBlock columns, ordered so that every entry receives the same
 // single-precision updates, in the same order, as the column-by-column elimination: the
-// results are those of that elimination to the bit, on every machine, while the bulk of the
-// work (the trailing update) runs over small tiles that stay in the caches.
+// results are those of that elimination to the bit, on every machine. An entry (i, j) loses
+// L(i, m) U(m, j) for m = 0 .. min(i, j) - 1 in increasing m, each product and each difference
+// rounded; any schedule that keeps that order per entry, and searches each pivot column only
+// once it has all its updates, gives the same factors. Nearly all the work then runs in small
+// tiles that keep their partial results in registers:
+// - the block's columns (the panel) are copied into a column-major buffer and factorised by
+//   halves: the left half, then the right half's rows of U within the panel, then the right
+//   half's rows below lose the left half's products in tiles, then the right half; eight
+//   columns or fewer are eliminated column by column, one vector of rows at a time;
+// - the block's rows right of the block (U) are solved in chunks of whole vectors;
+// - the trailing rows and columns lose the block's products in tiles.
+// Where the column-by-column elimination skips a row whose multiplier is 0 (inside the block
+// and for the block's rows), these do too, so even the signs of zeros agree.
 constexpr int kBlock = 64;
+constexpr int kLeaf = 8;
 
-// dst[j] -= f src[j], j < len: row k's update of a row below it.
-QW_VECTOR_INLINE void SubtractMultipleInline(float* dst, const float* src, float f, int len) {
-  const V8 vf = {f, f, f, f, f, f, f, f};
-  int j = 0;
-  for (; j + 8 <= len; j += 8) vec::Store(dst + j, vec::Load<V8>(dst + j) - vf * vec::Load<V8>(src + j));
-  for (; j < len; ++j) dst[j] -= f * src[j];
-}
+typedef float V16 __attribute__((vector_size(64)));
 
-__attribute__((target_clones("arch=x86-64-v3", "default")))
-void SubtractMultiple(float* dst, const float* src, float f, int len) {
-  SubtractMultipleInline(dst, src, f, len);
-}
+template <typename V>
+struct IntOf {
+  typedef int type __attribute__((vector_size(sizeof(V))));
+};
 
-// The row below k with the largest magnitude in column k (the first of equal ones).
-int PivotRow(const float* a, std::size_t n, int N, int k) {
+// The block's columns kb .. kb + width - 1, rows kb .. N - 1, column-major: column c of the
+// block at t + c ld, row kb + r at offset r. Past `rows` each column has room for two vectors
+// of padding, zero at the start: updates run over whole vectors and the padding takes what
+// they compute there (nothing reads it back).
+struct Panel {
+  float* t;
+  std::size_t ld;
+  int rows;    // N - kb
+  int width;   // the block's columns
+  int kb;      // the block's first column in the matrix
+  int N;
+  std::vector<int>* pivot;
+  int* singularColumn;
+  const std::function<void(int)>* afterColumn;
+  float* col(int c) const { return t + static_cast<std::size_t>(c) * ld; }
+};
+
+// The first row from k on whose magnitude in column `col` is the largest (later rows replace
+// the choice only when strictly larger, so a not-a-number never does). Each lane keeps the
+// first of its own largest; the first of the lanes' largest is then the column's.
+template <typename V>
+QW_VECTOR_INLINE int PanelPivot(const float* col, int k, int rows) {
+  typedef typename IntOf<V>::type VI;
+  constexpr int W = sizeof(V) / sizeof(float);
+  const float first = std::fabs(col[k]);
+  if (!(first == first)) return k;
+  V best = first - V{};
+  VI at = k - VI{};
+  VI lane;
+  for (int l = 0; l < W; ++l) lane[l] = l;
+  int i = k + 1;
+  for (; i + W <= rows; i += W) {
+    V v = vec::Load<V>(col + i);
+    v = v < 0.0f ? -v : v;
+    const auto larger = v > best;
+    best = larger ? v : best;
+    at = larger ? (i + lane) : at;
+  }
+  float m = first;
   int p = k;
-  float best = std::fabs(a[k * n + k]);
-  for (int i = k + 1; i < N; ++i) {
-    const float v = std::fabs(a[i * n + k]);
-    if (v > best) {
-      best = v;
+  for (int l = 0; l < W; ++l)
+    if (best[l] > m || (best[l] == m && at[l] < p)) {
+      m = best[l];
+      p = at[l];
+    }
+  for (; i < rows; ++i) {
+    const float v = std::fabs(col[i]);
+    if (v > m) {
+      m = v;
       p = i;
     }
   }
   return p;
 }
 
-// Column k of the block (pivot row in place): each row below takes its multiplier and loses
-// that multiple of row k in the block's columns k + 1 .. ke - 1. Column k + 1 is then final
-// in these rows, so its pivot is searched in the same pass when it is in the block; returns
-// that row (k + 1 otherwise).
-__attribute__((target_clones("arch=x86-64-v3", "default")))
-int EliminateColumn(float* a, std::size_t n, int N, int k, int ke) {
-  const float* rk = a + k * n;
-  const float piv = rk[k];
-  const int len = ke - k - 1;
-  int p = k + 1;
-  float best = -1.0f;
-  for (int i = k + 1; i < N; ++i) {
-    float* ri = a + i * n;
-    const float f = ri[k] / piv;
-    ri[k] = f;
-    if (f != 0.0f) SubtractMultipleInline(ri + k + 1, rk + k + 1, f, len);
-    if (len > 0) {
-      const float v = std::fabs(ri[k + 1]);
-      if (i == k + 1 || v > best) {
-        best = v;
-        p = i;
+// Columns c0 .. c1 - 1 of the panel, eliminated column by column over all rows below.
+template <typename V>
+QW_VECTOR_INLINE void PanelLeaf(const Panel& P, int c0, int c1) {
+  constexpr int W = sizeof(V) / sizeof(float);
+  for (int k = c0; k < c1; ++k) {
+    float* ck = P.col(k);
+    const int p = PanelPivot<V>(ck, k, P.rows);
+    const int gk = P.kb + k;
+    (*P.pivot)[gk] = P.kb + p;
+    if (p != k)
+      for (int c = 0; c < P.width; ++c) std::swap(P.col(c)[k], P.col(c)[p]);
+    const float piv = ck[k];
+    if (piv == 0.0f) {
+      // A zero pivot column: the elimination divides 0 by 0 when rows remain below.
+      if (gk < P.N - 1) Raise(err::kOverflow);
+      *P.singularColumn = gk + 1;
+    } else {
+      const V vp = piv - V{};
+      for (int i = k + 1; i < P.rows; i += W) vec::Store(ck + i, vec::Load<V>(ck + i) / vp);
+      for (int c = k + 1; c < c1; ++c) {
+        float* cc = P.col(c);
+        const V u = cc[k] - V{};
+        for (int i = k + 1; i < P.rows; i += W) {
+          const V f = vec::Load<V>(ck + i), x = vec::Load<V>(cc + i);
+          vec::Store(cc + i, f != 0.0f ? x - f * u : x);
+        }
       }
     }
+    (*P.afterColumn)(gk + 1);
   }
-  return p;
+}
+
+// Columns c .. c + R - 1, rows r .. r + 2W - 1 of the panel lose the products of columns
+// m0 .. m0 + depth - 1 (their multipliers in those rows, their U in rows m0 ..), in order;
+// a row whose multiplier is 0 is left as it is.
+template <typename V, int R>
+QW_VECTOR_INLINE void PanelTile(const Panel& P, int c, int r, int m0, int depth) {
+  constexpr int W = sizeof(V) / sizeof(float);
+  V x[R][2];
+#pragma GCC unroll 8
+  for (int q = 0; q < R; ++q) {
+    x[q][0] = vec::Load<V>(P.col(c + q) + r);
+    x[q][1] = vec::Load<V>(P.col(c + q) + r + W);
+  }
+  for (int m = m0; m < m0 + depth; ++m) {
+    const float* lm = P.col(m) + r;
+    const V f0 = vec::Load<V>(lm), f1 = vec::Load<V>(lm + W);
+    const auto k0 = f0 != 0.0f, k1 = f1 != 0.0f;
+#pragma GCC unroll 8
+    for (int q = 0; q < R; ++q) {
+      const V u = P.col(c + q)[m] - V{};
+      x[q][0] = k0 ? x[q][0] - f0 * u : x[q][0];
+      x[q][1] = k1 ? x[q][1] - f1 * u : x[q][1];
+    }
+  }
+#pragma GCC unroll 8
+  for (int q = 0; q < R; ++q) {
+    vec::Store(P.col(c + q) + r, x[q][0]);
+    vec::Store(P.col(c + q) + r + W, x[q][1]);
+  }
+}
+
+// The rows c0 + 1 .. h - 1 of the columns h .. c1 - 1 (U, right of the left half): row k loses
+// L(k, m) U(m, c) for m = c0 .. k - 1 in order, skipping a zero multiplier. At most half a
+// block square: copied into rows of one buffer, solved a row of vectors at a time, and back.
+template <typename V>
+QW_VECTOR_INLINE void PanelSolveRows(const Panel& P, int c0, int h, int c1) {
+  constexpr int W = sizeof(V) / sizeof(float), S = kBlock / 2, NV = S / W;
+  static_assert(S % W == 0, "half a block holds whole vectors");
+  float u[S * S] = {};
+  const int rows = h - c0, cols = c1 - h;
+  for (int c = 0; c < cols; ++c)
+    for (int k = 0; k < rows; ++k) u[k * S + c] = P.col(h + c)[c0 + k];
+  for (int k = 1; k < rows; ++k) {
+    V x[NV];
+#pragma GCC unroll 8
+    for (int v = 0; v < NV; ++v) x[v] = vec::Load<V>(u + k * S + v * W);
+    for (int m = 0; m < k; ++m) {
+      const float f = P.col(c0 + m)[c0 + k];
+      if (f == 0.0f) continue;
+      const V vf = f - V{};
+#pragma GCC unroll 8
+      for (int v = 0; v < NV; ++v) x[v] -= vf * vec::Load<V>(u + m * S + v * W);
+    }
+#pragma GCC unroll 8
+    for (int v = 0; v < NV; ++v) vec::Store(u + k * S + v * W, x[v]);
+  }
+  for (int c = 0; c < cols; ++c)
+    for (int k = 1; k < rows; ++k) P.col(h + c)[c0 + k] = u[k * S + c];
+}
+
+// Columns c0 .. c1 - 1 of the panel, by halves (see kBlock). `self` is the caller's own
+// instance, so the halves run the same vector width.
+template <typename V, int R, void (*self)(const Panel&, int, int)>
+QW_VECTOR_INLINE void PanelFactorWith(const Panel& P, int c0, int c1) {
+  constexpr int W = sizeof(V) / sizeof(float);
+  if (c1 - c0 <= kLeaf) {
+    PanelLeaf<V>(P, c0, c1);
+    return;
+  }
+  const int h = c0 + (c1 - c0 + 1) / 2;
+  self(P, c0, h);
+  PanelSolveRows<V>(P, c0, h, c1);
+  // The right half's rows below lose the left half's products.
+  for (int r = h; r < P.rows; r += 2 * W) {
+    int c = h;
+    for (; c + R <= c1; c += R) PanelTile<V, R>(P, c, r, c0, h - c0);
+    for (; c < c1; ++c) PanelTile<V, 1>(P, c, r, c0, h - c0);
+  }
+  self(P, h, c1);
 }
 
 // The trailing rows and columns from r0 = kb + nb on lose the products of the block's
-// multipliers L(i, m) and rows U(m, j), m = kb .. kb + nb - 1 in order, each product and each
-// difference rounded to single precision as the column-by-column elimination rounds them.
-// The block's rows are first packed into strips two vectors wide (U(m, j) of one strip
-// contiguous over m, zero past the last column), so a tile of R rows by one strip keeps its
-// partial results in registers over the block while its U stays in the first-level cache.
+// multipliers L(i, m) and rows U(m, j), m = kb .. kb + nb - 1 in order. The block's rows are
+// first packed into strips two vectors wide (U(m, j) of one strip contiguous over m, zero past
+// the last column), so a tile of R rows by one strip keeps its partial results in registers
+// over the block while its U stays in the first-level cache.
 
 // c (R rows, ldc apart, one strip wide) -= l (R rows, ldl apart) times the packed strip u.
 template <typename V, int R>
@@ -322,8 +453,43 @@ QW_VECTOR_INLINE void NarrowTile(float* c, std::size_t ldc, const float* l, std:
   for (int r = 0; r < R; ++r) std::memcpy(c + r * ldc, buf + r * SW, w * sizeof(float));
 }
 
-template <typename V, int R>
-QW_VECTOR_INLINE void UpdateTrailingWith(float* a, int N, int kb, int nb, std::vector<float>& pack) {
+// The block's rows right of the block, packed into strips (see above) and solved there: row
+// k = kb + 1 .. ke - 1 loses f U(m, j) for the rows m = kb .. k - 1 above it in order (U(m, j)
+// final by then), skipping a zero multiplier. G strips at a time, so 2G chains of subtractions
+// interleave while their rows stay in the first-level cache. The solved rows go back into the
+// matrix.
+template <typename V, int G>
+QW_VECTOR_INLINE void SolveStrips(float* a, std::size_t n, int kb, int nb, float* u) {
+  constexpr int W = sizeof(V) / sizeof(float), SW = 2 * W;
+  const std::size_t stride = static_cast<std::size_t>(nb) * SW;
+  for (int k = 1; k < nb; ++k) {
+    V x[G][2];
+#pragma GCC unroll 8
+    for (int g = 0; g < G; ++g) {
+      x[g][0] = vec::Load<V>(u + g * stride + k * SW);
+      x[g][1] = vec::Load<V>(u + g * stride + k * SW + W);
+    }
+    const float* lk = a + (kb + k) * n + kb;
+    for (int m = 0; m < k; ++m) {
+      const float f = lk[m];
+      if (f == 0.0f) continue;
+      const V vf = f - V{};
+#pragma GCC unroll 8
+      for (int g = 0; g < G; ++g) {
+        x[g][0] -= vf * vec::Load<V>(u + g * stride + m * SW);
+        x[g][1] -= vf * vec::Load<V>(u + g * stride + m * SW + W);
+      }
+    }
+#pragma GCC unroll 8
+    for (int g = 0; g < G; ++g) {
+      vec::Store(u + g * stride + k * SW, x[g][0]);
+      vec::Store(u + g * stride + k * SW + W, x[g][1]);
+    }
+  }
+}
+
+template <typename V>
+QW_VECTOR_INLINE void PackAndSolveBlockRows(float* a, int N, int kb, int nb, std::vector<float>& pack) {
   constexpr int SW = 2 * sizeof(V) / sizeof(float);
   const int r0 = kb + nb;
   const std::size_t n = static_cast<std::size_t>(N);
@@ -337,32 +503,139 @@ QW_VECTOR_INLINE void UpdateTrailingWith(float* a, int N, int kb, int nb, std::v
       std::fill(dst + w, dst + SW, 0.0f);
     }
   }
-  for (int s = 0; s < strips; ++s) {
+  int s = 0;
+  for (; s + 4 <= strips; s += 4) SolveStrips<V, 4>(a, n, kb, nb, pack.data() + static_cast<std::size_t>(s) * nb * SW);
+  for (; s < strips; ++s) SolveStrips<V, 1>(a, n, kb, nb, pack.data() + static_cast<std::size_t>(s) * nb * SW);
+  for (s = 0; s < strips; ++s) {
     const int j = r0 + s * SW, w = std::min(SW, N - j);
-    const float* u = pack.data() + static_cast<std::size_t>(s) * nb * SW;
-    int i = r0;
-    if (w == SW) {
-      for (; i + R <= N; i += R) Tile<V, R>(a + i * n + j, n, a + i * n + kb, n, u, nb);
-      for (; i < N; ++i) Tile<V, 1>(a + i * n + j, n, a + i * n + kb, n, u, nb);
-    } else {
-      for (; i + R <= N; i += R) NarrowTile<V, R>(a + i * n + j, n, a + i * n + kb, n, u, nb, w);
-      for (; i < N; ++i) NarrowTile<V, 1>(a + i * n + j, n, a + i * n + kb, n, u, nb, w);
-    }
+    for (int m = 1; m < nb; ++m)
+      std::memcpy(a + (kb + m) * n + j, pack.data() + (static_cast<std::size_t>(s) * nb + m) * SW, w * sizeof(float));
   }
 }
 
-typedef float V16 __attribute__((vector_size(64)));
+template <typename V, int R>
+QW_VECTOR_INLINE void UpdateTrailingWith(float* a, int N, int kb, int nb, const std::vector<float>& pack) {
+  constexpr int SW = 2 * sizeof(V) / sizeof(float);
+  const int r0 = kb + nb;
+  const std::size_t n = static_cast<std::size_t>(N);
+  const int strips = (N - r0 + SW - 1) / SW;
+  // R rows at a time across all strips: their multipliers stay in the first-level cache, the
+  // packed rows in the second, and the rows are walked along.
+  const int fullStrips = (N - r0) / SW;
+  int i = r0;
+  for (; i + R <= N; i += R) {
+    for (int s = 0; s < fullStrips; ++s) {
+      // The next strip of these rows, which the next tile takes: the loads of a tile's rows
+      // come too late for the processor to start them early.
+      if (s + 1 < strips)
+        for (int r = 0; r < R; ++r)
+          for (int l = 0; l < SW; l += 16) __builtin_prefetch(a + (i + r) * n + r0 + (s + 1) * SW + l, 1);
+      Tile<V, R>(a + i * n + r0 + s * SW, n, a + i * n + kb, n, pack.data() + static_cast<std::size_t>(s) * nb * SW, nb);
+    }
+    if (fullStrips < strips)
+      NarrowTile<V, R>(a + i * n + r0 + fullStrips * SW, n, a + i * n + kb, n,
+                       pack.data() + static_cast<std::size_t>(fullStrips) * nb * SW, nb, N - r0 - fullStrips * SW);
+  }
+  for (; i < N; ++i) {
+    for (int s = 0; s < fullStrips; ++s)
+      Tile<V, 1>(a + i * n + r0 + s * SW, n, a + i * n + kb, n, pack.data() + static_cast<std::size_t>(s) * nb * SW, nb);
+    if (fullStrips < strips)
+      NarrowTile<V, 1>(a + i * n + r0 + fullStrips * SW, n, a + i * n + kb, n,
+                       pack.data() + static_cast<std::size_t>(fullStrips) * nb * SW, nb, N - r0 - fullStrips * SW);
+  }
+}
+
+// The block's columns into the panel (padding zeroed) or back, sixteen rows at a time so that
+// both sides touch few cache lines.
+template <bool in>
+QW_VECTOR_INLINE void CopyPanel(float* a, std::size_t n, const Panel& P) {
+  const std::size_t kb = static_cast<std::size_t>(P.kb);
+  int r0 = 0;
+  for (; r0 + 16 <= P.rows; r0 += 16)
+    for (int c = 0; c < P.width; ++c) {
+      float* t = P.col(c) + r0;
+      float* m = a + (kb + r0) * n + kb + c;
+#pragma GCC unroll 16
+      for (int r = 0; r < 16; ++r) {
+        if (in)
+          t[r] = m[r * n];
+        else
+          m[r * n] = t[r];
+      }
+    }
+  for (int c = 0; c < P.width; ++c) {
+    float* t = P.col(c);
+    for (int r = r0; r < P.rows; ++r) {
+      float& m = a[(kb + r) * n + kb + c];
+      if (in)
+        t[r] = m;
+      else
+        m = t[r];
+    }
+    if (in) std::fill(t + P.rows, t + P.ld, 0.0f);
+  }
+}
+
+// The factorisation at one vector width (see kBlock): R rows per tile, and the panel's own
+// instance for its halves.
+template <typename V, int R, void (*panelFactor)(const Panel&, int, int)>
+QW_VECTOR_INLINE void FactoriseWith(std::vector<float>& A, int N, std::vector<int>& pivot, int& singularColumn,
+                                    const std::function<void(int)>& afterColumn) {
+  constexpr int W = sizeof(V) / sizeof(float);
+  std::vector<float> pack, buffer;
+  float* a = A.data();
+  const std::size_t n = static_cast<std::size_t>(N);
+  for (int kb = 0; kb < N; kb += kBlock) {
+    const int nb = std::min(kBlock, N - kb), ke = kb + nb;
+    Panel P{nullptr, 0, N - kb, nb, kb, N, &pivot, &singularColumn, &afterColumn};
+    // Two vectors of padding and a little more, so that columns do not start a power of two apart.
+    P.ld = static_cast<std::size_t>((P.rows + 2 * W + W - 1) / W * W + W);
+    buffer.resize(P.ld * nb);
+    P.t = buffer.data();
+    CopyPanel<true>(a, n, P);
+    panelFactor(P, 0, nb);
+    CopyPanel<false>(a, n, P);
+    // The exchanges of the panel's rows, outside the panel, in the order they were made: the
+    // multipliers to the left, and to the right the updates still owed, which travel with their
+    // multipliers.
+    for (int k = kb; k < ke; ++k) {
+      const int p = pivot[k];
+      if (p == k) continue;
+      std::swap_ranges(a + k * n, a + k * n + kb, a + p * n);
+      std::swap_ranges(a + k * n + ke, a + k * n + n, a + p * n + ke);
+    }
+    if (ke == N) break;
+    PackAndSolveBlockRows<V>(a, N, kb, nb, pack);
+    UpdateTrailingWith<V, R>(a, N, kb, nb, pack);
+  }
+  // v * 0 is a not-a-number exactly when v is not finite.
+  V zero = {};
+  std::size_t k = 0;
+  for (; k + W <= A.size(); k += W) zero += vec::Load<V>(a + k) * 0.0f;
+  for (; k < A.size(); ++k) zero[0] += a[k] * 0.0f;
+  for (int l = 0; l < W; ++l)
+    if (zero[l] != 0.0f) Raise(err::kOverflow);
+}
 
 // Eight-lane vectors, tiles of 4 rows by 16 columns (16 vector registers).
 __attribute__((target_clones("arch=x86-64-v3", "default")))
-void UpdateTrailing(float* a, int N, int kb, int nb, std::vector<float>& pack) {
-  UpdateTrailingWith<V8, 4>(a, N, kb, nb, pack);
+void PanelFactorNarrow(const Panel& P, int c0, int c1);
+void PanelFactorNarrow(const Panel& P, int c0, int c1) { PanelFactorWith<V8, 4, PanelFactorNarrow>(P, c0, c1); }
+
+__attribute__((target_clones("arch=x86-64-v3", "default")))
+void FactoriseNarrow(std::vector<float>& A, int N, std::vector<int>& pivot, int& singularColumn,
+                     const std::function<void(int)>& afterColumn) {
+  FactoriseWith<V8, 4, PanelFactorNarrow>(A, N, pivot, singularColumn, afterColumn);
 }
 
 // Sixteen-lane vectors, tiles of 8 rows by 32 columns (32 vector registers).
 __attribute__((target("arch=x86-64-v4")))
-void UpdateTrailingWide(float* a, int N, int kb, int nb, std::vector<float>& pack) {
-  UpdateTrailingWith<V16, 8>(a, N, kb, nb, pack);
+void PanelFactorWide(const Panel& P, int c0, int c1) { PanelFactorWith<V16, 8, PanelFactorWide>(P, c0, c1); }
+
+__attribute__((target("arch=x86-64-v4")))
+void FactoriseWide(std::vector<float>& A, int N, std::vector<int>& pivot, int& singularColumn,
+                   const std::function<void(int)>& afterColumn) {
+  FactoriseWith<V16, 8, PanelFactorWide>(A, N, pivot, singularColumn, afterColumn);
 }
 
 std::atomic<bool> wideVectorsAllowed{true};
@@ -384,44 +657,12 @@ bool WideVectors() {
 // the bar value after each column.
 void Factorise(std::vector<float>& A, int N, std::vector<int>& pivot, int& singularColumn,
                const std::function<void(int)>& afterColumn) {
-  const bool wide = WideVectors();
-  std::vector<float> pack;
   pivot.assign(N, 0);
   singularColumn = 0;
-  float* a = A.data();
-  const std::size_t n = static_cast<std::size_t>(N);
-  for (int kb = 0; kb < N; kb += kBlock) {
-    const int nb = std::min(kBlock, N - kb), ke = kb + nb;
-    // The block's columns, eliminated one by one over all rows below the diagonal; the rows
-    // are exchanged whole, so the updates still owed to the columns right of the block
-    // travel with their multipliers.
-    int p = PivotRow(a, n, N, kb);
-    for (int k = kb; k < ke; ++k) {
-      pivot[k] = p;
-      if (p != k) std::swap_ranges(a + k * n, a + k * n + n, a + p * n);
-      if (a[k * n + k] == 0.0f) {
-        // A zero pivot column: the elimination divides 0 by 0 when rows remain below.
-        if (k < N - 1) Raise(err::kOverflow);
-        singularColumn = k + 1;
-      } else {
-        p = EliminateColumn(a, n, N, k, ke);
-      }
-      afterColumn(k + 1);
-    }
-    if (ke == N) break;
-    // The block's rows to the right of it, in the order the columns reached them.
-    for (int k = kb + 1; k < ke; ++k)
-      for (int m = kb; m < k; ++m) {
-        const float f = a[k * n + m];
-        if (f != 0.0f) SubtractMultiple(a + k * n + ke, a + m * n + ke, f, N - ke);
-      }
-    if (wide)
-      UpdateTrailingWide(a, N, kb, nb, pack);
-    else
-      UpdateTrailing(a, N, kb, nb, pack);
-  }
-  for (float v : A)
-    if (!std::isfinite(v)) Raise(err::kOverflow);
+  if (WideVectors())
+    FactoriseWide(A, N, pivot, singularColumn, afterColumn);
+  else
+    FactoriseNarrow(A, N, pivot, singularColumn, afterColumn);
 }
 
 typedef double V4d __attribute__((vector_size(32)));

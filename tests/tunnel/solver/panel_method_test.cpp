@@ -468,6 +468,22 @@ TEST(PanelElimination, BlockedFactorsAreThoseOfTheColumnByColumnEliminationToThe
     matrices.push_back(a);
     sizes.push_back(n);
   }
+  // Mostly exact zeros of either sign, with a full diagonal so that it factorises: multipliers
+  // of 0 in every part of a block, at sizes that leave part-vectors and part-blocks.
+  for (int n : {9, 45, 77, 150}) {
+    std::vector<float> a(static_cast<std::size_t>(n) * n);
+    std::uint32_t r = 777u + n;
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) {
+        r = r * 1664525u + 1013904223u;
+        const int pick = (r >> 8) % 8;
+        float& v = a[static_cast<std::size_t>(i) * n + j];
+        v = pick < 3 ? 0.0f : pick < 6 ? -0.0f : static_cast<float>((r >> 12) % 1999 + 1) / 997.0f - 1.0f;
+        if (i == j) v = 2.0f + static_cast<float>(i % 7);
+      }
+    matrices.push_back(a);
+    sizes.push_back(n);
+  }
   {
     // The leading square of a body's tangential influence matrix: dense, of the kind the
     // method eliminates.
@@ -482,23 +498,59 @@ TEST(PanelElimination, BlockedFactorsAreThoseOfTheColumnByColumnEliminationToThe
     matrices.push_back(at);
     sizes.push_back(160);
   }
-  // Both kernels of the trailing update (the wide one where the machine has it).
-  for (bool wide : {false, true})
-    for (std::size_t c = 0; c < matrices.size(); ++c) {
-      const int n = sizes[c];
-      std::vector<float> blocked = matrices[c], reference = matrices[c];
-      std::vector<int> pb, pr;
+  // Both widths of every kernel (the wide ones where the machine has them). The reference
+  // subtracts 0 times a row where the elimination skips a zero multiplier, which can turn a
+  // -0 into +0: against it zeros compare by value, between the widths by their bits.
+  for (std::size_t c = 0; c < matrices.size(); ++c) {
+    const int n = sizes[c];
+    std::vector<float> reference = matrices[c];
+    std::vector<int> pr;
+    EliminateColumnByColumn(reference, n, pr);
+    std::vector<float> blocked[2];
+    for (int wide : {0, 1}) {
+      blocked[wide] = matrices[c];
+      std::vector<int> pb;
       int singular = 0;
-      panel_internal::AllowWideVectors(wide);
-      panel_internal::Factorise(blocked, n, pb, singular);
+      panel_internal::AllowWideVectors(wide == 1);
+      panel_internal::Factorise(blocked[wide], n, pb, singular);
       panel_internal::AllowWideVectors(true);
-      EliminateColumnByColumn(reference, n, pr);
       EXPECT_EQ(pb, pr) << n << " wide " << wide;
       std::size_t differ = 0;
       for (std::size_t k = 0; k < reference.size(); ++k)
-        if (std::memcmp(&blocked[k], &reference[k], sizeof(float)) != 0 && !(blocked[k] == 0 && reference[k] == 0)) ++differ;
+        if (std::memcmp(&blocked[wide][k], &reference[k], sizeof(float)) != 0 &&
+            !(blocked[wide][k] == 0 && reference[k] == 0))
+          ++differ;
       EXPECT_EQ(differ, 0u) << n << " wide " << wide;
     }
+    EXPECT_EQ(0, std::memcmp(blocked[0].data(), blocked[1].data(), blocked[0].size() * sizeof(float))) << n;
+  }
+}
+
+TEST(PanelElimination, AZeroPivotColumnFailsUnlessItIsTheLast) {
+  for (int n : {7, 70}) {
+    // A zero column: a division by zero once rows remain below it.
+    for (int zeroColumn : {0, n / 2, n - 1}) {
+      std::vector<float> a(static_cast<std::size_t>(n) * n);
+      for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) a[i * n + j] = j == zeroColumn ? 0.0f : 1.0f / (i + j + 1.0f) + (i == j);
+      for (int wide : {0, 1}) {
+        std::vector<float> f = a;
+        std::vector<int> pivot;
+        int singular = -1;
+        panel_internal::AllowWideVectors(wide == 1);
+        bool raised = false;
+        try {
+          panel_internal::Factorise(f, n, pivot, singular);
+        } catch (const QwError& e) {
+          raised = true;
+          EXPECT_EQ(e.number(), err::kOverflow);
+        }
+        panel_internal::AllowWideVectors(true);
+        EXPECT_EQ(raised, zeroColumn < n - 1) << n << " " << zeroColumn;
+        if (!raised) EXPECT_EQ(singular, n) << n;
+      }
+    }
+  }
 }
 
 // The wide and the narrow vector kernels give the whole method the same bits (the machine
