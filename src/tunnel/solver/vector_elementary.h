@@ -59,8 +59,10 @@ QW_VECTOR_INLINE D Log(D x) {
   const L mbits = (bits & 0x000FFFFFFFFFFFFFLL) | 0x3FF0000000000000LL;
   D m;
   std::memcpy(&m, &mbits, sizeof m);
+  // Each ?: takes its comparison directly: GCC turns a ?: on a mask kept in a variable into a
+  // branch per lane for eight doubles.
   const L high = m > SplatAs<D>(1.4142135623730951);
-  m = high ? m * 0.5 : m;
+  m = m > SplatAs<D>(1.4142135623730951) ? m * 0.5 : m;
   e -= high;  // true is -1
   // The exponent is small: adding it to 1.5 2^52 places it in the low bits of the mantissa,
   // an exact conversion that stays in vector registers.
@@ -89,16 +91,18 @@ QW_VECTOR_INLINE D Log(D x) {
 // Arc tangent (a rational form on three ranges of |t|), odd to the bit.
 template <typename D>
 QW_VECTOR_INLINE D Atan(D t) {
-  typedef typename Lanes<D>::Int L;
   const D ax = t < 0.0 ? -t : t;
-  const L big = ax > 2.41421356237309504880;  // tan(3 pi / 8)
-  const L mid = (ax > 0.66) & ~big;
+  // Three ranges: above tan(3 pi / 8), above 0.66, and the rest. Each ?: takes its comparison
+  // directly (see Log).
+  const double big = 2.41421356237309504880, mid = 0.66;
   // One division serves the three ranges: -1 / ax, (ax - 1) / (ax + 1), or ax / 1 (exact).
-  const D num = big ? SplatAs<D>(-1.0) : (mid ? ax - 1.0 : ax);
-  const D den = big ? ax : (mid ? ax + 1.0 : SplatAs<D>(1.0));
+  const D num = ax > big ? SplatAs<D>(-1.0) : (ax > mid ? ax - 1.0 : ax);
+  const D den = ax > big ? ax : (ax > mid ? ax + 1.0 : SplatAs<D>(1.0));
   const D x = num / den;
-  const D base = big ? SplatAs<D>(1.57079632679489661923) : (mid ? SplatAs<D>(0.78539816339744830962) : SplatAs<D>(0.0));
-  const D more = big ? SplatAs<D>(6.123233995736765886130e-17) : (mid ? SplatAs<D>(3.061616997868382943065e-17) : SplatAs<D>(0.0));
+  const D base = ax > big ? SplatAs<D>(1.57079632679489661923)
+                          : (ax > mid ? SplatAs<D>(0.78539816339744830962) : SplatAs<D>(0.0));
+  const D more = ax > big ? SplatAs<D>(6.123233995736765886130e-17)
+                          : (ax > mid ? SplatAs<D>(3.061616997868382943065e-17) : SplatAs<D>(0.0));
   const D z = x * x;
   const D P = (((-8.750608600031904122785e-1 * z - 1.615753718733365076637e1) * z -
                 7.500855792314704667340e1) * z - 1.228866684490136173410e2) * z -
