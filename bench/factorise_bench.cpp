@@ -90,7 +90,7 @@ std::vector<float> SystemMatrix(int n) {
   fixtures::LoadBody(p, fixtures::Naca4(2, 4, 12, n));
   PanelSolverCache c;
   panel_internal::BuildSystemOf(p, c);
-  return c.LU;
+  return std::vector<float>(c.LU.begin(), c.LU.end());
 }
 
 // The factorisation of the system matrix at n points (the copy into the buffer not timed);

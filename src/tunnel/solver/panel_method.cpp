@@ -3,10 +3,14 @@
 #include <cmath>
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <new>
 #include <optional>
 #include <vector>
+
+#include <sys/mman.h>
 
 #include "tunnel/solver/tunnel_messages.h"
 #include "common/constants.h"
@@ -489,7 +493,7 @@ QW_VECTOR_INLINE void SolveStrips(float* a, std::size_t n, int kb, int nb, float
 }
 
 template <typename V>
-QW_VECTOR_INLINE void PackAndSolveBlockRows(float* a, int N, int kb, int nb, std::vector<float>& pack) {
+QW_VECTOR_INLINE void PackAndSolveBlockRows(float* a, int N, int kb, int nb, LargeFloats& pack) {
   constexpr int SW = 2 * sizeof(V) / sizeof(float);
   const int r0 = kb + nb;
   const std::size_t n = static_cast<std::size_t>(N);
@@ -514,7 +518,7 @@ QW_VECTOR_INLINE void PackAndSolveBlockRows(float* a, int N, int kb, int nb, std
 }
 
 template <typename V, int R>
-QW_VECTOR_INLINE void UpdateTrailingWith(float* a, int N, int kb, int nb, const std::vector<float>& pack) {
+QW_VECTOR_INLINE void UpdateTrailingWith(float* a, int N, int kb, int nb, const LargeFloats& pack) {
   constexpr int SW = 2 * sizeof(V) / sizeof(float);
   const int r0 = kb + nb;
   const std::size_t n = static_cast<std::size_t>(N);
@@ -579,11 +583,10 @@ QW_VECTOR_INLINE void CopyPanel(float* a, std::size_t n, const Panel& P) {
 // The factorisation at one vector width (see kBlock): R rows per tile, and the panel's own
 // instance for its halves.
 template <typename V, int R, void (*panelFactor)(const Panel&, int, int)>
-QW_VECTOR_INLINE void FactoriseWith(std::vector<float>& A, int N, std::vector<int>& pivot, int& singularColumn,
-                                    const std::function<void(int)>& afterColumn) {
+QW_VECTOR_INLINE void FactoriseWith(float* a, int N, std::vector<int>& pivot, int& singularColumn,
+                                    const std::function<void(int)>& afterColumn, LargeFloats& pack,
+                                    LargeFloats& buffer) {
   constexpr int W = sizeof(V) / sizeof(float);
-  std::vector<float> pack, buffer;
-  float* a = A.data();
   const std::size_t n = static_cast<std::size_t>(N);
   for (int kb = 0; kb < N; kb += kBlock) {
     const int nb = std::min(kBlock, N - kb), ke = kb + nb;
@@ -610,9 +613,10 @@ QW_VECTOR_INLINE void FactoriseWith(std::vector<float>& A, int N, std::vector<in
   }
   // v * 0 is a not-a-number exactly when v is not finite.
   V zero = {};
+  const std::size_t size = n * n;
   std::size_t k = 0;
-  for (; k + W <= A.size(); k += W) zero += vec::Load<V>(a + k) * 0.0f;
-  for (; k < A.size(); ++k) zero[0] += a[k] * 0.0f;
+  for (; k + W <= size; k += W) zero += vec::Load<V>(a + k) * 0.0f;
+  for (; k < size; ++k) zero[0] += a[k] * 0.0f;
   for (int l = 0; l < W; ++l)
     if (zero[l] != 0.0f) Raise(err::kOverflow);
 }
@@ -623,9 +627,9 @@ void PanelFactorNarrow(const Panel& P, int c0, int c1);
 void PanelFactorNarrow(const Panel& P, int c0, int c1) { PanelFactorWith<V8, 4, PanelFactorNarrow>(P, c0, c1); }
 
 __attribute__((target_clones("arch=x86-64-v3", "default")))
-void FactoriseNarrow(std::vector<float>& A, int N, std::vector<int>& pivot, int& singularColumn,
-                     const std::function<void(int)>& afterColumn) {
-  FactoriseWith<V8, 4, PanelFactorNarrow>(A, N, pivot, singularColumn, afterColumn);
+void FactoriseNarrow(float* a, int N, std::vector<int>& pivot, int& singularColumn,
+                     const std::function<void(int)>& afterColumn, LargeFloats& pack, LargeFloats& panel) {
+  FactoriseWith<V8, 4, PanelFactorNarrow>(a, N, pivot, singularColumn, afterColumn, pack, panel);
 }
 
 // Sixteen-lane vectors, tiles of 8 rows by 32 columns (32 vector registers).
@@ -633,9 +637,9 @@ __attribute__((target("arch=x86-64-v4")))
 void PanelFactorWide(const Panel& P, int c0, int c1) { PanelFactorWith<V16, 8, PanelFactorWide>(P, c0, c1); }
 
 __attribute__((target("arch=x86-64-v4")))
-void FactoriseWide(std::vector<float>& A, int N, std::vector<int>& pivot, int& singularColumn,
-                   const std::function<void(int)>& afterColumn) {
-  FactoriseWith<V16, 8, PanelFactorWide>(A, N, pivot, singularColumn, afterColumn);
+void FactoriseWide(float* a, int N, std::vector<int>& pivot, int& singularColumn,
+                   const std::function<void(int)>& afterColumn, LargeFloats& pack, LargeFloats& panel) {
+  FactoriseWith<V16, 8, PanelFactorWide>(a, N, pivot, singularColumn, afterColumn, pack, panel);
 }
 
 std::atomic<bool> wideVectorsAllowed{true};
@@ -653,16 +657,16 @@ bool WideVectors() {
   return wide && wideVectorsAllowed.load(std::memory_order_relaxed);
 }
 
-// LU factors with partial pivoting (the first of equal magnitudes wins), in place. Reports
-// the bar value after each column.
-void Factorise(std::vector<float>& A, int N, std::vector<int>& pivot, int& singularColumn,
-               const std::function<void(int)>& afterColumn) {
+// LU factors of the N x N matrix at a with partial pivoting (the first of equal magnitudes
+// wins), in place, in the given work space. Reports the bar value after each column.
+void Factorise(float* a, int N, std::vector<int>& pivot, int& singularColumn,
+               const std::function<void(int)>& afterColumn, LargeFloats& pack, LargeFloats& panel) {
   pivot.assign(N, 0);
   singularColumn = 0;
   if (WideVectors())
-    FactoriseWide(A, N, pivot, singularColumn, afterColumn);
+    FactoriseWide(a, N, pivot, singularColumn, afterColumn, pack, panel);
   else
-    FactoriseNarrow(A, N, pivot, singularColumn, afterColumn);
+    FactoriseNarrow(a, N, pivot, singularColumn, afterColumn, pack, panel);
 }
 
 typedef double V4d __attribute__((vector_size(32)));
@@ -689,14 +693,13 @@ double Dot(const float* a, const double* x, int n) {
 // Solves with the factors for one right-hand side, in place, in double precision: the row
 // exchanges, then forward substitution along the rows of the unit-lower factor and back
 // substitution along the rows of the upper one.
-void SolveFactored(const std::vector<float>& a, int N, const std::vector<int>& pivot,
-                   std::vector<double>& x) {
+void SolveFactored(const float* a, int N, const std::vector<int>& pivot, std::vector<double>& x) {
   // The rows' exchanges first: the stored factors sit where their rows ended up.
   for (int k = 0; k < N; ++k)
     if (pivot[k] != k) std::swap(x[k], x[pivot[k]]);
-  for (int i = 1; i < N; ++i) x[i] -= Dot(a.data() + static_cast<std::size_t>(i) * N, x.data(), i);
+  for (int i = 1; i < N; ++i) x[i] -= Dot(a + static_cast<std::size_t>(i) * N, x.data(), i);
   for (int r = N - 1; r >= 0; --r) {
-    const float* row = a.data() + static_cast<std::size_t>(r) * N;
+    const float* row = a + static_cast<std::size_t>(r) * N;
     const double sum = Dot(row + r + 1, x.data() + r + 1, N - r - 1);
     x[r] = DivC(x[r] - sum, row[r]);
   }
@@ -711,8 +714,8 @@ void SolveUnitAngles(PanelSolverCache& c, const Geometry& g) {
     c.gamma0[i - 1] = g.sinT[i];    // sin(theta - 0)
     c.gamma90[i - 1] = -g.cosT[i];  // sin(theta - 90 degrees)
   }
-  SolveFactored(c.LU, N, c.pivot, c.gamma0);
-  SolveFactored(c.LU, N, c.pivot, c.gamma90);
+  SolveFactored(c.LU.data(), N, c.pivot, c.gamma0);
+  SolveFactored(c.LU.data(), N, c.pivot, c.gamma90);
   c.V0.assign(NP, 0.0);
   c.V90.assign(NP, 0.0);
   for (int i = 1; i <= NP; ++i) {
@@ -727,7 +730,8 @@ void SolveUnitAngles(PanelSolverCache& c, const Geometry& g) {
 
 namespace panel_internal {
 void Factorise(std::vector<float>& a, int N, std::vector<int>& pivot, int& singularColumn) {
-  qw::Factorise(a, N, pivot, singularColumn, [](int) {});
+  LargeFloats pack, panel;
+  qw::Factorise(a.data(), N, pivot, singularColumn, [](int) {}, pack, panel);
 }
 void AllowWideVectors(bool allowed) { wideVectorsAllowed = allowed; }
 bool WideVectorsInUse() { return WideVectors(); }
@@ -897,9 +901,12 @@ void BuildSystem(const Geometry& g, PanelSolverCache& c, const PanelState& p, At
 void FactoriseSystem(PanelSolverCache& c, const PanelState& p, int N, RunProgress& rp) {
   ++c.builds;
   c.unitReady = false;
-  Factorise(c.LU, N, c.pivot, c.singularColumn, [&](int k) {
-    if (rp.interactive) rp.progress.SetValue(rp.bar = k);
-  });
+  Factorise(
+      c.LU.data(), N, c.pivot, c.singularColumn,
+      [&](int k) {
+        if (rp.interactive) rp.progress.SetValue(rp.bar = k);
+      },
+      c.pack, c.panel);
   c.X.assign(N, 0.0f);
   c.Y.assign(N, 0.0f);
   for (int k = 1; k <= N; ++k) {
@@ -1054,5 +1061,24 @@ void BuildSystemOf(PanelState& p, PanelSolverCache& c) {
   BuildSystem(g, c, p, trace);
 }
 }  // namespace panel_internal
+
+void* AllocateLarge(std::size_t bytes) {
+  constexpr std::size_t kLarge = std::size_t(1) << 20, kPage = std::size_t(2) << 20;
+  if (bytes < kLarge) return ::operator new(bytes);
+  const std::size_t size = (bytes + kPage - 1) / kPage * kPage;
+  void* p = std::aligned_alloc(kPage, size);
+  if (!p) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+  madvise(p, size, MADV_HUGEPAGE);  // a request: without large pages the buffer works the same
+#endif
+  return p;
+}
+
+void FreeLarge(void* p, std::size_t bytes) {
+  if (bytes < (std::size_t(1) << 20))
+    ::operator delete(p);
+  else
+    std::free(p);
+}
 
 }  // namespace qw
