@@ -261,6 +261,7 @@ struct Panel {
   std::vector<int>* pivot;
   int* singularColumn;
   const std::function<void(int)>* afterColumn;
+  bool* failed;  // a zero pivot column with rows below it
   float* col(int c) const { return t + static_cast<std::size_t>(c) * ld; }
 };
 
@@ -316,7 +317,10 @@ QW_VECTOR_INLINE void PanelLeaf(const Panel& P, int c0, int c1) {
     const float piv = ck[k];
     if (piv == 0.0f) {
       // A zero pivot column: the elimination divides 0 by 0 when rows remain below.
-      if (gk < P.N - 1) Raise(err::kOverflow);
+      if (gk < P.N - 1) {
+        *P.failed = true;
+        return;
+      }
       *P.singularColumn = gk + 1;
     } else {
       const V vp = piv - V{};
@@ -404,6 +408,7 @@ QW_VECTOR_INLINE void PanelFactorWith(const Panel& P, int c0, int c1) {
   }
   const int h = c0 + (c1 - c0 + 1) / 2;
   self(P, c0, h);
+  if (*P.failed) return;
   PanelSolveRows<V>(P, c0, h, c1);
   // The right half's rows below lose the left half's products.
   for (int r = h; r < P.rows; r += 2 * W) {
@@ -581,22 +586,25 @@ QW_VECTOR_INLINE void CopyPanel(float* a, std::size_t n, const Panel& P) {
 }
 
 // The factorisation at one vector width (see kBlock): R rows per tile, and the panel's own
-// instance for its halves.
+// instance for its halves. False for a zero pivot column with rows below it or a factor that
+// is not finite.
 template <typename V, int R, void (*panelFactor)(const Panel&, int, int)>
-QW_VECTOR_INLINE void FactoriseWith(float* a, int N, std::vector<int>& pivot, int& singularColumn,
+QW_VECTOR_INLINE bool FactoriseWith(float* a, int N, std::vector<int>& pivot, int& singularColumn,
                                     const std::function<void(int)>& afterColumn, LargeFloats& pack,
                                     LargeFloats& buffer) {
   constexpr int W = sizeof(V) / sizeof(float);
   const std::size_t n = static_cast<std::size_t>(N);
+  bool failed = false;
   for (int kb = 0; kb < N; kb += kBlock) {
     const int nb = std::min(kBlock, N - kb), ke = kb + nb;
-    Panel P{nullptr, 0, N - kb, nb, kb, N, &pivot, &singularColumn, &afterColumn};
+    Panel P{nullptr, 0, N - kb, nb, kb, N, &pivot, &singularColumn, &afterColumn, &failed};
     // Two vectors of padding and a little more, so that columns do not start a power of two apart.
     P.ld = static_cast<std::size_t>((P.rows + 2 * W + W - 1) / W * W + W);
     buffer.resize(P.ld * nb);
     P.t = buffer.data();
     CopyPanel<true>(a, n, P);
     panelFactor(P, 0, nb);
+    if (failed) return false;
     CopyPanel<false>(a, n, P);
     // The exchanges of the panel's rows, outside the panel, in the order they were made: the
     // multipliers to the left, and to the right the updates still owed, which travel with their
@@ -618,7 +626,8 @@ QW_VECTOR_INLINE void FactoriseWith(float* a, int N, std::vector<int>& pivot, in
   for (; k + W <= size; k += W) zero += vec::Load<V>(a + k) * 0.0f;
   for (; k < size; ++k) zero[0] += a[k] * 0.0f;
   for (int l = 0; l < W; ++l)
-    if (zero[l] != 0.0f) Raise(err::kOverflow);
+    if (zero[l] != 0.0f) return false;
+  return true;
 }
 
 // Eight-lane vectors, tiles of 4 rows by 16 columns (16 vector registers).
@@ -627,9 +636,9 @@ void PanelFactorNarrow(const Panel& P, int c0, int c1);
 void PanelFactorNarrow(const Panel& P, int c0, int c1) { PanelFactorWith<V8, 4, PanelFactorNarrow>(P, c0, c1); }
 
 __attribute__((target_clones("arch=x86-64-v3", "default")))
-void FactoriseNarrow(float* a, int N, std::vector<int>& pivot, int& singularColumn,
+bool FactoriseNarrow(float* a, int N, std::vector<int>& pivot, int& singularColumn,
                      const std::function<void(int)>& afterColumn, LargeFloats& pack, LargeFloats& panel) {
-  FactoriseWith<V8, 4, PanelFactorNarrow>(a, N, pivot, singularColumn, afterColumn, pack, panel);
+  return FactoriseWith<V8, 4, PanelFactorNarrow>(a, N, pivot, singularColumn, afterColumn, pack, panel);
 }
 
 // Sixteen-lane vectors, tiles of 8 rows by 32 columns (32 vector registers).
@@ -637,9 +646,9 @@ __attribute__((target("arch=x86-64-v4")))
 void PanelFactorWide(const Panel& P, int c0, int c1) { PanelFactorWith<V16, 8, PanelFactorWide>(P, c0, c1); }
 
 __attribute__((target("arch=x86-64-v4")))
-void FactoriseWide(float* a, int N, std::vector<int>& pivot, int& singularColumn,
+bool FactoriseWide(float* a, int N, std::vector<int>& pivot, int& singularColumn,
                    const std::function<void(int)>& afterColumn, LargeFloats& pack, LargeFloats& panel) {
-  FactoriseWith<V16, 8, PanelFactorWide>(a, N, pivot, singularColumn, afterColumn, pack, panel);
+  return FactoriseWith<V16, 8, PanelFactorWide>(a, N, pivot, singularColumn, afterColumn, pack, panel);
 }
 
 std::atomic<bool> wideVectorsAllowed{true};
@@ -663,10 +672,12 @@ void Factorise(float* a, int N, std::vector<int>& pivot, int& singularColumn,
                const std::function<void(int)>& afterColumn, LargeFloats& pack, LargeFloats& panel) {
   pivot.assign(N, 0);
   singularColumn = 0;
-  if (WideVectors())
-    FactoriseWide(a, N, pivot, singularColumn, afterColumn, pack, panel);
-  else
-    FactoriseNarrow(a, N, pivot, singularColumn, afterColumn, pack, panel);
+  // The kernels report a failure rather than throw it: an exception thrown inside a function
+  // built for several instruction sets was not unwound in the sanitizer build (GCC 12).
+  const bool ok = WideVectors() ? FactoriseWide(a, N, pivot, singularColumn, afterColumn, pack, panel)
+                                : FactoriseNarrow(a, N, pivot, singularColumn, afterColumn, pack, panel);
+  // A zero pivot column with rows below it divides 0 by 0; a factor that is not finite overflowed.
+  if (!ok) Raise(err::kOverflow);
 }
 
 typedef double V4d __attribute__((vector_size(32)));
