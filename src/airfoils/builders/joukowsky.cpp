@@ -93,33 +93,33 @@ JoukowskySection BuildJoukowsky(double T, double C, const JoukowskyInputs& texts
   s.Spline = texts.Spline;
   s.b = Sqrt(1.0 - C * C) - T;
 
-  // Samples clockwise round the circle from theta = 2 pi; P(0) is the double of P(n).
+  // Samples clockwise once round the circle, from the circle's real point b round to it again:
+  // its image is the cusp 2b, so both surfaces end exactly at the trailing edge. (Sampled from
+  // any other angle, the cusp falls between two samples and the contour's end panel crosses
+  // the trailing edge.) The image lies the square of the circle angle away from the cusp, so
+  // equal angle steps would set the samples next to the cusp a few ten-thousandths of the
+  // chord apart across a far thinner gap; the tunnel's panel method is ill-conditioned there
+  // and its lift swings with the point count. So the angle from b grows as the square root of
+  // the step: the samples step about evenly along the chord near the trailing edge, and a
+  // little closer than equal steps round the nose. The cusp itself is set exactly, as the
+  // map's quotient form cancels badly next to it.
   Array<double> px(0, n), py(0, n);
-  double theta = 2.0 * kPi;
-  const double step = 2.0 * kPi / n;
-  for (int i = 0; i <= n; ++i) {
-    if (i > 0) JoukowskyImage(T, C, s.b, theta, px[i], py[i]);
-    theta -= step;
+  const double cuspAngle = -std::asin(C);  // b = (cos a - T) + i (sin a + C)
+  for (int i = 1; i < n; ++i) {
+    const double u = static_cast<double>(i) / n;
+    const double fromCusp =
+        2.0 * i <= n ? kPi * std::sqrt(2.0 * u) : 2.0 * kPi - kPi * std::sqrt(2.0 - 2.0 * u);
+    JoukowskyImage(T, C, s.b, cuspAngle - fromCusp, px[i], py[i]);
   }
-  px[0] = px[n];
-  py[0] = py[n];
+  px[0] = px[n] = 2.0 * s.b;
+  py[0] = py[n] = 0.0;
 
-  // Trailing edge: the first sample further aft than both neighbours.
-  int t = n;
-  for (int i = 1; i <= n - 1; ++i)
-    if (px[i] > px[i - 1] && px[i] > px[i + 1]) {
-      t = i;
-      break;
-    }
-
-  // Raw contour from the trailing edge round to it again, P(0) skipped.
+  // Raw contour from the trailing edge round to it again.
   const int nop = n + 1;
   s.RawCount = nop;
   for (int k = 1; k <= nop; ++k) {
-    int j = t + k - 1;
-    if (j > n) j -= n;
-    s.RawX[k] = px[j];
-    s.RawY[k] = py[j];
+    s.RawX[k] = px[k - 1];
+    s.RawY[k] = py[k - 1];
   }
 
   // Unit chord from the least x of the samples to the trailing edge; y is only scaled.

@@ -1,8 +1,9 @@
 #pragma once
 // The Joukowsky section: the unit circle centred at (-T, C), which passes through the real
-// point b = sqrt(1 - C^2) - T, mapped by z = zeta + b^2/zeta. The image is sampled at equal
-// steps of the circle angle, ordered from the trailing edge over the upper surface, scaled to
-// unit chord and, on request, resampled to the construction parameters' point distribution.
+// point b = sqrt(1 - C^2) - T, mapped by z = zeta + b^2/zeta. The image is sampled once round
+// the circle from b, whose image is the cusp, so the contour starts and ends at the trailing
+// edge and runs over the upper surface first; it is scaled to unit chord and, on request,
+// resampled to the construction parameters' point distribution.
 //
 // The section is built in its own arrays; the current airfoil is written only when the whole
 // build has succeeded, so a failed generation leaves the previous airfoil as it was.

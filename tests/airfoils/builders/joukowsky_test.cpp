@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 
@@ -27,6 +28,30 @@ JoukowskySection Build(const std::string& t, const std::string& c, const std::st
   return BuildJoukowsky(num::ToNumber(t), num::ToNumber(c), Boxes(t, c, spline), nop, distribution);
 }
 
+// The section as the exact map gives it, sampled densely: chord from its least x to the cusp,
+// the cusp's x on that chord, and twice its largest half thickness in percent.
+struct ExactSection {
+  double chord = 0.0, cuspX = 0.0, thicknessPercent = 0.0;
+};
+ExactSection Exact(double t, double c) {
+  const double b = std::sqrt(1 - c * c) - t;
+  double xmin = 0.0, xmax = 2 * b, ymax = 0.0;
+  const int n = 200000;
+  for (int i = 0; i < n; ++i) {
+    const double th = 2 * 3.141592653589793 * i / n;
+    const std::complex<double> zeta(std::cos(th) - t, std::sin(th) + c);
+    const std::complex<double> z = zeta + b * b / zeta;
+    xmin = std::min(xmin, z.real());
+    xmax = std::max(xmax, z.real());
+    ymax = std::max(ymax, z.imag());
+  }
+  ExactSection e;
+  e.chord = xmax - xmin;
+  e.cuspX = (2 * b - xmin) / e.chord;
+  e.thicknessPercent = 200 * ymax / e.chord;
+  return e;
+}
+
 struct Fixture {
   Workspace ws;
   JoukowskyInputs kept;
@@ -40,19 +65,45 @@ struct Fixture {
 TEST(Joukowsky, DefaultsAfterLoadingTheWindow) {
   const JoukowskySection s = Build("-0.120", "0.14");
   EXPECT_NEAR(s.b, 1.1101515, 1e-7);
-  EXPECT_NEAR(s.chord, 4.506619, 1e-6);
+  // The chord runs from the least x of the samples to the cusp: a little short of the exact
+  // section's (from dense sampling of the map), never longer.
+  const ExactSection e = Exact(-0.12, 0.14);
+  EXPECT_LE(s.chord, e.chord);
+  EXPECT_NEAR(s.chord, e.chord, 1e-3);
   EXPECT_EQ(s.Count, 71);
   EXPECT_EQ(s.X[0], 71.0f);
-  for (int j : {1, 71}) {
-    EXPECT_FLOAT_EQ(s.X[j], 1.0f);
-    EXPECT_NEAR(s.Y[j], 8.617e-5, 1e-8);
-  }
   // The smallest-x point is the leading edge at x = 0, a little above the axis.
-  EXPECT_EQ(s.LeadingEdge, 32);
-  EXPECT_EQ(s.X[32], 0.0f);
-  EXPECT_GT(s.Y[32], 0.0f);
+  EXPECT_EQ(s.LeadingEdge, 29);
+  EXPECT_EQ(s.X[29], 0.0f);
+  EXPECT_GT(s.Y[29], 0.0f);
   EXPECT_EQ(s.ThicknessText, "15.697992");
   EXPECT_EQ(s.AirfoilName, "15.697992% Joukowsky. Parms.: T=-0.120, C=0.14");
+}
+
+// Both surfaces end at the cusp, the image of the circle's real point b, for raw points and
+// the spline, odd and even counts, thin and thick, with and without camber.
+TEST(Joukowsky, ContourStartsAndEndsAtTheCusp) {
+  for (auto [t, c] : {std::pair{"-0.120", "0.14"}, std::pair{"-0.05", "0.1"},
+                      std::pair{"-0.3", "0.4"}, std::pair{"-0.12", "0"}, std::pair{"0", "0.2"}}) {
+    const ExactSection e = Exact(num::ToNumber(t), num::ToNumber(c));
+    for (const char* nop : {"71", "72", "161", "201"}) {
+      for (bool spline : {false, true}) {
+        for (int distribution : {0, 1, 2, 3}) {
+          if (!spline && distribution > 0) continue;
+          const JoukowskySection s = Build(t, c, nop, spline, distribution);
+          const std::string where = std::string("T=") + t + " C=" + c + " " + nop +
+                                    (spline ? " spline " : " raw ") + std::to_string(distribution);
+          for (int j : {1, s.Count}) {
+            EXPECT_NEAR(s.X[j], e.cuspX, 1e-7) << where << " point " << j;
+            EXPECT_NEAR(s.Y[j], 0.0, 1e-7) << where << " point " << j;
+          }
+          // The first step leaves the cusp over the upper surface, the last arrives on it from
+          // the lower (for T = 0 the two are one arc).
+          EXPECT_GE(s.Y[2], s.Y[s.Count - 1] - 1e-6) << where;
+        }
+      }
+    }
+  }
 }
 
 TEST(Joukowsky, RawSamplesLieOnTheExactConformalImage) {
@@ -86,8 +137,11 @@ TEST(Joukowsky, SymmetricSectionHasItsLeadingEdgeInTheMiddle) {
   EXPECT_NEAR(s.X[36], 0.0f, 1e-7);
   EXPECT_NEAR(s.Y[36], 0.0f, 1e-7);
   for (int j = 1; j <= 35; ++j) EXPECT_NEAR(s.Y[j], -s.Y[72 - j], 1e-6) << j;
-  // Twice the largest half thickness (about 15.50), not the quadratic's 15.70.
-  EXPECT_NEAR(s.ThicknessPercent, 15.50, 0.01);
+  // Twice the largest half thickness of the samples (about 15.5, the exact section's
+  // maximum from below), not the quadratic's 15.70.
+  const double exact = Exact(-0.12, 0.0).thicknessPercent;
+  EXPECT_LE(s.ThicknessPercent, exact);
+  EXPECT_NEAR(s.ThicknessPercent, exact, 0.01);
 }
 
 TEST(Joukowsky, ThicknessEstimateCases) {
@@ -117,12 +171,15 @@ TEST(Joukowsky, PublishSplitsTheRawSurfacesAtTheLeadingEdge) {
   const CurrentAirfoil& a = f.ws.airfoil;
   EXPECT_EQ(a.GeneratedX[0], 71.0f);
   EXPECT_EQ(a.ActiveAirfoilX[0], 71.0f);
-  EXPECT_EQ(a.UpperX[0], 32.0f);
-  EXPECT_EQ(a.LowerX[0], 40.0f);
+  EXPECT_EQ(a.UpperX[0], 29.0f);
+  EXPECT_EQ(a.LowerX[0], 43.0f);
   EXPECT_EQ(a.UpperX[1], 0.0f);
   EXPECT_EQ(a.LowerX[1], 0.0f);
-  EXPECT_FLOAT_EQ(a.UpperX[32], 1.0f);
-  EXPECT_FLOAT_EQ(a.LowerX[40], 1.0f);
+  // Both surfaces end at the cusp.
+  EXPECT_EQ(a.UpperX[29], 1.0f);
+  EXPECT_EQ(a.UpperY[29], 0.0f);
+  EXPECT_EQ(a.LowerX[43], 1.0f);
+  EXPECT_EQ(a.LowerY[43], 0.0f);
   EXPECT_EQ(a.CamberX[0], 0.0f);
   const SettingsArray& p = f.ws.AirfoilParams();
   EXPECT_EQ(p[ap::AirfoilName].Str(), "15.697992% Joukowsky. Parms.: T=-0.120, C=0.14");

@@ -7,6 +7,7 @@
 
 #include "airfoils/builders/joukowsky.h"
 #include "app/workspace.h"
+#include "common/numtext.h"
 #include "common/progress.h"
 #include "tunnel/solver/body.h"
 #include "tunnel/solver/coefficients.h"
@@ -50,13 +51,9 @@ double PanelLift(Workspace& ws, double alpha) {
 
 }  // namespace
 
-// The section has a cusp: its two surfaces meet at zero angle. Where a distribution packs the
-// points at the trailing edge (dense endpoints, dense trailing edge), the last panels of the two
-// surfaces lie a few millionths of the chord apart, the panel method's collocation across them
-// is ill-conditioned and the lift scatters (20 % short for the defaults at 201 points, dense
-// endpoints). Resampled with the leading-edge-dense distribution the trailing-edge panels keep
-// a normal length and the lift converges to the map's from below: within 1.5 % at 201 points,
-// within 0.8 % at 401.
+// The section has a cusp: its two surfaces meet at zero angle. Resampled with the
+// leading-edge-dense distribution the trailing-edge panels keep a normal length and the lift
+// converges to the map's from below: within 1.5 % at 201 points, within 0.8 % at 401.
 TEST(JoukowskyTunnel, PanelLiftConvergesToTheCirculationOfTheMap) {
   struct Case {
     const char* nop;
@@ -79,6 +76,54 @@ TEST(JoukowskyTunnel, PanelLiftConvergesToTheCirculationOfTheMap) {
         const double ratio = PanelLift(ws, alpha) / exact;
         EXPECT_LT(ratio, 1.0) << t << " " << c << " " << k.nop << " alpha " << alpha;
         EXPECT_GT(ratio, 1.0 - k.tolerance) << t << " " << c << " " << k.nop << " alpha " << alpha;
+      }
+    }
+  }
+}
+
+// The tunnel's inviscid lift of the section as the window makes it, raw points and spline,
+// against the exact lift of the same map at 0 and 5 degrees. Both surfaces end at the cusp, so
+// the lift no longer swings with the point count: it approaches the map's from below, closer
+// at every count. (With the cusp between two samples it ran from -19 % to +47 % for the
+// defaults.) The error falls about as one over the count: a cusp leaves the panel method its
+// trailing-edge panels as the only length over which the flow leaves the section.
+TEST(JoukowskyTunnel, InviscidLiftApproachesTheMapsAtEveryCount) {
+  struct Count {
+    const char* nop;
+    double tolerance;  // largest shortfall, fraction of the exact lift
+  };
+  const Count counts[] = {{"71", 0.05}, {"101", 0.035}, {"161", 0.025}, {"201", 0.02}};
+  struct Mode {
+    bool spline;
+    int distribution;
+  };
+  for (auto [t, c] : {std::pair{"-0.120", "0.14"}, std::pair{"-0.08", "0.05"},
+                      std::pair{"-0.2", "0.3"}, std::pair{"-0.1", "0"}}) {
+    for (const Mode m : {Mode{false, 0}, Mode{true, 1}}) {
+      for (double alpha : {0.0, 5.0}) {
+        if (num::ToNumber(c) == 0.0 && alpha == 0.0) continue;  // no lift to compare
+        double previous = 1.0;
+        for (const Count& k : counts) {
+          Workspace ws;
+          ws.AirfoilParams()[ap::PointDistribution] = m.distribution;
+          JoukowskyInputs in;
+          in.ThicknessText = t;
+          in.CamberText = c;
+          in.Spline = m.spline;
+          JoukowskyInputs kept;
+          const JoukowskyGeneration g =
+              GenerateJoukowskyAirfoil(in, k.nop, kept, ws.airfoil, ws.AirfoilParams(), ws.view);
+          ASSERT_TRUE(g.outcome.ok()) << g.outcome.message;
+          const double exact = ExactLift(g.section.T, g.section.C, alpha, g.section.chord);
+          const double shortfall = 1.0 - PanelLift(ws, alpha) / exact;
+          const std::string where = std::string("T=") + t + " C=" + c +
+                                    (m.spline ? " spline " : " raw ") + k.nop + " alpha " +
+                                    std::to_string(alpha);
+          EXPECT_GT(shortfall, 0.0) << where;
+          EXPECT_LT(shortfall, k.tolerance) << where;
+          EXPECT_LT(shortfall, previous) << where;
+          previous = shortfall;
+        }
       }
     }
   }
