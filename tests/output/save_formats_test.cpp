@@ -245,7 +245,10 @@ TEST_F(SaveTest, DxfLayout) {
 // An independent DXF reader finds one polyline with the contour's points in order.
 TEST_F(SaveTest, DxfReadByEzdxf) {
   if (!fs::exists("/usr/bin/python3")) GTEST_SKIP() << "python3 is not installed";
-  const std::string script = (fs::path(__FILE__).parent_path() / "dxf_readback.py").string();
+  // Found from the test data folder: the compiler may record this file's path relative to the
+  // build folder, and the test runs in a temporary working folder.
+  const std::string script =
+      (fs::path(QW_TEST_DATA).parent_path() / "output" / "dxf_readback.py").string();
   for (const char* chord : {"1", "250"}) {
     SCOPED_TRACE(chord);
     ASSERT_TRUE(Save(kSaveDxf, chord, "rib.dxf").ok());
