@@ -42,8 +42,8 @@ void StepJoukowsky(JoukowskyStepper s, JoukowskyInputs& b) {
 }
 
 void ClickJoukowskyParameters(double x, double y, JoukowskyInputs& b) {
-  if (x < -1.0 || x > 0.0) x = 0.0;
-  if (y < 0.0 || y > 1.0) y = 0.0;
+  if (x < kJoukowskyThicknessMin || x > kJoukowskyThicknessMax) x = 0.0;
+  if (y < kJoukowskyCamberMin || y > kJoukowskyCamberMax) y = 0.0;
   b.CamberText = num::Format(y, "0.00");
   b.ThicknessText = num::Format(x, "0.00");
 }

@@ -9,6 +9,11 @@
 
 namespace qw {
 
+// The parameters the Joukowsky window offers: its steppers, its parameter plot and its boxes
+// all keep T and C within these.
+inline constexpr double kJoukowskyThicknessMin = -1.0, kJoukowskyThicknessMax = 0.0;
+inline constexpr double kJoukowskyCamberMin = 0.0, kJoukowskyCamberMax = 1.0;
+
 // The Joukowsky window's inputs, as its boxes hold them.
 struct JoukowskyInputs {
   std::string ThicknessText = "-0.120";  // T, txtThickness (the load's text)

@@ -207,8 +207,10 @@ JoukowskyGeneration GenerateJoukowskyAirfoil(const JoukowskyInputs& boxes,
   std::string notice;
   if (view.Get(viewrow::Generators).IsZeroSize())
     view.Set(viewrow::Generators, kStandardDefaultView);
-  const BoxRule thickness{"Thickness"};
-  const BoxRule camber{"Camber", BoxRule::Range::Closed, -1.0, 1.0};
+  // The boxes take what the steppers and the parameter plot offer.
+  const BoxRule thickness{"Thickness", BoxRule::Range::Closed, kJoukowskyThicknessMin,
+                          kJoukowskyThicknessMax};
+  const BoxRule camber{"Camber", BoxRule::Range::Closed, kJoukowskyCamberMin, kJoukowskyCamberMax};
   const int distribution = PointDistributionOf(airfoilParams);
   try {
     CountsFor(pointCountText);  // a count that cannot serve is no fault of the two boxes

@@ -65,8 +65,8 @@ struct JoukowskyGeneration {
   JoukowskySection section; // the published section, when the outcome is ok
 };
 
-// One generation as the window runs it. A box that is no number (or a camber beyond +-1) goes
-// back to its kept value; a pair that gives no section goes back to the kept pair and is tried
+// One generation as the window runs it. A box that is no number, or that holds a value the
+// window does not offer (T outside -1..0, C outside 0..1), goes back to its kept value; a pair that gives no section goes back to the kept pair and is tried
 // once more; when that fails too, or the failure lies elsewhere (the number of points), the
 // previous airfoil stays and the outcome says why. A view of zero width or height is put back
 // to the default rectangle. On success `kept` becomes the boxes' values.

@@ -199,12 +199,20 @@ TEST(Joukowsky, BadBoxGoesBackToItsKeptValueAlone) {
     const char* cAfter;
     const char* message;
   } cases[] = {
-      {"abc", "0.30", "-0.20", "0.30", "Thickness must be a number. Resetting to -0.20."},
+      {"abc", "0.30", "-0.20", "0.30",
+       "Thickness must be a number between -1 and 0. Resetting to -0.20."},
       {"-0.05", "1.5", "-0.05", "0.10",
-       "Camber must be a number between -1 and 1. Resetting to 0.10."},
+       "Camber must be a number between 0 and 1. Resetting to 0.10."},
+      // The ranges are those of the steppers and the parameter plot, ends included.
+      {"0.01", "-0.01", "-0.20", "0.10",
+       "Thickness must be a number between -1 and 0. Resetting to -0.20.\n"
+       "Camber must be a number between 0 and 1. Resetting to 0.10."},
+      {"-1.01", "1.00", "-0.20", "1.00",
+       "Thickness must be a number between -1 and 0. Resetting to -0.20."},
+      {"-1.00", "0.00", "-1.00", "0.00", ""},
       {"", "", "-0.20", "0.10",
-       "Thickness must be a number. Resetting to -0.20.\n"
-       "Camber must be a number between -1 and 1. Resetting to 0.10."},
+       "Thickness must be a number between -1 and 0. Resetting to -0.20.\n"
+       "Camber must be a number between 0 and 1. Resetting to 0.10."},
   };
   for (const Case& c : cases) {
     f.kept = Boxes("-0.20", "0.10");

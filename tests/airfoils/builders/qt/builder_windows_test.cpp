@@ -71,6 +71,29 @@ TEST_F(BuilderWindowTest, JoukowskyClickStepperResetAndSpline) {
   EXPECT_FALSE(Props()->cmbPointDistribution->isEnabled());
 }
 
+// The boxes take the range the steppers and the parameter plot offer, and say so.
+TEST_F(BuilderWindowTest, JoukowskyBoxesStateTheRangeOfTheSteppers) {
+  auto* w = ctx.windows.Load<JOUK>();
+  for (int i = 0; i < 120; ++i) w->btnCamberUp->click();
+  EXPECT_EQ(Text(w->txtCamber), "1.00");
+  w->Command5->click();
+  for (int i = 0; i < 120; ++i) w->btnThicknessRight->click();
+  EXPECT_EQ(Text(w->txtThickness), "0.00");
+  w->Command5->click();
+  ASSERT_EQ(ctx.dialogs.MessageCount(), 0);
+
+  w->txtCamber->setText("-0.5");
+  w->Update_AirfoilName();
+  EXPECT_EQ(Text(w->txtCamber), "0.14");
+  w->txtThickness->setText("0.3");
+  w->Update_AirfoilName();
+  EXPECT_EQ(Text(w->txtThickness), "-0.12");
+  EXPECT_EQ(ctx.dialogs.Messages(),
+            (std::vector<std::string>{"Camber must be a number between 0 and 1. Resetting to 0.14.",
+                                      "Thickness must be a number between -1 and 0. Resetting to -0.12."}));
+  EXPECT_EQ(Name(), "15.697992% Joukowsky. Parms.: T=-0.12, C=0.14");
+}
+
 TEST_F(BuilderWindowTest, JoukowskyRegenerationAfterClosingKeepsTheSection) {
   AP()(ap::TypeCode) = SettingValue("JOU");
   auto* w = ctx.windows.Load<JOUK>();
