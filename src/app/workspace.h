@@ -4,6 +4,7 @@
 #include "airfoils/builders/builders_state.h"
 #include "airfoils/current_airfoil.h"
 #include "airfoils/naca6/naca6_state.h"
+#include "settings/construction_params.h"
 #include "settings/settings.h"
 #include "airfoils/store/stored_airfoils.h"
 #include "geometry/plotview.h"
@@ -16,6 +17,7 @@ namespace qw {
 
 struct Workspace {
   SettingsStore settings;
+  ConstructionState construction;  // the construction-parameters window's boxes
   CurrentAirfoil airfoil;
   PlotViewTable view;
   StoredAirfoils stored;

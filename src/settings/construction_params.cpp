@@ -100,6 +100,16 @@ ConstructionControls LoadConstructionControls(SettingsArray& a) {
   return c;
 }
 
+ConstructionBoxes ConstructionBoxesOf(const ConstructionState& state, const SettingsArray& airfoilParams) {
+  if (state.boxes) return *state.boxes;
+  SettingsArray slots = airfoilParams;
+  const ConstructionControls c = LoadConstructionControls(slots);
+  ConstructionBoxes b;
+  b.PointCountText = c.nop;
+  b.ThicknessIncrement = c.thicknessIncrement;
+  return b;
+}
+
 double ThicknessStepFor(int listIndex) {
   switch (listIndex) {
     case 1: return 0.1;

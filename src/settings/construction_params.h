@@ -62,6 +62,29 @@ ConstructionControls LoadConstructionControls(SettingsArray& airfoilParams);
 // first step.
 double ThicknessStepFor(int listIndex);
 
+// ---- the window's values for the other windows ---------------------------------------------
+
+// What the construction-parameters window's boxes hold, as the generators and tools read them.
+struct ConstructionBoxes {
+  std::string PointCountText = "71";  // txtNOP as it stands: checked only on Enter
+  int ThicknessIncrement = 0;         // cmbThicknessIncrements' row (-1 none): the step, and
+                                      // how the NACA 6 designation writes the thickness
+  double ThicknessStep() const { return ThicknessStepFor(ThicknessIncrement); }
+};
+
+// The window keeps its boxes' values here (in the workspace) on its load and on every change,
+// and clears them when it unloads, so no other window loads or finds it to read a control.
+struct ConstructionState {
+  std::optional<ConstructionBoxes> boxes;  // empty while the window is not loaded
+  // The hidden "RhinoOpenAirfoil": the airfoil's Rhinoceros export has asked once whether to
+  // open Rhinoceros. Cleared with the window, so a new family asks again.
+  bool RhinoOpenAirfoil = false;
+};
+
+// The boxes' values: the window's while it is loaded, else those its load would show (from
+// the slots, as LoadConstructionControls reads them, without writing the slots).
+ConstructionBoxes ConstructionBoxesOf(const ConstructionState& state, const SettingsArray& airfoilParams);
+
 // ---- enabled-state rules -------------------------------------------------------------------
 
 enum class ConstructionRule {

@@ -327,7 +327,7 @@ ImportOptions frmIMPORT::Options() const {
              : optionSplineOLD->isChecked() ? ImportSpline::AltSpline
                                             : ImportSpline::RSpline;
   o.altNose = optNOSE->isChecked();
-  if (auto* c = Construction()) o.pointCountText = c->txtNOP->text().toStdString();
+  o.pointCountText = ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).PointCountText;
   o.pointDistribution = SlotInt(AP()[ap::PointDistribution], 0);
   return o;
 }
@@ -422,7 +422,7 @@ void frmIMPORT::btnThicknessUP_Click() { StepThickness(true); }
 void frmIMPORT::btnThicknessDOWN_Click() { StepThickness(false); }
 
 void frmIMPORT::StepThickness(bool up) {
-  const double step = Construction() ? Construction()->ThicknessStep() : ThicknessStepFor(0);
+  const double step = ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).ThicknessStep();
   double v = 0;
   if (!StepForcedThickness(txtNewThickness->text().toStdString(), step, up, v)) return;
   txtNewThickness->setText(QString::fromStdString(num::General(v)));

@@ -17,7 +17,6 @@
 #include "output/cad_solidworks.h"
 #include "platform/cad_macro.h"
 #include "platform/qt/qt_platform.h"
-#include "settings/qt/frmGeometryProperties.h"
 #include "ui/app.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
@@ -48,24 +47,16 @@ std::string AirfoilTitle() { return WS().AirfoilParams()[ap::AirfoilName].Str();
 
 void DoEvents() { QCoreApplication::processEvents(); }
 
-// Keeps the Rhinoceros prompt flag where the construction-parameters window holds it, so a
-// new family (which reloads that window) asks again; without that window, for this run.
+// The Rhinoceros prompt flag, kept with the construction parameters so that a new family
+// (which reloads that window and clears it) asks again.
 class RhinoPromptFlag {
  public:
-  RhinoPromptFlag() {
-    box_ = TheApp().windows ? Windows().Find<frmGeometryProperties>() : nullptr;
-    shown_ = box_ ? box_->chkRhinoOpenAirfoil->isChecked() : fallback_;
-  }
-  ~RhinoPromptFlag() {
-    if (box_) box_->chkRhinoOpenAirfoil->setChecked(shown_);
-    else fallback_ = shown_;
-  }
+  RhinoPromptFlag() : shown_(WS().construction.RhinoOpenAirfoil) {}
+  ~RhinoPromptFlag() { WS().construction.RhinoOpenAirfoil = shown_; }
   bool& shown() { return shown_; }
 
  private:
-  frmGeometryProperties* box_;
   bool shown_;
-  static inline bool fallback_ = false;
 };
 
 }  // namespace

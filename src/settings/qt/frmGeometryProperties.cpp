@@ -93,6 +93,12 @@ frmGeometryProperties::frmGeometryProperties() : MdiChild(kName) {
   connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
   // The tunnel's maximum-lift estimate reads the flag from the workspace, not from this box.
   connect(chkCLMAX, &QCheckBox::toggled, this, [](bool on) { WS().tunnel.options.CLMaxDisabled = on; });
+  // The generators and tools read the number of points and the thickness step from the
+  // workspace: every change of the two boxes is kept there, typed text included.
+  connect(txtNOP, &QLineEdit::textChanged, this, [this] { KeepBoxes(); });
+  connect(cmbThicknessIncrements, &QComboBox::currentIndexChanged, this, [this] { KeepBoxes(); });
+  connect(chkRhinoOpenAirfoil, &QCheckBox::toggled, this,
+          [](bool on) { WS().construction.RhinoOpenAirfoil = on; });
 }
 
 void frmGeometryProperties::Form_Load() {
@@ -113,6 +119,7 @@ void frmGeometryProperties::Form_Load() {
   if (c.circles) chkCircles->setChecked(true);
   if (c.camber) chkCAMBER->setChecked(true);
   txtNOP->setText(QString::fromStdString(c.nop));
+  KeepBoxes();
 
   if (QWidget* main = TheApp().mainForm) {
     SetTop(20);
@@ -121,8 +128,19 @@ void frmGeometryProperties::Form_Load() {
   g(gs::EventsEnabled) = SettingValue(1);
 }
 
-// A window loaded again shows "CL_Max disabled" unticked.
-void frmGeometryProperties::Form_Unload() { WS().tunnel.options.CLMaxDisabled = false; }
+// A window loaded again shows "CL_Max disabled" and "RhinoOpenAirfoil" unticked, and its boxes
+// as its load sets them.
+void frmGeometryProperties::Form_Unload() {
+  WS().tunnel.options.CLMaxDisabled = false;
+  WS().construction = ConstructionState{};
+}
+
+void frmGeometryProperties::KeepBoxes() {
+  ConstructionBoxes b;
+  b.PointCountText = txtNOP->text().toStdString();
+  b.ThicknessIncrement = cmbThicknessIncrements->currentIndex();
+  WS().construction.boxes = b;
+}
 
 bool frmGeometryProperties::EventsOn() const {
   return WS().GeneralSettings()(gs::EventsEnabled).Is(1.0);

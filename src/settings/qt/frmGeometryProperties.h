@@ -4,12 +4,12 @@
 // the readout boxes of the highlighted plot point, and three hidden flags other tools keep here.
 //
 // For the other windows:
-//  - txtNOP->text()                     the number of points (generators read it at every run);
-//  - ThicknessStep()                    the step of the thickness buttons (1, 0.1 or 0.01);
-//  - cmbThicknessIncrements->currentIndex()  its list index;
+//  - the number of points and the thickness step are read from the workspace
+//    (ConstructionBoxesOf(WS().construction, ...)), where this window keeps them;
 //  - SetReadout(xc, yc)                 writes the X/C and Y/C boxes (plot readouts);
 //  - ApplyRule(ConstructionRule::...)   the Enabled states a window's option switches;
-//  - chkCLMAX, chkRhinoOpenAirfoil, chkRhinoOpenWing  the hidden flags;
+//  - chkCLMAX, chkRhinoOpenAirfoil, chkRhinoOpenWing  the hidden flags (the first two kept in
+//    the workspace as well);
 //  - GenerateAirfoil()                  regenerates the current airfoil by its type code.
 // A family window registers how it regenerates with RegisterAirfoilWindow
 // (ui/register_windows.h) in RegisterProgramWindows (app/qt/program_windows.cpp).
@@ -55,7 +55,6 @@ class frmGeometryProperties : public ui::MdiChild {
   // loaded window: frmGeometryProperties::GenerateAirfoil() serves the main window as well.
   static void GenerateAirfoil();
 
-  double ThicknessStep() const { return ThicknessStepFor(cmbThicknessIncrements->currentIndex()); }
   void SetReadout(const std::string& xc, const std::string& yc);
   void ApplyRule(ConstructionRule rule);
 
@@ -84,6 +83,8 @@ class frmGeometryProperties : public ui::MdiChild {
 
  private:
   bool EventsOn() const;
+  // Keeps the number of points and the thickness step in the workspace.
+  void KeepBoxes();
   // While events are enabled: the slot := value, then the regeneration.
   void Store(int slot, int value);
 };

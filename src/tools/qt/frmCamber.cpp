@@ -339,8 +339,7 @@ void frmCamber::Update_AirfoilName() {
 
 void frmCamber::Run() {
   Workspace& ws = WS();
-  std::string nop = std::to_string(kDefaultPointCount);
-  if (TheApp().windows) nop = FromQ(Windows().Load<frmGeometryProperties>()->txtNOP->text());
+  const std::string nop = ConstructionBoxesOf(ws.construction, ws.AirfoilParams()).PointCountText;
   state.Replace = optCamberReplace->isChecked();
   state.ModName = FromQ(txtModName->text());
   const Outcome o = ModifyMeanline(ws.airfoil, ws.meanline, ws.AirfoilParams(), state, Params(), nop);

@@ -39,6 +39,8 @@ struct GeometryPropertiesTest : ::testing::Test {
   }
   SettingsArray& AP() { return ctx.ws.settings.AirfoilParams; }
   void Load() { w = ctx.windows.Load<frmGeometryProperties>(); }
+  // What the other windows read of the boxes.
+  ConstructionBoxes Boxes() { return ConstructionBoxesOf(ctx.ws.construction, AP()); }
   void Enter(const char* text) {
     w->txtNOP->setText(QString::fromUtf8(text));
     emit w->txtNOP->returnPressed();
@@ -57,7 +59,7 @@ TEST_F(GeometryPropertiesTest, LoadFillsTheControlsFromTheSlots) {
   EXPECT_EQ(w->cmbPointDistribution->count(), 4);
   EXPECT_EQ(w->cmbPointDistribution->currentText(), QString("Equal Distribution"));
   EXPECT_EQ(w->cmbThicknessIncrements->currentText(), QString("0.01"));
-  EXPECT_DOUBLE_EQ(w->ThicknessStep(), 0.01);
+  EXPECT_DOUBLE_EQ(Boxes().ThicknessStep(), 0.01);
   EXPECT_EQ(w->cmbConstructionMethod->currentText(), QString("Standard NACA"));
   EXPECT_EQ(w->cmbNormalized->currentText(), QString("Normalize to 1.0"));
   EXPECT_TRUE(w->chkCircles->isChecked());
@@ -107,7 +109,7 @@ TEST_F(GeometryPropertiesTest, ChangingTheDistributionStoresItsSlotAndRegenerate
   w->cmbThicknessIncrements->setCurrentIndex(1);
   emit w->cmbThicknessIncrements->activated(1);
   EXPECT_EQ(AP()(ap::ThicknessIncrement).Num(), 1);
-  EXPECT_DOUBLE_EQ(w->ThicknessStep(), 0.1);
+  EXPECT_DOUBLE_EQ(Boxes().ThicknessStep(), 0.1);
   EXPECT_EQ(FakeFamilyWindow::updates, 3);
   w->cmbConstructionMethod->setCurrentIndex(1);
   emit w->cmbConstructionMethod->activated(1);
@@ -261,3 +263,35 @@ TEST_F(GeometryPropertiesTest, PlacedAtTheRightEdgeOfTheMainWindow) {
 }
 
 #include "frmGeometryProperties_test.moc"
+
+// The other windows read the number of points and the thickness step from the workspace: the
+// window keeps them there from its load on, typed text included, and clears them when it
+// unloads; without the window they are what its load would show.
+TEST_F(GeometryPropertiesTest, KeepsItsBoxesInTheWorkspaceWhileLoaded) {
+  AP()(ap::PointCount) = SettingValue("101");
+  AP()(ap::ThicknessIncrement) = SettingValue("1");
+  EXPECT_FALSE(ctx.ws.construction.boxes.has_value());
+  EXPECT_EQ(Boxes().PointCountText, "101");  // as the load would show
+  EXPECT_EQ(Boxes().ThicknessIncrement, 1);
+  EXPECT_EQ(ctx.windows.Find<frmGeometryProperties>(), nullptr);  // and no window was made
+
+  Load();
+  ASSERT_TRUE(ctx.ws.construction.boxes.has_value());
+  EXPECT_EQ(Boxes().PointCountText, "101");
+  w->txtNOP->setText("5");  // typed, not yet confirmed: the generators read it as it stands
+  EXPECT_EQ(Boxes().PointCountText, "5");
+  w->cmbThicknessIncrements->setCurrentIndex(2);
+  EXPECT_DOUBLE_EQ(Boxes().ThicknessStep(), 0.01);
+  w->chkRhinoOpenAirfoil->setChecked(true);
+  EXPECT_TRUE(ctx.ws.construction.RhinoOpenAirfoil);
+
+  ctx.windows.Unload<frmGeometryProperties>();
+  EXPECT_FALSE(ctx.ws.construction.boxes.has_value());
+  EXPECT_FALSE(ctx.ws.construction.RhinoOpenAirfoil);
+  EXPECT_EQ(Boxes().PointCountText, "101");
+  EXPECT_EQ(Boxes().ThicknessIncrement, 1);
+  // A slot the load would repair reads as the repair gives it, and stays as it is.
+  AP()(ap::PointCount) = SettingValue("abc");
+  EXPECT_EQ(Boxes().PointCountText, "71");
+  EXPECT_EQ(AP()(ap::PointCount).Str(), "abc");
+}

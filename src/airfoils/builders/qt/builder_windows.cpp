@@ -139,8 +139,7 @@ void JOUK::Form_Load() {
 
 void JOUK::GenerateJoukowskyAirfoil() {
   Workspace& ws = WS();
-  auto* p = Props();
-  const std::string nop = p ? Text(p->txtNOP) : std::to_string(kDefaultPointCount);
+  const std::string nop = ConstructionBoxesOf(ws.construction, ws.AirfoilParams()).PointCountText;
   const builders::JoukowskyGeneration g = builders::GenerateJoukowskyAirfoil(
       Boxes(), nop, ws.builders.joukowsky, ws.airfoil, ws.AirfoilParams(), ws.view);
   SetBoxes(g.boxes);

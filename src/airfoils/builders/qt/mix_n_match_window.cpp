@@ -267,8 +267,7 @@ void frmMixnMatch::Update_AirfoilName() {
 
 void frmMixnMatch::GenerateMixnMatchAirfoil() {
   Workspace& ws = WS();
-  auto* p = Props();
-  const std::string nop = p ? Text(p->txtNOP) : std::to_string(kDefaultPointCount);
+  const std::string nop = ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).PointCountText;
   const MixInputs in = Inputs();
   last_ = builders::GenerateMixnMatchAirfoil(in, nop, ws.airfoil, ws.AirfoilParams(), ws.view);
   if (!last_.outcome.ok()) {
@@ -336,8 +335,7 @@ void frmMixnMatch::chkThickness_Click() {
 }
 
 void frmMixnMatch::StepThickness(bool up) {
-  auto* p = Props();
-  const double step = p ? p->ThicknessStep() : ThicknessStepFor(0);
+  const double step = ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).ThicknessStep();
   double v;
   if (StepForcedThickness(Text(txtNewThickness), step, up, v)) {
     SetText(txtNewThickness, num::General(v));

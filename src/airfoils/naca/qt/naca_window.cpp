@@ -141,8 +141,7 @@ void NacaWindow::btnThicknessUP_Click() { StepThickness(+1); }
 void NacaWindow::btnThicknessDOWN_Click() { StepThickness(-1); }
 
 void NacaWindow::StepThickness(int direction) {
-  double step = ThicknessStepFor(0);
-  if (TheApp().windows) step = TheApp().windows->Load<frmGeometryProperties>()->ThicknessStep();
+  const double step = ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).ThicknessStep();
   Step(txtThickness, direction * step, naca::kThicknessMin, naca::kThicknessMax);
 }
 
@@ -152,9 +151,8 @@ void NacaWindow::cmdMOD2UP_Click() { Step(txtMOD2, +10, 10, 90); }
 void NacaWindow::cmdMOD2DOWN_Click() { Step(txtMOD2, -10, 10, 90); }
 
 naca::ConstructionParams NacaWindow::Construction() const {
-  std::string nop = std::to_string(kDefaultPointCount);
-  if (TheApp().windows) nop = TheApp().windows->Load<frmGeometryProperties>()->txtNOP->text().toStdString();
-  return naca::ReadConstructionParams(WS().settings, nop);
+  const ConstructionBoxes boxes = ConstructionBoxesOf(WS().construction, WS().AirfoilParams());
+  return naca::ReadConstructionParams(WS().settings, boxes.PointCountText);
 }
 
 void NacaWindow::DrawGeneration(const naca::GenerationResult& r, int fineGridHalfRows) {

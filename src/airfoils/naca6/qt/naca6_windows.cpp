@@ -110,10 +110,7 @@ NACA6::NACA6() : NacaWindow(kName, "NACA 6-Series Airfoil Generator", 8595, 9360
   OnClick(btnCompound, &NACA6::btnCompound_Click);
 }
 
-double NACA6::ThicknessStep() const {
-  auto* p = Props();
-  return p ? p->ThicknessStep() : ThicknessStepFor(0);
-}
+double NACA6::ThicknessStep() const { return ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).ThicknessStep(); }
 
 void NACA6::Update_AirfoilName() { Compose(false); }
 
@@ -128,8 +125,7 @@ void NACA6::Compose(bool addLine) {
   v.SixA = opt6A->isChecked();
   v.ByTenths = chkByTenths->isChecked();
   v.Thickness = Value(txtThickness);
-  auto* p = Props();
-  v.ThicknessStepRow = p ? p->cmbThicknessIncrements->currentIndex() : 0;
+  v.ThicknessStepRow = ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).ThicknessIncrement;
   v.Compound = compound;
   v.MeanlineText = Text(txtMeanline);
   SetText(txtAirfoilName, naca6::Naca6Designation(v, state.NACA6CLTenths));
@@ -138,10 +134,11 @@ void NACA6::Compose(bool addLine) {
 }
 
 void NACA6::GenerateNACA6Airfoil(std::optional<std::string> name) {
-  if (auto* p = Props(); p && naca6::IsEvenPointCount(Text(p->txtNOP))) {
+  if (naca6::IsEvenPointCount(ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).PointCountText)) {
     Dlg().MsgBox(naca6::kEvenPointCountMessage, platform::Buttons::OK, platform::kMessageTitle,
                  platform::Icon::Critical);
-    p->txtNOP->setText(QStringLiteral("71"));
+    // The box is put back to 71 (the window keeps that in the workspace).
+    if (auto* p = Props()) p->txtNOP->setText(QStringLiteral("71"));
     WS().AirfoilParams()[ap::PointCount] = std::string("71");
   }
   naca6::Naca6Options o;
@@ -308,8 +305,7 @@ void ELLIPSE::StepEllipse(int direction) {
   double t = 0.0;
   // A text that is no number is left for the generation to report.
   if (num::TryNumber(Text(txtThickness), t)) {
-    double step = ThicknessStepFor(0);
-    if (auto* p = Props()) step = p->ThicknessStep();
+    const double step = ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).ThicknessStep();
     // Up while below 50 (49.5 becomes 50.5); down while above 0, never below it.
     if (direction > 0 && t < 50.0) t += step;
     else if (direction < 0 && t > 0.0) t = std::max(0.0, t - step);

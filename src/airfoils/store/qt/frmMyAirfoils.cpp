@@ -271,8 +271,7 @@ void frmMyAirfoils::GenerateStoredAirfoil() {
   o.spline = optionSpline->isChecked();
   o.forceThickness = chkThickness->isChecked();
   num::TryNumber(txtNewThickness->text().toStdString(), o.forcedThickness);
-  auto* props = Props();
-  o.pointCountText = props ? props->txtNOP->text().toStdString() : std::to_string(kDefaultPointCount);
+  o.pointCountText = ConstructionBoxesOf(ws.construction, ws.AirfoilParams()).PointCountText;
   o.pointDistribution = static_cast<int>(ws.AirfoilParams()[ap::PointDistribution].Num());
   const StoredGeneration g = qw::GenerateStoredAirfoil(ws.stored, o, ws.airfoil, ws.AirfoilParams());
   txtNOP->setText(QString::fromStdString(g.countText));
@@ -298,8 +297,7 @@ void frmMyAirfoils::chkThickness_Click() {
 void frmMyAirfoils::StepForced(bool up) {
   double v = 0.0;
   if (num::TryNumber(txtNewThickness->text().toStdString(), v)) {
-    auto* props = Props();
-    v = StepStoredThickness(v, props ? props->ThicknessStep() : 1.0, up);
+    v = StepStoredThickness(v, ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).ThicknessStep(), up);
     txtNewThickness->setText(QString::fromStdString(num::General(v)));
     WS().AirfoilParams()[ap::ForcedThickness] = v;
   }

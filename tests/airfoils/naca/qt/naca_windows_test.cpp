@@ -90,6 +90,27 @@ TEST_F(NacaWindowTest, AChangedConstructionParameterRegeneratesThroughGenerateAi
   EXPECT_EQ(Airfoil().GeneratedX[0], 31.0f);
 }
 
+// The generator reads the number of points and the thickness step where the construction-
+// parameters window keeps them: without that window, what its load would show; with it, its
+// boxes as they stand. It neither loads nor finds the window to read them.
+TEST_F(NacaWindowTest, GenerationReadsTheConstructionParametersWithoutTheirWindow) {
+  AP()(ap::PointCount) = SettingValue(51);
+  AP()(ap::ThicknessIncrement) = SettingValue(2);
+  auto* w = ctx.windows.Load<NACA4>();
+  EXPECT_EQ(Airfoil().GeneratedX[0], 51.0f);
+  w->btnThicknessUP->click();
+  EXPECT_EQ(Text(w->txtThickness), QString("12.01"));
+  EXPECT_EQ(ctx.windows.Find<frmGeometryProperties>(), nullptr);
+
+  Props()->txtNOP->setText("41");  // typed, not confirmed
+  w->Update_AirfoilName();
+  EXPECT_EQ(Airfoil().GeneratedX[0], 41.0f);
+  ctx.windows.Unload<frmGeometryProperties>();
+  w->Update_AirfoilName();
+  EXPECT_EQ(Airfoil().GeneratedX[0], 51.0f);
+  EXPECT_EQ(ctx.windows.Find<frmGeometryProperties>(), nullptr);
+}
+
 TEST_F(NacaWindowTest, ZeroSizeViewIsCuredByTheDefaultView) {
   auto* w = ctx.windows.Load<NACA4>();
   ctx.ws.view.Set(4, ViewRect{0.2f, 0.1f, 0.2f, -0.1f});
