@@ -49,13 +49,20 @@ std::vector<std::string> QwStoreLines(const std::string& title, const std::strin
   return lines;
 }
 
-Outcome WriteDefaultStoreFiles(CurrentAirfoil& a, const std::string& dataFolder) {
+bool PutDefaultIntoEmptyCurrentAirfoil(CurrentAirfoil& a) {
+  // The user's airfoil is never replaced behind its name and windows.
+  if (a.ActiveAirfoilX[0] >= 1.0f) return false;
   a.ActiveAirfoilX[0] = static_cast<float>(kDefaultStorePoints);
   a.ActiveAirfoilY[0] = static_cast<float>(kDefaultStorePoints);
   for (int i = 1; i <= kDefaultStorePoints; ++i) {
     a.ActiveAirfoilX[i] = kDefaultStoreX[i - 1];
     a.ActiveAirfoilY[i] = kDefaultStoreY[i - 1];
   }
+  return true;
+}
+
+Outcome WriteDefaultStoreFiles(CurrentAirfoil& a, const std::string& dataFolder) {
+  PutDefaultIntoEmptyCurrentAirfoil(a);
   auto lines = QwStoreLines(kDefaultStoreTitle, num::FileNumber(static_cast<long long>(kDefaultStorePoints)),
                             kDefaultStoreX, kDefaultStoreY, kDefaultStorePoints);
   Outcome first;
@@ -185,10 +192,18 @@ StoreLoadResult LoadStoredAirfoils(StoredAirfoils& stored, CurrentAirfoil& airfo
   std::string report;
   auto note = [&](const std::string& line) { report += (report.empty() ? "" : "\n") + line; };
   std::error_code ec;
+  // No store file at all is a first start (or a fresh data folder): the default store is made
+  // without a word. A file missing among others is one the user has lost, and is reported.
+  bool anyPresent = false;
+  for (int k = 0; k < kStoredSlots; ++k) anyPresent = anyPresent || fs::exists(StoreFilePath(dataFolder, k), ec);
   for (int k = 0; k < kStoredSlots; ++k) {
     const std::string path = StoreFilePath(dataFolder, k);
     const std::string slot = "MyAirfoil_" + std::to_string(k + 1);
     const bool present = fs::exists(path, ec);
+    if (!present && anyPresent) {
+      note(slot + "'s file " + path + " was missing; it has been written again with the default airfoil.");
+      r.missingSlots.push_back(k);
+    }
     if (present) {
       const Outcome read = ReadStoreFile(path, stored, k);
       if (read) continue;
@@ -209,13 +224,9 @@ StoreLoadResult LoadStoredAirfoils(StoredAirfoils& stored, CurrentAirfoil& airfo
     }
   }
   if (r.defaultsWritten) {
-    // The default also becomes the active contour, so that the tunnel's entry for the current
-    // airfoil has it at a first start.
-    airfoil.ActiveAirfoilX[0] = airfoil.ActiveAirfoilY[0] = static_cast<float>(kDefaultStorePoints);
-    for (int i = 1; i <= kDefaultStorePoints; ++i) {
-      airfoil.ActiveAirfoilX[i] = kDefaultStoreX[i - 1];
-      airfoil.ActiveAirfoilY[i] = kDefaultStoreY[i - 1];
-    }
+    // At a first start the default also becomes the active contour, so that the tunnel's
+    // entry for the current airfoil has it; a repair never touches an airfoil the user has.
+    PutDefaultIntoEmptyCurrentAirfoil(airfoil);
     // The sixth file and the camber file are written where they are missing, never replaced.
     if (!fs::exists(StoreFilePath(dataFolder, kStoredSlots), ec))
       if (const Outcome w = WriteDefaultStoreFile(dataFolder, kStoredSlots); !w) r.writeFailed = true;

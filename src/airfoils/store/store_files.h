@@ -40,9 +40,13 @@ std::vector<std::string> QwStoreLines(const std::string& title, const std::strin
                                       const float* x, const float* y, int n,
                                       int shift = kStoreShift);
 
-// Writes the six default store files into the data folder and puts the default contour into
-// the active pair (ActiveAirfoilX/Y 1..21, 21 in element 0). A failure names the first file
-// that could not be written.
+// Puts the default contour into the active pair (ActiveAirfoilX/Y 1..21, 21 in element 0) only
+// while it holds no airfoil (a first start); false, and nothing changed, when it holds one.
+bool PutDefaultIntoEmptyCurrentAirfoil(CurrentAirfoil& airfoil);
+
+// Writes the six default store files into the data folder and, while there is no current
+// airfoil, puts the default contour into the active pair. A failure names the first file that
+// could not be written.
 Outcome WriteDefaultStoreFiles(CurrentAirfoil& airfoil, const std::string& dataFolder);
 
 // The default camber file's 38 lines, and its writer.
@@ -65,13 +69,15 @@ struct StoreLoadResult {
   bool defaultsWritten = false;  // some slot took the default airfoil
   bool writeFailed = false;      // a default file could not be written
   std::vector<int> damagedSlots; // slots whose file existed but could not be read
+  std::vector<int> missingSlots; // slots whose file was missing while others were there
 };
 // Reads slots 0..4, each on its own. A missing file takes the default airfoil and is written
-// with it. A damaged file (unreadable, a line missing, a count, shift or coordinate that is no
-// number or out of range) is kept aside as <file>.unreadable, and only that slot takes and
-// writes the default; the slots read without fault are never touched. When any slot took the
-// default, the default also goes into the active pair of the current airfoil, and
-// MyAirfoil5.qw and the camber file are written where they are missing.
+// with it (reported unless every file is missing, as at a first start). A damaged file
+// (unreadable, a line missing, a count, shift or coordinate that is no number or out of range)
+// is kept aside as <file>.unreadable, and only that slot takes and writes the default; the
+// slots read without fault are never touched. When any slot took the default, MyAirfoil5.qw and
+// the camber file are written where they are missing, and the default goes into the active
+// pair only when there is no current airfoil yet: a repair never replaces the user's airfoil.
 StoreLoadResult LoadStoredAirfoils(StoredAirfoils& stored, CurrentAirfoil& airfoil,
                                    const std::string& dataFolder);
 

@@ -161,17 +161,53 @@ TEST_F(StoreFilesTest, ADamagedFileIsKeptAndOnlyItsSlotReset) {
   EXPECT_FALSE(r2.defaultsWritten);
 }
 
-TEST_F(StoreFilesTest, OneMissingFileTakesTheDefaultSilently) {
+TEST_F(StoreFilesTest, OneMissingFileIsRepairedAndReported) {
   ASSERT_TRUE(WriteDefaultStoreFiles(ws.airfoil, ws.settings.DataFolder));
   Write(0, {"qw_format", "//TITLE", "Mine", "//NUMBER OF COORDINATE SETS", " 0 ",
             "//NUMBER OF DECIMAL PLACE SHIFTS", " 6 ", "//LIST OF X AND Y COORDINATES"});
   fs::remove(Path(2));
   StoreLoadResult r = LoadStoredAirfoils(ws.stored, ws.airfoil, ws.settings.DataFolder);
-  EXPECT_TRUE(r.outcome.ok());
+  EXPECT_FALSE(r.outcome.ok());
+  EXPECT_NE(r.outcome.message.find("MyAirfoil_3"), std::string::npos) << r.outcome.message;
+  EXPECT_NE(r.outcome.message.find("missing"), std::string::npos) << r.outcome.message;
+  EXPECT_EQ(r.missingSlots, std::vector<int>{2});
+  EXPECT_TRUE(r.damagedSlots.empty());
   EXPECT_TRUE(r.defaultsWritten);
   EXPECT_EQ(ws.stored.MyAirfoilNames[0], "Mine");
   EXPECT_EQ(ws.stored.MyAirfoilNames[2], "NACA 2412");
   EXPECT_EQ(Lines(Path(2)).size(), 29u);
+}
+
+TEST_F(StoreFilesTest, ARepairOrAResetNeverReplacesTheCurrentAirfoil) {
+  // A current airfoil of 3 points, none of them the default's.
+  auto& a = ws.airfoil;
+  const float x[] = {1.0f, 0.0f, 1.0f}, y[] = {0.01f, 0.0f, -0.01f};
+  a.ActiveAirfoilX[0] = a.ActiveAirfoilY[0] = 3.0f;
+  for (int i = 1; i <= 3; ++i) a.ActiveAirfoilX[i] = x[i - 1], a.ActiveAirfoilY[i] = y[i - 1];
+  auto unchanged = [&] {
+    EXPECT_EQ(a.ActiveAirfoilX[0], 3.0f);
+    for (int i = 1; i <= 3; ++i) {
+      EXPECT_EQ(a.ActiveAirfoilX[i], x[i - 1]) << i;
+      EXPECT_EQ(a.ActiveAirfoilY[i], y[i - 1]) << i;
+    }
+  };
+  ASSERT_TRUE(WriteDefaultStoreFiles(a, ws.settings.DataFolder));  // the reset of the store
+  unchanged();
+  fs::remove(Path(1));  // a missing slot
+  Write(3, {"qw_format", "//TITLE", "T", "//NUMBER OF COORDINATE SETS", " x "});  // a damaged one
+  StoreLoadResult r = LoadStoredAirfoils(ws.stored, a, ws.settings.DataFolder);
+  EXPECT_TRUE(r.defaultsWritten);
+  EXPECT_EQ(r.missingSlots, std::vector<int>{1});
+  EXPECT_EQ(r.damagedSlots, std::vector<int>{3});
+  unchanged();
+  // With no store file at all and no airfoil yet (a first start) the default is the current
+  // contour, and nothing is reported.
+  for (int k = 0; k <= 5; ++k) fs::remove(Path(k));
+  a.ActiveAirfoilX[0] = a.ActiveAirfoilY[0] = 0.0f;
+  StoreLoadResult first = LoadStoredAirfoils(ws.stored, a, ws.settings.DataFolder);
+  EXPECT_TRUE(first.outcome.ok()) << first.outcome.message;
+  EXPECT_EQ(a.ActiveAirfoilX[0], 21.0f);
+  EXPECT_EQ(a.ActiveAirfoilY[13], -0.03049f);
 }
 
 TEST_F(StoreFilesTest, ShiftAndPointsOutOfRangeAreDamage) {

@@ -6,6 +6,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "airfoils/store/store_files.h"
 #include "support/test_app.h"
 #include "ui/picturebox.h"
@@ -72,6 +74,41 @@ TEST_F(StoredWindowTest, StoreExpandMakeCurrentAndCompress) {
   EXPECT_EQ(t.ws.airfoil.GeneratedX[0], 71.0f);
   EXPECT_TRUE(main->Menu("mnuAirfoil")->isEnabled());
   EXPECT_FALSE(My()->cmdStore[0]->isHidden());
+}
+
+TEST_F(StoredWindowTest, AStoreWithAStoreFileDeletedKeepsTheCurrentAirfoil) {
+  t.Trigger("mnuNACA4");
+  ASSERT_NE(My(), nullptr);
+  t.ws.AirfoilParams()[ap::AirfoilName] = std::string("My Section");
+  const CurrentAirfoil before = t.ws.airfoil;
+  const int n = static_cast<int>(before.ActiveAirfoilX[0]);
+  ASSERT_EQ(n, 71);
+  std::filesystem::remove(StoreFilePath(t.ws.settings.DataFolder, 2));
+
+  My()->cmdStore[0]->click();
+  // The current airfoil keeps its points, count and name.
+  EXPECT_EQ(t.ws.airfoil.ActiveAirfoilX[0], 71.0f);
+  EXPECT_EQ(t.ws.AirfoilParams()[ap::PointCount].Num(), 71.0);
+  EXPECT_EQ(Name(), "My Section");
+  for (int i = 1; i <= n; ++i) {
+    ASSERT_EQ(t.ws.airfoil.ActiveAirfoilX[i], before.ActiveAirfoilX[i]) << i;
+    ASSERT_EQ(t.ws.airfoil.ActiveAirfoilY[i], before.ActiveAirfoilY[i]) << i;
+  }
+  // The slot is stored, the lost file is written again with the default, and the user is told.
+  EXPECT_EQ(My()->txtMA_Name[0]->text(), QString("My Section"));
+  EXPECT_EQ(t.ws.stored.MyAirfoilCounts[0], 71);
+  EXPECT_TRUE(std::filesystem::exists(StoreFilePath(t.ws.settings.DataFolder, 2)));
+  EXPECT_EQ(t.ws.stored.MyAirfoilNames[2], "NACA 2412");
+  const std::vector<std::string> said = t.dialogs.Messages();
+  ASSERT_FALSE(said.empty());
+  EXPECT_NE(said.back().find("MyAirfoil_3"), std::string::npos) << said.back();
+  EXPECT_NE(said.back().find("missing"), std::string::npos) << said.back();
+
+  // The next store saves the user's airfoil, not the default, under its name.
+  My()->cmdStore[1]->click();
+  EXPECT_EQ(t.ws.stored.MyAirfoilNames[1], "My Section");
+  EXPECT_EQ(t.ws.stored.MyAirfoilCounts[1], 71);
+  EXPECT_NEAR(t.ws.stored.MyAirfoilY(1, 10), before.ActiveAirfoilY[10], 5e-7);
 }
 
 TEST_F(StoredWindowTest, ARegenerationWhileExpandedRemakesTheSlot) {
