@@ -47,11 +47,11 @@ struct Work {
   Array<float> yc{0, 1010};  // the line an action adds
 };
 
-// The whole part of the number-of-points box; 0 when it is no odd count the arrays can take.
-// Error 13 when the box holds no number.
+// The whole part of the number-of-points box; 0 when it is no odd count the tool can work
+// with. Error 13 when the box holds no number.
 int PointCount(const std::string& text) {
   const double v = std::floor(num::ToNumber(text));
-  if (v < 3.0 || v > kMaxAirfoilPoints || std::fmod(v, 2.0) == 0.0) return 0;
+  if (v < kMinMeanlinePoints || v > kMaxAirfoilPoints || std::fmod(v, 2.0) == 0.0) return 0;
   return static_cast<int>(v);
 }
 
@@ -257,8 +257,17 @@ Outcome ModifyMeanline(CurrentAirfoil& airfoil, MeanlineState& state, SettingsAr
     }
     w.P = PointCount(pointCountText);
     if (w.P == 0)
-      return fail(Outcome::Failure("The Number Of Points must be an odd integer between 3 and " +
-                                   std::to_string(kMaxAirfoilPoints) + ".", 0, kRoutine));
+      return fail(Outcome::Failure(
+          "The meanline tool needs an odd Number Of Points between " + std::to_string(kMinMeanlinePoints) +
+              " and " + std::to_string(kMaxAirfoilPoints) + " (the construction parameters hold \"" +
+              pointCountText + "\").  The airfoil has not been changed.",
+          0, kRoutine));
+    const int n = CountOf(airfoil.ActiveAirfoilX[0]);
+    if (n < kMinMeanlinePoints - 1)
+      return fail(Outcome::Failure("The current airfoil has " + std::to_string(n) +
+                                       " points; the meanline tool needs at least " +
+                                       std::to_string(kMinMeanlinePoints - 1) + ".  Make the airfoil again with more points.",
+                                   0, kRoutine));
     Prepare(w, static_cast<int>(airfoilParams(ap::PointDistribution).Lng()));
 
     if (action.line == Line::Flap) {

@@ -42,8 +42,13 @@ struct MeanlineParams {
   std::string FlapX = "75", FlapAngle = "0";                   // hinge, % chord; degrees, TE down
 };
 
+// The fewest points a run makes: every run resamples the contour the last one wrote, and the
+// resampling needs four points, so an odd count of at least five keeps every later run possible.
+inline constexpr int kMinMeanlinePoints = 5;
+
 // One run. pointCountText is the construction parameters' number-of-points box; its whole part
-// is the resampled point count (odd, 3..1005). airfoilParams gives the point distribution and
+// is the resampled point count (odd, 5..1005; any other count is refused with a message naming
+// the range, and nothing changes). A current airfoil of fewer than four points is refused too. airfoilParams gives the point distribution and
 // receives PointCount and, after an action, AirfoilName.
 Outcome ModifyMeanline(CurrentAirfoil& airfoil, MeanlineState& state, SettingsArray& airfoilParams,
                        MeanlineControls& controls, const MeanlineParams& params,

@@ -284,7 +284,8 @@ TEST_F(MeanlineTest, FailuresLeaveTheAirfoil) {
   p.CamberImportFileName = (dir / "none.cam").string();
   struct { const char* code; const char* nop; std::string flapAngle; int error; } cases[] = {
       {"+CUST", "71", "0", 53}, {"+N4", "abc", "0", 13}, {"+N4", "70", "0", 0},
-      {"", "1", "0", 0}, {"", "1007", "0", 0}, {"FLAP", "71", "ten", 13}};
+      {"", "1", "0", 0}, {"", "3", "0", 0}, {"FLAP", "3", "10", 0}, {"", "1007", "0", 0},
+      {"FLAP", "71", "ten", 13}};
   for (auto k : cases) {
     c.Decamber = true;
     p.FlapAngle = k.flapAngle;
@@ -300,6 +301,8 @@ TEST_F(MeanlineTest, FailuresLeaveTheAirfoil) {
     for (int i = 1; i <= 21; ++i) EXPECT_EQ(ws.airfoil.ActiveAirfoilY[i], start.ActiveAirfoilY[i]);
     EXPECT_EQ(ws.AirfoilParams()(ap::AirfoilName).Str(), "NACA 2412");
     EXPECT_EQ(ws.AirfoilParams()(ap::PointCount).Num(), 21);
+    if (k.error == 0)  // a count the tool cannot work with: the message names the range
+      EXPECT_NE(o.message.find("between 5 and 1005"), std::string::npos) << o.message;
   }
   // Lines that have no value for their inputs: the 6A line with a = 1, a 5-digit line whose
   // maximum camber lies beyond the reach of its relation (about 44 %).
@@ -310,6 +313,29 @@ TEST_F(MeanlineTest, FailuresLeaveTheAirfoil) {
   p.CamberLocationn5 = "50";
   EXPECT_TRUE(Run("+N5", "71").failed());
   for (int i = 1; i <= 21; ++i) EXPECT_EQ(ws.airfoil.ActiveAirfoilY[i], start.ActiveAirfoilY[i]);
+}
+
+// Five points is the fewest the tool makes, and every later run on them works; a contour of
+// three points (made elsewhere) is refused with a message instead of a resampling error.
+TEST_F(MeanlineTest, TheFewestPointsKeepLaterRunsPossible) {
+  MakeNaca4(ws, 2, 40);
+  Open("NACA 2412");
+  ASSERT_TRUE(Run("", "5").ok());
+  EXPECT_EQ(ws.airfoil.ActiveAirfoilX[0], 5);
+  for (const char* code : {"", "+N4", "FLAP"}) {
+    c.Decamber = code == std::string("FLAP");
+    EXPECT_TRUE(Run(code, "5").ok()) << code;
+    EXPECT_EQ(ws.airfoil.ActiveAirfoilX[0], 5) << code;
+  }
+  EXPECT_TRUE(Run("", "71").ok());
+  EXPECT_EQ(ws.airfoil.ActiveAirfoilX[0], 71);
+
+  ws.airfoil.ActiveAirfoilX[0] = 3;
+  const Outcome o = Run("", "71");
+  EXPECT_TRUE(o.failed());
+  EXPECT_EQ(o.errorNumber, 0) << o.message;
+  EXPECT_NE(o.message.find("has 3 points"), std::string::npos) << o.message;
+  EXPECT_EQ(ws.airfoil.ActiveAirfoilX[0], 3);
 }
 
 // A flap of 10 degrees at 75 % shears the camber line behind the hinge by the slope of the
