@@ -7,6 +7,7 @@
 // points only when the whole file was read, so a file that cannot be opened, holds no point,
 // breaks off or holds more points than the arrays take never leaves half a file behind.
 #include <string>
+#include <vector>
 
 #include "airfoils/current_airfoil.h"
 #include "common/array.h"
@@ -26,6 +27,7 @@ enum class CoordinateLayout {
   Refused,    // an extension the importer does not read
   SeligDat,   // title (or none) and x y pairs in contour order
   LednicerDat,// title, the two counts, the upper then the lower surface from the leading edge
+  TwoBlockDat,// title, the two surfaces each from the leading edge, without a counts line
   QwSave,     // the qw layout the airfoil save writes
   Dxf,
 };
@@ -35,6 +37,9 @@ struct CoordinateFile {
   CoordinateLayout layout = CoordinateLayout::None;
   std::string title;  // the notes text: the file's title, or "Imported_" + name for a DXF
   PointSet points;
+  // What the user should know about a file that was read (lines not read, a value without its
+  // partner, which drawing entity was taken): sentences for the notes, in file order.
+  std::vector<std::string> notes;
 };
 
 // The refusal of an extension the importer does not read, and its title (with its period).
@@ -48,8 +53,24 @@ inline constexpr const char* kRefusedExtensionTitle = "Message From Quillworth."
 CoordinateFile ReadCoordinateFile(const std::string& path);
 
 // The single layouts, whatever the extension (the mix-and-match builder reads DAT files).
-// A DAT file whose first line holds exactly two numbers has no title: that line is its first
-// point and the title is the file's name.
+//
+// DAT: the first line is the title, unless it holds exactly two numbers (the file has no title:
+// that line is its first point and the title is the file's name). Further lines before the
+// first line of numbers are header comments and are skipped. The numbers then form one stream
+// of x y pairs; the first line after them that is not numbers ends the reading (a credit line,
+// a web address), keeping every complete point, and the notes say how many lines were not read;
+// an unpaired last value is dropped with a note. A stream that starts with two counts matching
+// the blocks after them (Lednicer), or that runs twice from the leading edge to the trailing
+// edge without counts, holds the upper then the lower surface, each from the leading edge: the
+// contour is put together from the upper trailing edge round the nose.
+//
+// DXF: the entities of the drawing (its ENTITIES section, or the whole file without sections)
+// are read one by one as point carriers: an LWPOLYLINE, a POLYLINE with its VERTEX entities
+// (not its own header point), a SPLINE, LINE entities joined end to end, a run of POINT
+// entities. Of several the airfoil is taken: the one with the most points whose extent is
+// longer in x than in y, never a four-cornered rectangle (a frame); the notes name it and how
+// many entities were passed over. A file that ends without its EOF line keeps the points up to
+// its end, with a note.
 CoordinateFile ReadDatFile(const std::string& path);
 CoordinateFile ReadQwSaveFile(const std::string& path);
 CoordinateFile ReadDxfFile(const std::string& path);

@@ -61,10 +61,12 @@ void CopyPoints(const PointSet& from, PointSet& to) {
 
 void SetCount(Array<float>& a, int n) { a[0] = static_cast<float>(n); }
 
-void Publish(const PointSet& p, const std::string& fileInfo, const ImportedContour& c, float t,
-             ImporterState& importer, CurrentAirfoil& air, SettingsArray& params) {
+void Publish(const PointSet& p, const std::string& fileInfo, const std::vector<std::string>& notes,
+             const ImportedContour& c, float t, ImporterState& importer, CurrentAirfoil& air,
+             SettingsArray& params) {
   CopyPoints(p, importer.Raw);
   importer.FileInfo = fileInfo;
+  importer.Notes = notes;
   importer.HasAirfoil = true;
   PublishImportedContour(p, c, t, fileInfo, air, params);
 }
@@ -218,6 +220,7 @@ ImportRun GenerateImportedAirfoil(ImporterState& importer, CurrentAirfoil& airfo
     // 1. The points of this run.
     PointSet p;
     std::string fileInfo = importer.FileInfo;
+    std::vector<std::string> notes = importer.Notes;
     const int state = SlotIndex(params[ap::ImportState]);
     if (state == importstate::Delete) {
       CopyPoints(importer.Raw, p);
@@ -251,6 +254,7 @@ ImportRun GenerateImportedAirfoil(ImporterState& importer, CurrentAirfoil& airfo
       }
       CopyPoints(f.points, p);
       fileInfo = f.title;
+      notes = f.notes;
     }
 
     // 2-4. Duplicates.
@@ -280,7 +284,7 @@ ImportRun GenerateImportedAirfoil(ImporterState& importer, CurrentAirfoil& airfo
       run.upperText = std::to_string(c.H);
       run.lowerText = std::to_string(c.L);
     }
-    Publish(p, fileInfo, c, t, importer, airfoil, params);
+    Publish(p, fileInfo, notes, c, t, importer, airfoil, params);
     importer.Path = source;
     return run;
   } catch (const ImportFailure& e) {

@@ -10,6 +10,7 @@
 // airfoil, its name and the importer's points whole and comes back with a message naming the
 // file and the reason.
 #include <string>
+#include <vector>
 
 #include "airfoils/current_airfoil.h"
 #include "settings/settings.h"
@@ -25,6 +26,7 @@ namespace qw {
 struct ImporterState {
   PointSet Raw;          // the points as the last successful run left them (normalised, ordered)
   std::string FileInfo;  // the notes text: the file's title, also the airfoil's name
+  std::vector<std::string> Notes;  // what the reading of that file has to say (lines not read, ...)
   std::string Path;      // the file the points came from
   bool HasAirfoil = false;  // a run has succeeded since the window was loaded
 };

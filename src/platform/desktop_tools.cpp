@@ -32,4 +32,14 @@ bool StartDesktopTool(Launcher& launcher, DesktopTool tool) {
   return false;
 }
 
+bool ShowTextFile(Launcher& launcher, const std::string& path) {
+  for (const std::string& p : DesktopToolPrograms(DesktopTool::TextEditor))
+    if (launcher.StartProgram(p, {path})) return true;
+  return false;
+}
+
+std::string TextFileViewerMissingMessage(const std::string& path) {
+  return DesktopToolMissingMessage(DesktopTool::TextEditor) + "  So " + path + " cannot be shown.";
+}
+
 }  // namespace qw::platform

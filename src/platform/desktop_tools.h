@@ -18,4 +18,10 @@ std::string DesktopToolMissingMessage(DesktopTool tool);
 // Starts the first program of the list that starts; false when none did.
 bool StartDesktopTool(Launcher& launcher, DesktopTool tool);
 
+// Shows a text file: the first text editor of the list that starts, given the file's path as
+// its one argument; false when none did.
+bool ShowTextFile(Launcher& launcher, const std::string& path);
+// What the user is told when no text editor started: the editors tried and the file.
+std::string TextFileViewerMissingMessage(const std::string& path);
+
 }  // namespace qw::platform

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "fixture_contours.h"
@@ -123,12 +124,10 @@ TEST(DatReading, BrokenOrEmptyFilesAreReportedWithTheirReason) {
   struct Case {
     std::string name, bytes, reason;
   } cases[] = {
-      {"odd.dat", "T\n1 0\n0.5 0.05\n0\n", "breaks off inside a point (line 4"},
       {"title.dat", "ONLY A TITLE\n\n", "holds no point"},
+      {"comments.dat", "TITLE\n# no points here\nsee the web page\n", "holds no point"},
       {"empty.dat", "", "the file is empty"},
-      {"word.dat", "T\n1 0\n0.5 abc\n", "line 3 holds \"abc\", which is not a number"},
       {"huge.dat", "T\n1 0\n1e39 0\n0 0\n", "line 3 holds a value too large"},
-      {"nan.dat", "T\n1 0\nnan 0\n", "not a number"},
       {"long.dat", "T\n" + std::string(2 << 20, '1') + "\n", "line 2 is too long"},
   };
   for (const auto& c : cases) {
@@ -140,6 +139,49 @@ TEST(DatReading, BrokenOrEmptyFilesAreReportedWithTheirReason) {
   const CoordinateFile missing = ReadCoordinateFile(dir.Path("missing.dat"));
   EXPECT_FALSE(missing.outcome.ok());
   EXPECT_NE(missing.outcome.message.find("cannot be opened"), std::string::npos);
+}
+
+// Text after the points ends the reading: the complete points are kept and the notes say what
+// was not read; an unpaired last value is dropped; header lines after the title are skipped.
+TEST(DatReading, WhatIsNotAPointEndsTheReadingAndTheNotesSaySo) {
+  ImportFolder dir;
+  struct Case {
+    std::string name, bytes;
+    std::vector<std::pair<float, float>> points;
+    std::vector<std::string> notes;  // a part of each note, in order
+  } cases[] = {
+      {"credit.dat", "T\n1 0\n0 0\n1 -0.01\nFrom http://example.org/x.dat\n\n(c) someone\n",
+       {{1, 0}, {0, 0}, {1, -0.01f}},
+       {"2 lines after the last point were not read (from line 5: \"From http://example.org/x.dat\")"}},
+      {"word.dat", "T\n1 0\n0.5 abc\n", {{1, 0}}, {"1 line after the last point was not read (from line 3"}},
+      {"nan.dat", "T\n1 0\nnan 0\n1 0\n", {{1, 0}}, {"2 lines after the last point were not read"}},
+      {"odd.dat", "T\n1 0\n0.5 0.05\n0\n", {{1, 0}, {0.5f, 0.05f}},
+       {"The last value (line 4) has no partner and was not read."}},
+      {"header.dat", "T\n# from a report\nchord 100 mm\n\n1 0\n0 0\n1 0\n", {{1, 0}, {0, 0}, {1, 0}},
+       {"2 lines between the title and the first point were skipped."}},
+  };
+  for (const auto& c : cases) {
+    const CoordinateFile f = ReadCoordinateFile(dir.WriteRaw(c.name, c.bytes));
+    ASSERT_TRUE(f.outcome.ok()) << c.name << ": " << f.outcome.message;
+    EXPECT_EQ(f.title, "T") << c.name;
+    EXPECT_EQ(Points(f.points), c.points) << c.name;
+    ASSERT_EQ(f.notes.size(), c.notes.size()) << c.name;
+    for (std::size_t k = 0; k < c.notes.size(); ++k)
+      EXPECT_NE(f.notes[k].find(c.notes[k]), std::string::npos) << c.name << ": " << f.notes[k];
+  }
+  // A clean file has nothing to note.
+  EXPECT_TRUE(ReadCoordinateFile(FixturePath("naca2412_selig.dat")).notes.empty());
+}
+
+TEST(DatReading, ATitleInAWindowsCodePageIsShownAsItsCharacters) {
+  ImportFolder dir;
+  // "Profil 12\xB0 \x96 M\xFCller" in Windows-1252: a degree sign, an en dash and a u umlaut.
+  const CoordinateFile f = ReadCoordinateFile(dir.WriteRaw("cp.dat", "Profil 12\xB0 \x96 M\xFCller\n1 0\n0 0\n1 0\n"));
+  ASSERT_TRUE(f.outcome.ok());
+  EXPECT_EQ(f.title, "Profil 12\u00B0 \u2013 M\u00FCller");
+  // A title already in UTF-8 stays as it is.
+  const CoordinateFile g = ReadCoordinateFile(dir.WriteRaw("utf.dat", "Profil 12\u00B0\n1 0\n0 0\n1 0\n"));
+  EXPECT_EQ(g.title, "Profil 12\u00B0");
 }
 
 TEST(CoordinateFileDispatch, ExtensionsChooseTheReadingAndOthersAreRefused) {
@@ -254,45 +296,103 @@ std::vector<std::string> RibDxf(int vertices, bool withEof = true) {
   return l;
 }
 
-TEST(DxfReading, APolylineOf40VerticesGives40PointsAndALineItsStart) {
+TEST(DxfReading, APolylineOf40VerticesGives40PointsAndTheLineIsPassedOver) {
   ImportFolder dir;
   const CoordinateFile f = ReadCoordinateFile(dir.Write("rib.dxf", RibDxf(40)));
   ASSERT_TRUE(f.outcome.ok()) << f.outcome.message;
   EXPECT_EQ(f.layout, CoordinateLayout::Dxf);
   EXPECT_EQ(f.title, "Imported_rib.dxf");
-  ASSERT_EQ(f.points.Count, 41);
+  ASSERT_EQ(f.points.Count, 40);
   for (int i = 1; i <= 40; ++i) {
     EXPECT_FLOAT_EQ(f.points.X[i], static_cast<float>(1.0 - (i - 1) / 40.0));
     EXPECT_FLOAT_EQ(f.points.Y[i], static_cast<float>(0.001 * (i - 1)));
   }
-  EXPECT_EQ(f.points.X[41], 3.5f);
-  EXPECT_EQ(f.points.Y[41], 4.5f);
+  ASSERT_EQ(f.notes.size(), 1u);
+  EXPECT_EQ(f.notes[0], "Taken as the airfoil: the POLYLINE of 40 points; 1 other entity passed over.");
 }
 
-TEST(DxfReading, WithoutSectionsEveryPointCountsButHeaderPointsAreSkipped) {
+TEST(DxfReading, WithoutSectionsEveryEntityCountsButHeaderPointsAreSkipped) {
   ImportFolder dir;
   std::vector<std::string> l;
   for (auto g : {Group(9, "$EXTMIN"), Group(10, "-5"), Group(20, "-6"), Group(0, "POINT"), Group(10, "0.25"),
-                 Group(20, "0.06"), Group(0, "CIRCLE"), Group(10, "10"), Group(20, "0.5"), Group(40, "1"),
-                 Group(0, "EOF")})
+                 Group(20, "0.06"), Group(0, "POINT"), Group(10, "0.5"), Group(20, "0.07"), Group(0, "CIRCLE"),
+                 Group(10, "10"), Group(20, "0.5"), Group(40, "1"), Group(0, "EOF")})
     l.insert(l.end(), g.begin(), g.end());
   const CoordinateFile f = ReadCoordinateFile(dir.Write("bare.DXF", l));
   ASSERT_TRUE(f.outcome.ok()) << f.outcome.message;
-  EXPECT_EQ(Points(f.points), (std::vector<std::pair<float, float>>{{0.25f, 0.06f}, {10.0f, 0.5f}}));
+  // The run of points is one carrier; the circle's centre is no airfoil point.
+  EXPECT_EQ(Points(f.points), (std::vector<std::pair<float, float>>{{0.25f, 0.06f}, {0.5f, 0.07f}}));
+  ASSERT_EQ(f.notes.size(), 1u);
+  EXPECT_NE(f.notes[0].find("2 POINT entities"), std::string::npos) << f.notes[0];
 }
 
-TEST(DxfReading, AFileWithoutEofOrWithoutPointsIsReported) {
+TEST(DxfReading, AFileWithoutEofKeepsItsPointsAndOneWithoutPointsIsReported) {
   ImportFolder dir;
   const CoordinateFile cut = ReadCoordinateFile(dir.Write("cut.dxf", RibDxf(40, false)));
-  EXPECT_FALSE(cut.outcome.ok());
-  EXPECT_NE(cut.outcome.message.find("without the line EOF"), std::string::npos);
-  EXPECT_EQ(cut.points.Count, 0);
+  ASSERT_TRUE(cut.outcome.ok()) << cut.outcome.message;
+  EXPECT_EQ(cut.points.Count, 40);
+  ASSERT_EQ(cut.notes.size(), 2u);
+  EXPECT_EQ(cut.notes[1], "The file ends without its EOF line; the points up to its end were read.");
   const CoordinateFile none = ReadCoordinateFile(dir.Write("none.dxf", {"  0", "EOF"}));
   EXPECT_FALSE(none.outcome.ok());
   EXPECT_NE(none.outcome.message.find("holds no point"), std::string::npos);
   const CoordinateFile many = ReadCoordinateFile(dir.Write("many.dxf", RibDxf(1011)));
   EXPECT_FALSE(many.outcome.ok());
   EXPECT_NE(many.outcome.message.find("more than 1010"), std::string::npos);
+  const CoordinateFile broken = ReadCoordinateFile(dir.Write("broken.dxf", {"  0", "SECTION", "two", "ENTITIES"}));
+  EXPECT_FALSE(broken.outcome.ok());
+  EXPECT_NE(broken.outcome.message.find("line 3 should hold a group code"), std::string::npos) << broken.outcome.message;
+}
+
+// A rib drawn with a frame: whichever comes first and however the frame is drawn (a closed
+// polyline or four lines), the airfoil is taken; lines drawn end to end are one carrier.
+TEST(DxfReading, OfSeveralEntitiesTheAirfoilIsTaken) {
+  ImportFolder dir;
+  auto add = [](std::vector<std::string>& l, int code, const std::string& v) {
+    for (auto& s : Group(code, v)) l.push_back(s);
+  };
+  const std::vector<std::pair<double, double>> rib = {{100, 1}, {50, 8}, {0, 0}, {50, -4}, {100, -1}};
+  auto lw = [&](std::vector<std::string>& l, const std::vector<std::pair<double, double>>& pts, bool closed) {
+    add(l, 0, "LWPOLYLINE"); add(l, 8, "0"); add(l, 90, std::to_string(pts.size())); add(l, 70, closed ? "1" : "0");
+    for (auto [x, y] : pts) { add(l, 10, std::to_string(x)); add(l, 20, std::to_string(y)); }
+  };
+  auto line = [&](std::vector<std::string>& l, double x0, double y0, double x1, double y1) {
+    add(l, 0, "LINE"); add(l, 8, "0");
+    add(l, 10, std::to_string(x0)); add(l, 20, std::to_string(y0)); add(l, 11, std::to_string(x1)); add(l, 21, std::to_string(y1));
+  };
+  const std::vector<std::pair<double, double>> frame = {{-10, -20}, {110, -20}, {110, 20}, {-10, 20}};
+  // A frame of four corners, closed, before the rib.
+  std::vector<std::string> a;
+  add(a, 0, "SECTION"); add(a, 2, "ENTITIES");
+  lw(a, frame, true);
+  lw(a, rib, false);
+  add(a, 0, "ENDSEC"); add(a, 0, "EOF");
+  // The rib as four lines end to end, and the frame as four lines of its own.
+  std::vector<std::string> b;
+  for (std::size_t k = 0; k + 1 < rib.size(); ++k) line(b, rib[k].first, rib[k].second, rib[k + 1].first, rib[k + 1].second);
+  for (std::size_t k = 0; k < frame.size(); ++k)
+    line(b, frame[k].first, frame[k].second, frame[(k + 1) % 4].first, frame[(k + 1) % 4].second);
+  add(b, 0, "EOF");
+  // A rib of four points beside a frame of four corners that is longer in x: the frame is no
+  // airfoil, though it ties in points and is longer.
+  std::vector<std::string> c;
+  lw(c, {{100, 1}, {40, 8}, {0, 0}, {60, -4}}, false);
+  lw(c, frame, true);
+  add(c, 0, "EOF");
+  const CoordinateFile four = ReadCoordinateFile(dir.Write("four.dxf", c));
+  ASSERT_TRUE(four.outcome.ok()) << four.outcome.message;
+  EXPECT_EQ(Points(four.points), (std::vector<std::pair<float, float>>{{100, 1}, {40, 8}, {0, 0}, {60, -4}}));
+
+  const std::vector<std::pair<float, float>> want = {{100, 1}, {50, 8}, {0, 0}, {50, -4}, {100, -1}};
+  for (const auto& [name, lines, note] :
+       {std::tuple{"framed.dxf", a, "Taken as the airfoil: the LWPOLYLINE of 5 points; 1 other entity passed over."},
+        std::tuple{"lines.dxf", b, "Taken as the airfoil: 4 LINE entities joined end to end (5 points); 4 other entities passed over."}}) {
+    const CoordinateFile f = ReadCoordinateFile(dir.Write(name, lines));
+    ASSERT_TRUE(f.outcome.ok()) << name << ": " << f.outcome.message;
+    EXPECT_EQ(Points(f.points), want) << name;
+    ASSERT_EQ(f.notes.size(), 1u) << name;
+    EXPECT_EQ(f.notes[0], note);
+  }
 }
 
 // ---- duplicates ---------------------------------------------------------------------------

@@ -34,8 +34,8 @@ int Run(const std::vector<std::string>& args) {
 }
 
 // Writes <dir>/<name>.dxf in the given DXF version with the entities of `body` (Python lines
-// using `msp`), and <dir>/<name>.txt with the points the drawing's ENTITIES section carries
-// under groups 10/20, as the writer itself reports them.
+// using `msp`), and <dir>/<name>.txt with the points of the entity marked as the airfoil
+// (airfoil=True), as the writer itself reports them.
 void WriteDrawing(const ImportFolder& dir, const std::string& name, const std::string& version,
                   const std::string& body) {
   const std::string script = R"PY(
@@ -44,22 +44,21 @@ folder, name, version = sys.argv[1], sys.argv[2], sys.argv[3]
 doc = ezdxf.new(version)
 msp = doc.modelspace()
 expected = []
-def polyline(points):
-    e = msp.add_polyline2d(points)
-    expected.append(tuple(e.dxf.elevation)[:2])   # the polyline entity's own point
-    expected.extend(points)
-def lwpolyline(points):
+def polyline(points, airfoil=False):
+    msp.add_polyline2d(points)                   # its own point (the elevation) is no vertex
+    if airfoil: expected.extend(points)
+def lwpolyline(points, airfoil=False):
     msp.add_lwpolyline(points)
-    expected.extend(points)
-def line(a, b):
+    if airfoil: expected.extend(points)
+def line(a, b, airfoil=False):
     msp.add_line(a, b)
-    expected.append(a)                           # the start point only
-def spline(control):
+    if airfoil: expected.extend([a, b])
+def spline(control, airfoil=False):
     msp.add_open_spline(control)
-    expected.extend(control)                     # control points carry 10/20; fit points 11/21
-def point(p):
+    if airfoil: expected.extend(control)         # control points carry 10/20; fit points 11/21
+def point(p, airfoil=False):
     msp.add_point(p)
-    expected.append(p)
+    if airfoil: expected.append(p)
 )PY" + body + R"PY(
 doc.saveas(folder + '/' + name + '.dxf')
 with open(folder + '/' + name + '.txt', 'w') as f:
@@ -95,10 +94,13 @@ pts = [(1.0, 0.0013), (0.75, 0.055), (0.5, 0.075), (0.25, 0.078), (0.1, 0.058), 
 
 TEST(DxfReadback, R12PolylineAndLine) {
   ImportFolder dir;
-  WriteDrawing(dir, "rib12", "R12", std::string(kRib) + "polyline(pts)\nline((3.5, 4.5), (7.0, 8.0))\n");
+  WriteDrawing(dir, "rib12", "R12", std::string(kRib) + "polyline(pts, True)\nline((3.5, 4.5), (7.0, 8.0))\n");
   const auto want = Expected(dir, "rib12");
-  ASSERT_EQ(want.size(), 13u);
+  ASSERT_EQ(want.size(), 11u);
   EXPECT_EQ(Read(dir, "rib12"), want);
+  // The polyline alone reads the same: its own header point is no vertex.
+  WriteDrawing(dir, "alone12", "R12", std::string(kRib) + "polyline(pts, True)\n");
+  EXPECT_EQ(Read(dir, "alone12"), want);
 }
 
 TEST(DxfReadback, R2000LightweightPolylineSplinePointAndPolyline) {
@@ -107,17 +109,20 @@ TEST(DxfReadback, R2000LightweightPolylineSplinePointAndPolyline) {
   // corners, block base points); only the entities give airfoil points.
   WriteDrawing(dir, "rib2000", "R2000",
                std::string(kRib) +
-                   "lwpolyline(pts)\nspline([(0.0, 0.0), (0.3, 0.1), (0.6, 0.1), (1.0, 0.0)])\n"
+                   "spline([(0.0, 0.0), (0.3, 0.1), (0.6, 0.1), (1.0, 0.0)])\nlwpolyline(pts, True)\n"
                    "point((0.25, -0.5))\npolyline(pts[:3])\n");
   const auto want = Expected(dir, "rib2000");
-  ASSERT_EQ(want.size(), 11u + 4u + 1u + 4u);
+  ASSERT_EQ(want.size(), 11u);
   EXPECT_EQ(Read(dir, "rib2000"), want);
+  // A spline alone gives its control points, as before.
+  WriteDrawing(dir, "spline2000", "R2000", "spline([(0.0, 0.0), (0.3, 0.1), (0.6, 0.1), (1.0, 0.0)], True)\n");
+  EXPECT_EQ(Read(dir, "spline2000"), Expected(dir, "spline2000"));
 }
 
 TEST(DxfReadback, AThousandPointsAreTakenAndMoreAreRefused) {
   ImportFolder dir;
   WriteDrawing(dir, "dense", "R2000",
-               "lwpolyline([(1 - i / 1009.0, 0.001 * (i % 7)) for i in range(1010)])\n");
+               "lwpolyline([(1 - i / 1009.0, 0.001 * (i % 7)) for i in range(1010)], True)\n");
   EXPECT_EQ(Read(dir, "dense").size(), 1010u);
   WriteDrawing(dir, "toodense", "R2000",
                "lwpolyline([(1 - i / 1010.0, 0.001 * (i % 7)) for i in range(1011)])\n");

@@ -20,14 +20,19 @@ struct MixFailure {
   std::string reason;
 };
 
-// Reads one file; a switch turns it round. Its title and count go to the run as read.
+// Reads one file; a switch turns it round. Its title, notes and count go to the run as read.
 PointSet ReadSurfaceFile(const std::string& path, bool mirror, const char* which,
-                         std::string& title, int& count) {
+                         std::string& title, std::vector<std::string>& notes, int& count) {
   if (path == kNoFileChosen || path.empty())
     throw MixFailure{std::string("no ") + which + " surface file is chosen"};
   CoordinateFile f = ReadDatFile(path);
   if (!f.outcome.ok()) throw MixFailure{f.outcome.message};
+  // A surface needs two points at least (a chord); one point left after the reading ended is
+  // none.
+  if (f.points.Count < 2)
+    throw MixFailure{"the file " + path + " holds only one point before its reading ended"};
   title = f.title;
+  notes = f.notes;
   count = f.points.Count;
   if (mirror) ReverseAndMirror(f.points);
   return std::move(f.points);
@@ -49,6 +54,14 @@ void Publish(const MixRun& run, const ImportedContour& c, float t, const std::st
   // The joined section has no mean line of its own; another airfoil's must not stand for it.
   SetCount(air.CamberX, 0);
   SetCount(air.CamberY, 0);
+}
+
+// "The Mix-N-Match airfoil cannot be made: " and the reason, ended by one period (a reader's
+// own message already has its period).
+Outcome Refusal(const std::string& reason, int error = 0) {
+  std::string text = "The Mix-N-Match airfoil cannot be made: " + reason;
+  if (text.back() != '.') text += '.';
+  return Outcome::Failure(text, error, "GenerateMixnMatchAirfoil");
 }
 
 std::string Reason(const QwError& e) {
@@ -112,9 +125,9 @@ MixRun GenerateMixnMatchAirfoil(const MixInputs& in, const std::string& pointCou
   MixRun run;
   try {
     // Each file whole, the first closed before the second is opened.
-    PointSet a = ReadSurfaceFile(in.UpperFile, in.UpperSwitch, "UPPER", run.UpperTitle, run.UpperCount);
+    PointSet a = ReadSurfaceFile(in.UpperFile, in.UpperSwitch, "UPPER", run.UpperTitle, run.UpperNotes, run.UpperCount);
     const int le1 = FirstLeastX(a);
-    PointSet b = ReadSurfaceFile(in.LowerFile, in.LowerSwitch, "LOWER", run.LowerTitle, run.LowerCount);
+    PointSet b = ReadSurfaceFile(in.LowerFile, in.LowerSwitch, "LOWER", run.LowerTitle, run.LowerNotes, run.LowerCount);
     const int le2 = FirstLeastX(b);
     NormalizeSurfaceFile(a, le1);
     NormalizeSurfaceFile(b, le2);
@@ -168,14 +181,11 @@ MixRun GenerateMixnMatchAirfoil(const MixInputs& in, const std::string& pointCou
     Publish(run, c, thickness, in.Description, airfoil, params);
     return run;
   } catch (const MixFailure& e) {
-    run.outcome = Outcome::Failure("The Mix-N-Match airfoil cannot be made: " + e.reason + ".", 0,
-                                   "GenerateMixnMatchAirfoil");
+    run.outcome = Refusal(e.reason);
   } catch (const ImportFailure& e) {
-    run.outcome = Outcome::Failure("The Mix-N-Match airfoil cannot be made: " + e.reason + ".", 0,
-                                   "GenerateMixnMatchAirfoil");
+    run.outcome = Refusal(e.reason);
   } catch (const QwError& e) {
-    run.outcome = Outcome::Failure("The Mix-N-Match airfoil cannot be made: " + Reason(e) + ".",
-                                   e.number(), "GenerateMixnMatchAirfoil");
+    run.outcome = Refusal(Reason(e), e.number());
   }
   view.Set(viewrow::Generators, kStandardDefaultView);
   return run;

@@ -8,6 +8,7 @@
 // Both files are read afresh at every run. A run works in its own buffers and publishes only
 // when every step succeeded; a failure leaves the previous airfoil whole and says why.
 #include <string>
+#include <vector>
 
 #include "airfoils/builders/builders_state.h"
 #include "airfoils/current_airfoil.h"
@@ -28,6 +29,7 @@ bool BothFilesChosen(const MixInputs& in);
 struct MixRun {
   Outcome outcome;
   std::string UpperTitle, LowerTitle;
+  std::vector<std::string> UpperNotes, LowerNotes;  // what each file's reading has to say
   int UpperCount = 0, LowerCount = 0;
   std::string ThicknessText;
   PointSet Joined;

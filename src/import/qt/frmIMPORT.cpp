@@ -22,6 +22,7 @@
 #include "common/numtext.h"
 #include "geometry/airfoil_drawing.h"
 #include "import/import_plot.h"
+#include "platform/desktop_tools.h"
 #include "settings/qt/frmGeometryProperties.h"
 #include "ui/app.h"
 #include "ui/controls.h"
@@ -357,7 +358,10 @@ void frmIMPORT::ShowRun(const ImportRun& run) {
     txtUpper->setText(QString::fromStdString(run.upperText));
     txtLower->setText(QString::fromStdString(run.lowerText));
   }
-  txtFileInfo->setPlainText(QString::fromStdString(WS().importer.FileInfo));
+  // The title, then what the reading has to say about the file.
+  std::string notes = WS().importer.FileInfo;
+  for (const std::string& n : WS().importer.Notes) notes += "\n" + n;
+  txtFileInfo->setPlainText(QString::fromStdString(notes));
 }
 
 void frmIMPORT::Draw() {
@@ -402,10 +406,10 @@ void frmIMPORT::btnGetArchiveLocation_Click() {
 
 void frmIMPORT::btnShowContents_Click() {
   const std::string path = listImportFiles->Path();
-  if (path.empty() || !TheApp().launcher) return;
-  if (!TheApp().launcher->OpenDocument(path))
-    Dlg().MsgBox("The file " + path + " cannot be shown: the desktop has no program to open it.",
-                 platform::Buttons::OK, platform::kMessageTitle, platform::Icon::Exclamation);
+  if (path.empty()) return;
+  if (!TheApp().launcher || !platform::ShowTextFile(*TheApp().launcher, path))
+    Dlg().MsgBox(platform::TextFileViewerMissingMessage(path), platform::Buttons::OK, platform::kMessageTitle,
+                 platform::Icon::Exclamation);
 }
 
 void frmIMPORT::btnHelp_Click() { ShowHelpTopic("airfoil_import"); }
@@ -454,7 +458,10 @@ void frmIMPORT::optionSpline_Click() {
 
 void frmIMPORT::ClearFileDescription() { txtFileInfo->clear(); }
 
-std::string frmIMPORT::FileDescription() const { return txtFileInfo->toPlainText().toStdString(); }
+// The title alone: the notes box's first line (the lines below it are the reading's notes).
+std::string frmIMPORT::FileDescription() const {
+  return txtFileInfo->toPlainText().section(QLatin1Char('\n'), 0, 0).toStdString();
+}
 
 void frmIMPORT::SetFileFrameCaption(const QString& caption) { Frame3->setTitle(caption); }
 

@@ -8,6 +8,7 @@
 
 #include "airfoils/store/store_files.h"
 #include "app/workspace.h"
+#include "platform/desktop_tools.h"
 #include "platform/qt/qt_platform.h"
 #include "tools/redistribution.h"
 #include "ui/app.h"
@@ -144,8 +145,9 @@ void frmCustomX::btnBrowse_Click() {
 
 void frmCustomX::btnViewFile_Click() {
   const std::string path = FromQ(txtXFileName->text());
-  if (TheApp().launcher && !TheApp().launcher->OpenDocument(path))
-    Dlg().MsgBox("The file " + path + " could not be opened.");
+  if (!TheApp().launcher || !platform::ShowTextFile(*TheApp().launcher, path))
+    Dlg().MsgBox(platform::TextFileViewerMissingMessage(path), platform::Buttons::OK, platform::kMessageTitle,
+                 platform::Icon::Exclamation);
 }
 
 }  // namespace qw

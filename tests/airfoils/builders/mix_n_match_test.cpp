@@ -238,7 +238,7 @@ TEST_F(MixnMatch, FailuresKeepThePreviousAirfoil) {
   std::vector<std::string> flat{"one x"};
   for (int i = 0; i < 10; ++i) flat.push_back("0.5 " + std::to_string(0.01 * i));
   const std::string flatFile = dir.Write("flat.dat", flat);
-  const std::string badNumber = dir.Write("bad.dat", {"bad", "1.0 0.0", "0.5 O.1", "0 0"});
+  const std::string noPoint = dir.Write("bad.dat", {"bad", "O.5 0.1", "see the web page"});
   std::vector<std::string> many = NacaLines(kNaca0012, 506);  // 1011 points
   const std::string tooMany = dir.Write("many.dat", many);
   const std::string missing = dir.Path("missing.dat");
@@ -251,7 +251,7 @@ TEST_F(MixnMatch, FailuresKeepThePreviousAirfoil) {
   const Case cases[] = {
       {"no upper file", kNoFileChosen, good, "71", ""},
       {"no readable file", good, missing, "71", ""},
-      {"a field that is no number", badNumber, good, "71", ""},
+      {"no point", noPoint, good, "71", ""},
       {"1011 points", tooMany, good, "71", ""},
       {"zero chord", flatFile, good, "71", ""},
       {"point count no number", good, good, "abc", ""},
@@ -268,8 +268,27 @@ TEST_F(MixnMatch, FailuresKeepThePreviousAirfoil) {
     const MixRun r = Run(c.nop);
     EXPECT_TRUE(r.outcome.failed());
     EXPECT_NE(r.outcome.message.find("cannot be made"), std::string::npos) << r.outcome.message;
+    EXPECT_EQ(r.outcome.message.find(".."), std::string::npos) << r.outcome.message;
+    EXPECT_EQ(r.outcome.message.back(), '.') << r.outcome.message;
     ExpectPreviousWhole();
   }
+}
+
+// Text after the last point, and a last value without its partner, end the reading as in the
+// importer: the points read are joined and the notes say what was not read.
+TEST_F(MixnMatch, FilesWithTextAfterTheirPointsAreJoinedWithNotes) {
+  in.UpperFile = FixturePath("naca2412_credit.dat");
+  in.LowerFile = FixturePath("naca2412_odd.dat");
+  const MixRun r = Run("71");
+  ASSERT_TRUE(r.outcome.ok()) << r.outcome.message;
+  EXPECT_EQ(r.UpperTitle, "NACA 2412");
+  EXPECT_EQ(r.UpperCount, 49);
+  EXPECT_EQ(r.LowerCount, 48);
+  ASSERT_EQ(r.UpperNotes.size(), 1u);
+  EXPECT_NE(r.UpperNotes[0].find("2 lines after the last point were not read"), std::string::npos);
+  ASSERT_EQ(r.LowerNotes.size(), 1u);
+  EXPECT_NE(r.LowerNotes[0].find("has no partner"), std::string::npos);
+  EXPECT_EQ(airfoil.GeneratedX[0], 71);
 }
 
 TEST_F(MixnMatch, AFileOf1010PointsIsJoined) {

@@ -115,6 +115,27 @@ TEST_F(ImporterWindowTest, ChoosingAFileOrAFolderReadsIt) {
   EXPECT_EQ(t.launcher.started[0].args, std::vector<std::string>{(other / "lednicer.dat").string()});
 }
 
+// A file with a credit line after its points is imported; the notes box shows the title and
+// what was not read, and the airfoil keeps the title alone as its name.
+TEST_F(ImporterWindowTest, TheNotesSayWhatOfTheFileWasNotRead) {
+  fs::copy_file(Fixture("naca2412_credit.dat"), files / "credit.dat");
+  frmIMPORT* w = Load();
+  w->listImportFiles->SetFolder(files.string());
+  w->listImportFiles->setCurrentRow(0);  // credit.dat sorts first
+  ASSERT_EQ(w->listImportFiles->FileName(), "credit.dat");
+  EXPECT_EQ(t.dialogs.MessageCount(), 0);
+  EXPECT_EQ(Text(w->txtFileInfo),
+            "NACA 2412\n2 lines after the last point were not read (from line 51: "
+            "\"https://example.org/coordinates/naca2412...\").");
+  EXPECT_EQ(AP()[ap::AirfoilName].Str(), "NACA 2412");
+  EXPECT_EQ(w->FileDescription(), "NACA 2412");
+  EXPECT_EQ(RawCount(), 49);
+  EXPECT_EQ(t.ws.airfoil.GeneratedX[0], 71.0f);
+  // A clean file leaves the title alone in the box.
+  w->listImportFiles->setCurrentRow(2);
+  EXPECT_EQ(Text(w->txtFileInfo), "NACA 2412");
+}
+
 TEST_F(ImporterWindowTest, RightClickDeletesTheHighlightedPointUntilTheFileIsChosenAgain) {
   frmIMPORT* w = Load();
   const int n = RawCount();

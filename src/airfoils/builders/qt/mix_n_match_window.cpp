@@ -8,6 +8,7 @@
 
 #include "common/numtext.h"
 #include "import/import_view.h"
+#include "platform/desktop_tools.h"
 #include "settings/qt/frmGeometryProperties.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
@@ -278,6 +279,13 @@ void frmMixnMatch::GenerateMixnMatchAirfoil() {
   ws.builders.mixnmatch = in;
   SetText(txtFile1Description, last_.UpperTitle);
   SetText(txtFile2Description, last_.LowerTitle);
+  // What the reading of each file has to say (lines after the last point not read, ...).
+  for (auto [box, notes] : {std::pair{txtFile1Description, &last_.UpperNotes},
+                            std::pair{txtFile2Description, &last_.LowerNotes}}) {
+    std::string tip;
+    for (const std::string& n : *notes) tip += (tip.empty() ? "" : "\n") + n;
+    box->setToolTip(QString::fromStdString(tip));
+  }
   SetText(txtNOPupper, std::to_string(last_.UpperCount));
   SetText(txtNOPlower, std::to_string(last_.LowerCount));
   SetText(txtThickness, last_.ThicknessText);
@@ -316,11 +324,14 @@ void frmMixnMatch::btnFindSource_Click() {
 void frmMixnMatch::ViewFile(const QLineEdit* path) {
   const std::string file = Text(path);
   std::error_code ec;
-  const bool exists = std::filesystem::is_regular_file(file, ec);
-  if (exists && TheApp().launcher && TheApp().launcher->OpenDocument(file)) return;
-  Dlg().MsgBox(exists ? "No program could be started to show " + file + "."
-                      : "No file is chosen, or it cannot be found: " + file,
-               platform::Buttons::OK, platform::kMessageTitle, platform::Icon::Exclamation);
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    Dlg().MsgBox("No file is chosen, or it cannot be found: " + file, platform::Buttons::OK,
+                 platform::kMessageTitle, platform::Icon::Exclamation);
+    return;
+  }
+  if (!TheApp().launcher || !platform::ShowTextFile(*TheApp().launcher, file))
+    Dlg().MsgBox(platform::TextFileViewerMissingMessage(file), platform::Buttons::OK, platform::kMessageTitle,
+                 platform::Icon::Exclamation);
 }
 
 void frmMixnMatch::btnViewFile1_Click() { ViewFile(txtUpperFile); }

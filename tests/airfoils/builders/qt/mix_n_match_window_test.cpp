@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/qt/fMainForm.h"
+#include "platform/desktop_tools.h"
 #include "import/fixture_contours.h"
 #include "settings/qt/frmGeometryProperties.h"
 #include "support/test_app.h"
@@ -194,4 +195,51 @@ TEST_F(MixnMatchWindowTest, ForcedThicknessAtLoad) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Text(w->txtNewThickness), shown) << stored;
   }
+}
+
+// "View File Contents" starts a text editor with the file; when none of the editors it tries is
+// installed it says which it tried, as the other desktop launches do.
+TEST_F(MixnMatchWindowTest, ViewFileContentsStartsAnEditorOrSaysWhichWereTried) {
+  frmMixnMatch* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->File1->setCurrentRow(0);
+  w->File2->setCurrentRow(1);
+  const std::string upper = (folder / "a2412.dat").string(), lower = (folder / "b0012.dat").string();
+  const auto& editors = platform::DesktopToolPrograms(platform::DesktopTool::TextEditor);
+
+  t.launcher.result = true;
+  w->btnViewFile1->click();
+  ASSERT_EQ(t.launcher.started.size(), 1u);
+  EXPECT_EQ(t.launcher.started[0].program, editors[0]);
+  EXPECT_EQ(t.launcher.started[0].args, std::vector<std::string>{upper});
+  EXPECT_EQ(t.dialogs.MessageCount(), 0);
+
+  t.launcher.started.clear();
+  t.launcher.result = false;  // no editor installed
+  w->btnViewFile2->click();
+  ASSERT_EQ(t.launcher.started.size(), editors.size());
+  for (std::size_t k = 0; k < editors.size(); ++k) {
+    EXPECT_EQ(t.launcher.started[k].program, editors[k]);
+    EXPECT_EQ(t.launcher.started[k].args, std::vector<std::string>{lower});
+  }
+  ASSERT_EQ(t.dialogs.MessageCount(), 1);
+  const std::string said = t.dialogs.Messages().back();
+  for (const std::string& e : editors) EXPECT_NE(said.find(e), std::string::npos) << said;
+  EXPECT_NE(said.find(lower), std::string::npos) << said;
+}
+
+// Text after a file's last point is no failure: the airfoil is made and the file's box tells
+// what was not read.
+TEST_F(MixnMatchWindowTest, AFileWithACreditLineIsJoinedAndItsNotesShown) {
+  fs::copy_file(fs::path(QW_TEST_DATA) / "import" / "naca2412_credit.dat", folder / "d_credit.dat");
+  frmMixnMatch* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->File1->setCurrentRow(3);
+  w->File2->setCurrentRow(0);
+  EXPECT_EQ(t.dialogs.MessageCount(), 0);
+  EXPECT_EQ(Count(), 71);
+  EXPECT_EQ(Text(w->txtNOPupper), "49");
+  EXPECT_NE(w->txtFile1Description->toolTip().toStdString().find("2 lines after the last point were not read"),
+            std::string::npos);
+  EXPECT_TRUE(w->txtFile2Description->toolTip().isEmpty());
 }
