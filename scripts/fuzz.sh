@@ -55,6 +55,9 @@ seed() {
       for f in tests/data/import/*.dat; do { printf '\0'; cat "$f"; } >"$dir/$(basename "$f")"; done
       { printf '\1'; store_seed; } >"$dir/store.qw" ;;
     fuzz_xlist) printf 'TITLE: stations\r\n0\r\n0.25\r\n0.5\r\n1\r\n999\r\n' >"$dir/sample" ;;
+    fuzz_flap_boxes)
+      printf '\1\0''75\n10' >"$dir/typed"
+      printf '\2\1''1e300\n-1e-307' >"$dir/far" ;;
     fuzz_wing_file) cp fuzz/seeds/wing.qwf "$dir/wing.qwf" ;;
     fuzz_wing_boxes)
       printf '\001%s' '0.002377

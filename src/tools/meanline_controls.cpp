@@ -110,9 +110,9 @@ FlapStep StepFlap(FlapStepper s, bool byOnes, MeanlineParams& p) {
   const bool hinge = s == F::HingeLeft || s == F::HingeRight;
   std::string& box = hinge ? p.FlapX : p.FlapAngle;
   double v = 0;
-  if (!num::TryNumber(box, v)) {
+  if (!FlapBoxValue(hinge ? FlapBox::Hinge : FlapBox::Deflection, box, v)) {
     box = hinge ? "75" : "0";
-    return FlapStep::NotANumber;
+    return FlapStep::Refused;
   }
   // Steps of 1 stop one short of the limit, steps of 5 five short, so the limits are reached
   // from the start values.
@@ -130,9 +130,8 @@ FlapStep StepFlap(FlapStepper s, bool byOnes, MeanlineParams& p) {
 
 std::string FlapBoxMessage(FlapStepper s) {
   if (s == FlapStepper::HingeLeft || s == FlapStepper::HingeRight)
-    return "The hinge point must be a number from 70 to 95 (percent of chord).  It has been reset "
-           "to 75.";
-  return "The flap deflection must be a number from -20 to 20 (degrees).  It has been reset to 0.";
+    return FlapBoxRange(FlapBox::Hinge) + "  It has been reset to 75.";
+  return FlapBoxRange(FlapBox::Deflection) + "  It has been reset to 0.";
 }
 
 std::string DecamberName(const std::string& modName) {

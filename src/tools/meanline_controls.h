@@ -48,12 +48,13 @@ void SetByHundredths(MeanlineParams& p, bool ticked);
 void SetModified6A(MeanlineParams& p, bool ticked);
 
 enum class FlapStepper { HingeLeft, HingeRight, DeflectionUp, DeflectionDown };
-enum class FlapStep { Taken, AtLimit, NotANumber };
+enum class FlapStep { Taken, AtLimit, Refused };
 // One click with the step of the stepper's option (1 or 5): hinge within 70..95 percent of
-// chord, deflection within -20..20 degrees from the start values. A box that holds no number is
-// reset to its initial value ("75" or "0") and reported (NotANumber); the caller shows
-// FlapBoxMessage. Only a step taken runs the flap.
+// chord, deflection within -20..20 degrees from the start values. A box that holds no number
+// within the range of its geometry (FlapBoxValue) is reset to its initial value ("75" or "0")
+// and reported (Refused); the caller shows FlapBoxMessage. Only a step taken runs the flap.
 FlapStep StepFlap(FlapStepper s, bool byOnes, MeanlineParams& p);
+// The box's range and its reset ("... It has been reset to 75.").
 std::string FlapBoxMessage(FlapStepper s);
 
 // DE-CAMBER's name: " -CAMBER " appended unless the name already holds " -CAMBER".

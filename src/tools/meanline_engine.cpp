@@ -218,6 +218,25 @@ void Naca6Line(Work& w, const MeanlineParams& p) {
 
 }  // namespace
 
+bool FlapBoxValue(FlapBox box, const std::string& text, double& value) {
+  double v;
+  if (!num::TryNumber(text, v) || !std::isfinite(v)) return false;
+  const bool inRange = box == FlapBox::Hinge ? v >= kFlapHingeMin && v <= kFlapHingeMax
+                                             : std::fabs(v) <= kFlapDeflectionMax;
+  if (!inRange) return false;
+  value = v;
+  return true;
+}
+
+std::string FlapBoxRange(FlapBox box) {
+  auto n = [](double v) { return num::General(v); };
+  if (box == FlapBox::Hinge)
+    return "The hinge point must be a number from " + n(kFlapHingeMin) + " to " + n(kFlapHingeMax) +
+           " (percent of chord).";
+  return "The flap deflection must be a number from " + n(-kFlapDeflectionMax) + " to " + n(kFlapDeflectionMax) +
+         " (degrees).";
+}
+
 std::string Naca4Suffix(const MeanlineParams& p) {
   const auto ml = Naca4Line(p);
   return "N4(" + num::Format(100.0 * ml.m, "0") + num::Format(10.0 * ml.p, "0") + "XX)";
@@ -255,6 +274,12 @@ Outcome ModifyMeanline(CurrentAirfoil& airfoil, MeanlineState& state, SettingsAr
       Outcome read = ReadCamberFile(params.CamberImportFileName, file);
       if (!read) return fail(read);
     }
+    if (action.line == Line::Flap)
+      for (auto [box, text] : {std::pair{FlapBox::Hinge, &params.FlapX}, std::pair{FlapBox::Deflection, &params.FlapAngle}}) {
+        double v;
+        if (!FlapBoxValue(box, *text, v))
+          return fail(Outcome::Failure(FlapBoxRange(box) + "  The airfoil has not been changed.", 0, kRoutine));
+      }
     w.P = PointCount(pointCountText);
     if (w.P == 0)
       return fail(Outcome::Failure(

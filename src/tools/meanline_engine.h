@@ -42,13 +42,25 @@ struct MeanlineParams {
   std::string FlapX = "75", FlapAngle = "0";                   // hinge, % chord; degrees, TE down
 };
 
+// The flap boxes take the ranges of the flap's geometry: the hinge lies on the chord (percent of
+// chord), and the deflection (degrees) stays short of a right angle, where the shear, its
+// tangent, grows without bound.
+enum class FlapBox { Hinge, Deflection };
+inline constexpr double kFlapHingeMin = 0, kFlapHingeMax = 100, kFlapDeflectionMax = 89;
+// The box's number, when its text is a number within the box's range.
+bool FlapBoxValue(FlapBox box, const std::string& text, double& value);
+// The range a box takes, as a sentence: "The hinge point must be a number from 0 to 100
+// (percent of chord)."
+std::string FlapBoxRange(FlapBox box);
+
 // The fewest points a run makes: every run resamples the contour the last one wrote, and the
 // resampling needs four points, so an odd count of at least five keeps every later run possible.
 inline constexpr int kMinMeanlinePoints = 5;
 
 // One run. pointCountText is the construction parameters' number-of-points box; its whole part
 // is the resampled point count (odd, 5..1005; any other count is refused with a message naming
-// the range, and nothing changes). A current airfoil of fewer than four points is refused too. airfoilParams gives the point distribution and
+// the range, and nothing changes). A current airfoil of fewer than four points is refused too,
+// and so is a flap whose box holds no number in its range. airfoilParams gives the point distribution and
 // receives PointCount and, after an action, AirfoilName.
 Outcome ModifyMeanline(CurrentAirfoil& airfoil, MeanlineState& state, SettingsArray& airfoilParams,
                        MeanlineControls& controls, const MeanlineParams& params,

@@ -130,9 +130,42 @@ TEST(MeanlineControls, FlapSteppersKeepTheirRanges) {
   StepFlap(FlapStepper::DeflectionUp, true, p);
   EXPECT_EQ(p.FlapAngle, "8");
   p.FlapX = "far";
-  EXPECT_EQ(StepFlap(FlapStepper::HingeRight, true, p), FlapStep::NotANumber);
+  EXPECT_EQ(StepFlap(FlapStepper::HingeRight, true, p), FlapStep::Refused);
   EXPECT_EQ(p.FlapX, "75");
-  EXPECT_NE(FlapBoxMessage(FlapStepper::HingeRight).find("70 to 95"), std::string::npos);
+  EXPECT_EQ(FlapBoxMessage(FlapStepper::HingeRight),
+            "The hinge point must be a number from 0 to 100 (percent of chord).  It has been reset to 75.");
+  EXPECT_EQ(FlapBoxMessage(FlapStepper::DeflectionUp),
+            "The flap deflection must be a number from -89 to 89 (degrees).  It has been reset to 0.");
+}
+
+// The boxes take what the flap's geometry allows: the hinge on the chord, the deflection short
+// of a right angle; a typed value inside that range is where the next step starts.
+TEST(MeanlineControls, FlapBoxesTakeTheRangesOfTheirGeometry) {
+  using S = FlapStepper;
+  struct Case {
+    S stepper;
+    const char* typed;
+    FlapStep result;
+    const char* after;
+  } cases[] = {
+      {S::HingeRight, "1e300", FlapStep::Refused, "75"},   {S::HingeLeft, "-1e300", FlapStep::Refused, "75"},
+      {S::HingeRight, "NaN", FlapStep::Refused, "75"},     {S::HingeRight, "-1e38", FlapStep::Refused, "75"},
+      {S::HingeRight, "100.5", FlapStep::Refused, "75"},   {S::HingeLeft, "-0.5", FlapStep::Refused, "75"},
+      {S::HingeRight, "1e-307", FlapStep::Taken, "1"},     {S::HingeLeft, "100", FlapStep::Taken, "99"},
+      {S::HingeRight, "0", FlapStep::Taken, "1"},          {S::HingeLeft, "0", FlapStep::AtLimit, "0"},
+      {S::DeflectionUp, "1e300", FlapStep::Refused, "0"},  {S::DeflectionDown, "-1e300", FlapStep::Refused, "0"},
+      {S::DeflectionUp, "NaN", FlapStep::Refused, "0"},    {S::DeflectionDown, "90", FlapStep::Refused, "0"},
+      {S::DeflectionUp, "-90", FlapStep::Refused, "0"},    {S::DeflectionUp, "inf", FlapStep::Refused, "0"},
+      {S::DeflectionUp, "1e-307", FlapStep::Taken, "1"},   {S::DeflectionDown, "89", FlapStep::Taken, "88"},
+      {S::DeflectionUp, "-89", FlapStep::Taken, "-88"},    {S::DeflectionUp, "89", FlapStep::AtLimit, "89"},
+  };
+  for (const Case& c : cases) {
+    MeanlineParams p;
+    const bool hinge = c.stepper == S::HingeLeft || c.stepper == S::HingeRight;
+    (hinge ? p.FlapX : p.FlapAngle) = c.typed;
+    EXPECT_EQ(StepFlap(c.stepper, true, p), c.result) << c.typed;
+    EXPECT_EQ(hinge ? p.FlapX : p.FlapAngle, c.after) << c.typed;
+  }
 }
 
 TEST(MeanlineControls, DecamberAppendsItsSuffixOnce) {

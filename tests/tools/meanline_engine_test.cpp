@@ -282,10 +282,11 @@ TEST_F(MeanlineTest, FailuresLeaveTheAirfoil) {
   c.OldName = c.ModName = "NACA 2412";
   c.Decamber = true;
   p.CamberImportFileName = (dir / "none.cam").string();
-  struct { const char* code; const char* nop; std::string flapAngle; int error; } cases[] = {
-      {"+CUST", "71", "0", 53}, {"+N4", "abc", "0", 13}, {"+N4", "70", "0", 0},
-      {"", "1", "0", 0}, {"", "3", "0", 0}, {"FLAP", "3", "10", 0}, {"", "1007", "0", 0},
-      {"FLAP", "71", "ten", 13}};
+  const char* count = "between 5 and 1005";
+  struct { const char* code; const char* nop; std::string flapAngle; int error; const char* says; } cases[] = {
+      {"+CUST", "71", "0", 53, "none.cam"}, {"+N4", "abc", "0", 13, ""}, {"+N4", "70", "0", 0, count},
+      {"", "1", "0", 0, count}, {"", "3", "0", 0, count}, {"FLAP", "3", "10", 0, count}, {"", "1007", "0", 0, count},
+      {"FLAP", "71", "ten", 0, "from -89 to 89"}};
   for (auto k : cases) {
     c.Decamber = true;
     p.FlapAngle = k.flapAngle;
@@ -301,8 +302,8 @@ TEST_F(MeanlineTest, FailuresLeaveTheAirfoil) {
     for (int i = 1; i <= 21; ++i) EXPECT_EQ(ws.airfoil.ActiveAirfoilY[i], start.ActiveAirfoilY[i]);
     EXPECT_EQ(ws.AirfoilParams()(ap::AirfoilName).Str(), "NACA 2412");
     EXPECT_EQ(ws.AirfoilParams()(ap::PointCount).Num(), 21);
-    if (k.error == 0)  // a count the tool cannot work with: the message names the range
-      EXPECT_NE(o.message.find("between 5 and 1005"), std::string::npos) << o.message;
+    // A count or a flap box the tool cannot work with: the message names the range.
+    EXPECT_NE(o.message.find(k.says), std::string::npos) << o.message;
   }
   // Lines that have no value for their inputs: the 6A line with a = 1, a 5-digit line whose
   // maximum camber lies beyond the reach of its relation (about 44 %).
@@ -336,6 +337,34 @@ TEST_F(MeanlineTest, TheFewestPointsKeepLaterRunsPossible) {
   EXPECT_EQ(o.errorNumber, 0) << o.message;
   EXPECT_NE(o.message.find("has 3 points"), std::string::npos) << o.message;
   EXPECT_EQ(ws.airfoil.ActiveAirfoilX[0], 3);
+}
+
+// A flap whose box holds no number within the range of its geometry changes nothing; at the
+// ends of the ranges the airfoil stays finite.
+TEST_F(MeanlineTest, AFlapOutsideItsGeometryIsRefused) {
+  MakeNaca4(ws, 2, 40);
+  Open("NACA 2412");
+  const CurrentAirfoil start = ws.airfoil;
+  struct { const char *hinge, *angle, *range; } refused[] = {
+      {"1e300", "10", "from 0 to 100"}, {"-1e300", "10", "from 0 to 100"}, {"NaN", "10", "from 0 to 100"},
+      {"-1e38", "10", "from 0 to 100"}, {"75", "90", "from -89 to 89"},    {"75", "1e300", "from -89 to 89"},
+      {"75", "-1e300", "from -89 to 89"}, {"75", "NaN", "from -89 to 89"}, {"75", "inf", "from -89 to 89"}};
+  for (auto k : refused) {
+    const Outcome o = Flap(k.hinge, k.angle);
+    EXPECT_TRUE(o.failed()) << k.hinge << " " << k.angle;
+    EXPECT_NE(o.message.find(k.range), std::string::npos) << o.message;
+    for (int i = 1; i <= 71; ++i) ASSERT_EQ(ws.airfoil.ActiveAirfoilY[i], start.ActiveAirfoilY[i]);
+    EXPECT_EQ(c.ModName, "NACA 2412");
+  }
+  for (auto [hinge, angle] : {std::pair{"0", "89"}, std::pair{"0", "-89"}, std::pair{"100", "89"},
+                              std::pair{"1e-307", "1e-307"}}) {
+    ASSERT_TRUE(Flap(hinge, angle).ok()) << hinge << " " << angle;
+    for (int i = 1; i <= 71; ++i) {
+      ASSERT_TRUE(std::isfinite(ws.airfoil.ActiveAirfoilY[i]));
+      // The trailing edge moves by at most tan 89 deg times the flap's chord.
+      ASSERT_LT(std::fabs(ws.airfoil.ActiveAirfoilY[i]), 58.0f) << hinge << " " << angle;
+    }
+  }
 }
 
 // A flap of 10 degrees at 75 % shears the camber line behind the hinge by the slope of the

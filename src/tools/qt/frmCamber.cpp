@@ -461,7 +461,8 @@ void frmCamber::Flap_Click(FlapStepper s) {
   MeanlineParams p = Params();
   const FlapStep r = StepFlap(s, byOnes, p);
   WriteParams(p);
-  if (r == FlapStep::NotANumber) Dlg().MsgBox(FlapBoxMessage(s));
+  if (r == FlapStep::Refused)
+    Dlg().MsgBox(FlapBoxMessage(s), platform::Buttons::OK, platform::kMessageTitle, platform::Icon::Exclamation);
   if (r == FlapStep::Taken) Update_AirfoilNameFlap();
 }
 

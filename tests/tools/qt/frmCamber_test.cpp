@@ -252,3 +252,53 @@ TEST_F(CamberWindowTest, BrowseTakesACamberFileAndViewOpensIt) {
   EXPECT_NE(t.dialogs.asked.back().text.find("line.cam"), std::string::npos);
   EXPECT_FLOAT_EQ(TrailingEdgeY(), te);
 }
+
+// Texts typed into the flap boxes: what lies outside the flap's geometry is refused with the
+// box's range and reset, what lies inside runs the flap; no box and no point is ever anything
+// but a finite number.
+TEST_F(CamberWindowTest, FlapBoxesRefuseWhatTheirGeometryDoesNotAllow) {
+  t.Trigger("mnuSimFlap");
+  frmCamber* w = Tool();
+  ASSERT_NE(w, nullptr);
+  struct Case {
+    QLineEdit* box;
+    QToolButton* stepper;
+    const char* typed;
+    const char* message;  // "" when the text is taken
+    const char* after;
+  } cases[] = {
+      {w->txtFlapX, w->btnHingeRight, "1e300", "from 0 to 100 (percent of chord).  It has been reset to 75.", "75"},
+      {w->txtFlapX, w->btnHingeLeft, "-1e300", "from 0 to 100 (percent of chord).  It has been reset to 75.", "75"},
+      {w->txtFlapX, w->btnHingeRight, "NaN", "from 0 to 100 (percent of chord).  It has been reset to 75.", "75"},
+      {w->txtFlapX, w->btnHingeRight, "1e-307", "", "5"},
+      {w->txtFlapAngle, w->btnFlapUp, "1e300", "from -89 to 89 (degrees).  It has been reset to 0.", "0"},
+      {w->txtFlapAngle, w->btnFlapDown, "-1e300", "from -89 to 89 (degrees).  It has been reset to 0.", "0"},
+      {w->txtFlapAngle, w->btnFlapUp, "NaN", "from -89 to 89 (degrees).  It has been reset to 0.", "0"},
+      {w->txtFlapAngle, w->btnFlapDown, "90", "from -89 to 89 (degrees).  It has been reset to 0.", "0"},
+      {w->txtFlapAngle, w->btnFlapUp, "1e-307", "", "5"},
+  };
+  auto finite = [](const QString& s) {
+    double v;
+    return num::TryNumber(s.toStdString(), v) && std::isfinite(v);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const int before = t.dialogs.MessageCount();
+    c.box->setText(QString::fromUtf8(c.typed));
+    c.stepper->click();
+    EXPECT_EQ(c.box->text(), QString::fromUtf8(c.after));
+    if (*c.message) {
+      ASSERT_EQ(t.dialogs.MessageCount(), before + 1);
+      EXPECT_NE(t.dialogs.Messages().back().find(c.message), std::string::npos) << t.dialogs.Messages().back();
+    } else {
+      EXPECT_EQ(t.dialogs.MessageCount(), before);
+    }
+    EXPECT_TRUE(finite(w->txtFlapX->text())) << w->txtFlapX->text().toStdString();
+    EXPECT_TRUE(finite(w->txtFlapAngle->text())) << w->txtFlapAngle->text().toStdString();
+    const QString name = w->txtModName->text().toLower();
+    EXPECT_FALSE(name.contains(QStringLiteral("inf")) || name.contains(QStringLiteral("nan"))) << name.toStdString();
+    const auto& a = t.ws.airfoil;
+    for (int i = 1; i <= static_cast<int>(a.ActiveAirfoilX(0)); ++i)
+      ASSERT_TRUE(std::isfinite(a.ActiveAirfoilY(i)) && std::fabs(a.ActiveAirfoilY(i)) < 1.0f) << i;
+  }
+}
