@@ -56,13 +56,16 @@ void MdiChild::PlaceAt(QPoint wanted) {
     return;
   }
   wanted_ = wanted;
-  movedByUser_ = false;
+  placed_.reset();
   KeepInArea();
 }
 
 void MdiChild::KeepInArea() {
   QMdiSubWindow* f = frame();
-  if (!f || movedByUser_) return;
+  if (!f) return;
+  // A frame on the screen that is no longer where it was put has been moved by the user: it
+  // stays there.
+  if (placed_ && f->pos() != *placed_) return;
   // A window the program has not placed stays where the area put it, as far as it fits.
   QPoint at = wanted_ ? *wanted_ : f->pos();
   // Only a visible area has its final size: a hidden one (the main window not yet shown)
@@ -73,21 +76,8 @@ void MdiChild::KeepInArea() {
     at.setX(std::max(0, std::min(at.x(), room.width() - f->width())));
     at.setY(std::max(0, std::min(at.y(), room.height() - f->height())));
   }
-  if (f->pos() != at) {
-    placing_ = true;
-    f->move(at);
-    placing_ = false;
-  }
-}
-
-bool MdiChild::eventFilter(QObject* watched, QEvent* e) {
-  // A frame that moves while its title bar is held is dragged by the user.
-  if (watched == frame()) {
-    if (e->type() == QEvent::MouseButtonPress) dragging_ = true;
-    else if (e->type() == QEvent::MouseButtonRelease) dragging_ = false;
-    else if (e->type() == QEvent::Move && dragging_ && !placing_) movedByUser_ = true;
-  }
-  return QWidget::eventFilter(watched, e);
+  if (f->pos() != at) f->move(at);
+  if (f->isVisible() && area && area->isVisible()) placed_ = f->pos();  // on the screen
 }
 
 void MdiChild::Show() {
@@ -95,6 +85,7 @@ void MdiChild::Show() {
   if (auto* f = frame()) {
     KeepInArea();
     f->show();
+    if (f->mdiArea() && f->mdiArea()->isVisible()) placed_ = f->pos();
     f->raise();
     // A window shown is the one the user works in next: it comes forward over any window
     // that covers it and takes the keyboard.

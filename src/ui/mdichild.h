@@ -79,7 +79,6 @@ class MdiChild : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
-  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   friend class WindowRegistry;
@@ -88,9 +87,7 @@ class MdiChild : public QWidget {
   WindowRegistry* registry_ = nullptr;
   bool unloading_ = false;
   std::optional<QPoint> wanted_;  // the frame's place as the program gave it, in pixels
-  bool movedByUser_ = false;      // dragged by the user since the program placed it
-  bool placing_ = false;
-  bool dragging_ = false;         // a mouse button is held on the frame
+  std::optional<QPoint> placed_;  // where it was last put while on the screen
 };
 
 }  // namespace qw::ui

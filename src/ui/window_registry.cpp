@@ -63,7 +63,6 @@ void WindowRegistry::Adopt(MdiChild* w) {
     QMdiSubWindow* f = area_->addSubWindow(w, flags);
     f->setObjectName(name + "_frame");
     f->setAttribute(Qt::WA_DeleteOnClose, false);
-    f->installEventFilter(w);  // tells a move by the user from the program's placing
     // The frame holds the window at the window's own size, its border and title bar around it
     // (the 120 and 420 twips by which an outer size exceeds the window's). Left unsized, the
     // frame of a window without a layout shrinks to its title bar when shown.

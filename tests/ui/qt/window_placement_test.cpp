@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include "ui/mdichild.h"
@@ -91,15 +90,8 @@ TEST(WindowPlacement, AWindowTheUserDraggedStaysWhereTheUserPutIt) {
   w->Show();
   QMdiSubWindow* f = w->frame();
   ASSERT_NE(f, nullptr);
-  // The user holds the title bar and drags the window partly out of the area.
-  const QPointF grip(40, 8);
-  QMouseEvent press(QEvent::MouseButtonPress, grip, f->mapToGlobal(grip), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QCoreApplication::sendEvent(f, &press);
+  // The user drags the window partly out of the area: its frame moves without the program.
   f->move(800, 550);
-  QMouseEvent release(QEvent::MouseButtonRelease, grip, f->mapToGlobal(grip), Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QCoreApplication::sendEvent(f, &release);
   a.area.resize(1100, 800);
   a.area.resize(1000, 700);
   w->Show();
