@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Walks the first road a new user takes through the program on a virtual display with a window
+# Walks the roads a new user takes through the program on a virtual display with a window
 # manager, as a person would (mouse and keys), and saves a screenshot of every step under
-# build/screenshots: first start and agreement, NACA 4-digit, tunnel, a run at Reynolds number
-# 1,000,000, a drag-polar sweep, the polar window, a message box, the boundary-layer options and
-# exit. For a developer looking at the windows whole; CI does not run it.
+# build/screenshots. The first road: first start and agreement, NACA 4-digit, tunnel, a run at
+# Reynolds number 1,000,000, a drag-polar sweep, the polar window, a message box, the
+# boundary-layer options. Then the atmosphere opened from the tunnel's "?", the save dialog, the
+# meanline tool on its flap tab (with its notice), each tab of the wing tool, the importer on a
+# coordinate file with both its tabs, and exit. For a developer looking at the windows whole and
+# on the screen; CI does not run it.
 #
-# The clicks are screen positions on a 1600x1000 display at the windows' design places; a window
+# The clicks are screen positions on a 1600x1000 display at the windows' places; a window
 # moved in its design needs its positions here updated.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,6 +31,7 @@ out=build/screenshots
 rm -rf "$out"
 mkdir -p "$out"
 home=$(mktemp -d)  # a first start: no settings, no data folder
+cp tests/data/import/naca2412_selig.dat "$home/"  # a coordinate file for the importer's list
 pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
@@ -59,7 +63,8 @@ typeInto() {  # click a box, replace its text, press Enter
   xdotool key Return
 }
 
-shot 01-agreement 6
+xdotool search --sync --onlyvisible --name "^Quillworth R" >/dev/null  # the main window is up
+shot 01-agreement 3
 click 408 856                       # YES
 shot 02-usage-tips 2
 click 283 526                       # Close
@@ -81,11 +86,52 @@ shot 07-message-box 2
 xdotool key Return
 click 718 556                       # Boundary Layer Options/Force Transition
 shot 08-boundary-layer-options 2
-xdotool key Escape
+click 512 420                       # Cancel
+click 790 442                       # "?" beside the Reynolds number
+shot 09-atmosphere-from-tunnel 2
+click 624 307                       # its close box
 click 20 28                         # File
-shot 09-file-menu 1
+click 68 70                         # Save Airfoil
+shot 10-save-dialog 2
+click 370 256                       # Cancel
+click 184 28                        # TOOLS_geometry
+click 219 70                        # Simulate Simple Flap
+shot 11-flap-notice 3
+xdotool key Return
+shot 12-meanline-flap-tab 2
+click 484 28                        # TOOLS_Wing
+click 525 48                        # SpanSmith - Main
+shot 13-wing-flow-conditions 5
+click 242 96                        # the tabs, first row
+shot 14-wing-layout 1
+click 90 487                        # Dihedral: an edit prints the stale-result notice
+sleep 0.5
+xdotool key ctrl+a
+xdotool type "1"
+shot 15-wing-stale-notice 1
+click 387 96
+shot 16-wing-analyze 1
+click 532 96
+shot 17-wing-stall-speeds 1
+click 97 122                        # second row
+shot 18-wing-cfd-export 1
+click 242 122
+shot 19-wing-cad-export 1
+click 387 122
+shot 20-wing-import-export 1
+click 99 28                         # Airfoil
+click 173 92                        # Import Coordinate File
+shot 21-importer-folder-message 3   # the import folder of a first start does not exist yet
+xdotool key Return
+shot 22-importer 3
+click 467 168                       # Import Fixes
+shot 23-importer-fixes 1
+click 20 28                         # File
+shot 24-file-menu 1
 xdotool key Up Return               # Exit, the menu's last item
-shot 10-exit 3
+shot 25-flap-closing-notice 3       # the flap simulator closes with its notice
+xdotool key Return
+shot 26-exit 3
 
 for _ in $(seq 20); do kill -0 "$app" 2>/dev/null || break; sleep 0.5; done
 if kill -0 "$app" 2>/dev/null; then echo "The program did not end at Exit." >&2; exit 1; fi
