@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "settings/settings_file.h"
+#include "common/text_files.h"
 
 namespace qw {
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "airfoils/store/store_files.h"
-#include "settings/settings_file.h"
 #include "common/numtext.h"
+#include "common/text_files.h"
 #include "output/save_text.h"
 
 namespace qw {

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/numtext.h"
+#include "common/text_files.h"
 
 namespace qw {
 
@@ -162,17 +163,6 @@ std::vector<std::string> SettingsFileLines(const SettingsStore& s) {
   return lines;
 }
 
-std::string KeepUnreadable(const std::string& path) {
-  std::error_code ec;
-  for (int n = 0; n < 1000; ++n) {
-    std::string target = path + ".unreadable" + (n ? "." + std::to_string(n) : std::string());
-    if (fs::exists(target, ec)) continue;
-    fs::rename(path, target, ec);
-    return ec ? std::string() : target;
-  }
-  return std::string();
-}
-
 SettingsReadResult ReadSettingsFile(SettingsStore& s) {
   SettingsReadResult r;
   std::error_code ec;
@@ -203,29 +193,6 @@ SettingsReadResult ReadSettingsFile(SettingsStore& s) {
   r.outcome = Outcome::Failure(error, 0, "ReadSettingsFile");
   r.keptAs = KeepUnreadable(s.SettingsFilePath);
   return r;
-}
-
-Outcome WriteTextFileReplacing(const std::string& path, const std::vector<std::string>& lines) {
-  std::string tmp = path + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return Outcome::Failure("Cannot create " + tmp);
-    for (const auto& l : lines) out << l << "\r\n";
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ec;
-      fs::remove(tmp, ec);
-      return Outcome::Failure("Cannot write " + tmp);
-    }
-  }
-  std::error_code ec;
-  fs::rename(tmp, path, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
-    return Outcome::Failure("Cannot replace " + path);
-  }
-  return Outcome::Ok();
 }
 
 Outcome WriteSettingsFile(const SettingsStore& s) {

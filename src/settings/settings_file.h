@@ -51,11 +51,4 @@ Outcome WriteSettingsFile(const SettingsStore& s);
 std::vector<std::string> SampleXListLines();
 Outcome WriteSampleXList(const std::string& dataFolder);
 
-// Renames an unreadable file aside (<path>.unreadable, .unreadable.1, ...) so that nothing is
-// lost; the new path, or "" when it could not be moved.
-std::string KeepUnreadable(const std::string& path);
-
-// Writes lines with CR LF through a temporary file renamed over the target.
-Outcome WriteTextFileReplacing(const std::string& path, const std::vector<std::string>& lines);
-
 }  // namespace qw

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <system_error>
 
-#include "settings/settings_file.h"
 #include "common/numtext.h"
 #include "common/qwerror.h"
+#include "common/text_files.h"
 #include "geometry/cubic.h"
 
 namespace qw {

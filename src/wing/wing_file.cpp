@@ -9,8 +9,8 @@
 #include "airfoils/store/store_files.h"
 #include "common/numtext.h"
 #include "common/qwerror.h"
+#include "common/text_files.h"
 #include "output/save_text.h"
-#include "settings/settings_file.h"
 #include "wing/wing_inputs.h"
 
 namespace qw::wing {

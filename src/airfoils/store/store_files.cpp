@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "settings/settings_file.h"
 #include "common/numtext.h"
+#include "common/text_files.h"
 
 namespace qw {
 

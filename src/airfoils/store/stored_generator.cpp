@@ -5,10 +5,10 @@
 #include "airfoils/store/store_files.h"
 #include "common/numtext.h"
 #include "common/qwerror.h"
+#include "common/text_files.h"
 #include "geometry/airfoil_drawing.h"
 #include "geometry/contour.h"
 #include "geometry/resample.h"
-#include "settings/settings_file.h"
 
 namespace qw {
 

@@ -15,6 +15,7 @@
 
 #include "airfoils/store/qt/frmMyAirfoils.h"
 #include "airfoils/store/store_files.h"
+#include "common/text_files.h"
 #include "app/qt/fMainForm.h"
 #include "app/qt/shell_windows.h"
 #include "support/test_app.h"
