@@ -15,7 +15,7 @@
 #include <functional>
 #include <string>
 
-#include "settings/keyed_entries.h"
+#include "common/keyed_entries.h"
 
 namespace qw::ui {
 
