@@ -8,6 +8,7 @@
 #include <functional>
 #include <new>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <sys/mman.h>
@@ -421,85 +422,86 @@ QW_VECTOR_INLINE void PanelFactorWith(const Panel& P, int c0, int c1) {
 
 // The trailing rows and columns from r0 = kb + nb on lose the products of the block's
 // multipliers L(i, m) and rows U(m, j), m = kb .. kb + nb - 1 in order. The block's rows are
-// first packed into strips two vectors wide (U(m, j) of one strip contiguous over m, zero past
-// the last column), so a tile of R rows by one strip keeps its partial results in registers
-// over the block while its U stays in the first-level cache.
+// first packed into strips of S vectors (U(m, j) of one strip contiguous over m, zero past the
+// last column), so a tile of R rows by one strip keeps its partial results in registers over
+// the block while its U stays in the first-level cache. Each multiplier is broadcast once per
+// tile row and serves the S vectors of its row: the wider the strip, the fewer broadcasts
+// share the arithmetic units with the products.
 
 // c (R rows, ldc apart, one strip wide) -= l (R rows, ldl apart) times the packed strip u.
-template <typename V, int R>
+template <typename V, int R, int S>
 QW_VECTOR_INLINE void Tile(float* c, std::size_t ldc, const float* l, std::size_t ldl, const float* u, int nb) {
   constexpr int W = sizeof(V) / sizeof(float);
-  V x[R][2];
+  V x[R][S];
 #pragma GCC unroll 8
-  for (int r = 0; r < R; ++r) {
-    x[r][0] = vec::Load<V>(c + r * ldc);
-    x[r][1] = vec::Load<V>(c + r * ldc + W);
-  }
+  for (int r = 0; r < R; ++r)
+#pragma GCC unroll 4
+    for (int v = 0; v < S; ++v) x[r][v] = vec::Load<V>(c + r * ldc + v * W);
   for (int m = 0; m < nb; ++m) {
-    const V u0 = vec::Load<V>(u + m * 2 * W), u1 = vec::Load<V>(u + m * 2 * W + W);
+    V um[S];
+#pragma GCC unroll 4
+    for (int v = 0; v < S; ++v) um[v] = vec::Load<V>(u + (m * S + v) * W);
 #pragma GCC unroll 8
     for (int r = 0; r < R; ++r) {
       const V b = l[r * ldl + m] - V{};  // the multiplier in every lane (x - 0 is x)
-      x[r][0] -= b * u0;
-      x[r][1] -= b * u1;
+#pragma GCC unroll 4
+      for (int v = 0; v < S; ++v) x[r][v] -= b * um[v];
     }
   }
 #pragma GCC unroll 8
-  for (int r = 0; r < R; ++r) {
-    vec::Store(c + r * ldc, x[r][0]);
-    vec::Store(c + r * ldc + W, x[r][1]);
-  }
+  for (int r = 0; r < R; ++r)
+#pragma GCC unroll 4
+    for (int v = 0; v < S; ++v) vec::Store(c + r * ldc + v * W, x[r][v]);
 }
 
 // A tile of the last, narrower strip (w columns), through a buffer one strip wide.
-template <typename V, int R>
+template <typename V, int R, int S>
 QW_VECTOR_INLINE void NarrowTile(float* c, std::size_t ldc, const float* l, std::size_t ldl, const float* u,
                                  int nb, int w) {
-  constexpr int SW = 2 * sizeof(V) / sizeof(float);
+  constexpr int SW = S * sizeof(V) / sizeof(float);
   float buf[R * SW] = {};
   for (int r = 0; r < R; ++r) std::memcpy(buf + r * SW, c + r * ldc, w * sizeof(float));
-  Tile<V, R>(buf, SW, l, ldl, u, nb);
+  Tile<V, R, S>(buf, SW, l, ldl, u, nb);
   for (int r = 0; r < R; ++r) std::memcpy(c + r * ldc, buf + r * SW, w * sizeof(float));
 }
 
 // The block's rows right of the block, packed into strips (see above) and solved there: row
 // k = kb + 1 .. ke - 1 loses f U(m, j) for the rows m = kb .. k - 1 above it in order (U(m, j)
-// final by then), skipping a zero multiplier. G strips at a time, so 2G chains of subtractions
+// final by then), skipping a zero multiplier. G strips at a time, so G S chains of subtractions
 // interleave while their rows stay in the first-level cache. The solved rows go back into the
 // matrix.
-template <typename V, int G>
+template <typename V, int S, int G>
 QW_VECTOR_INLINE void SolveStrips(float* a, std::size_t n, int kb, int nb, float* u) {
-  constexpr int W = sizeof(V) / sizeof(float), SW = 2 * W;
+  constexpr int W = sizeof(V) / sizeof(float), SW = S * W;
   const std::size_t stride = static_cast<std::size_t>(nb) * SW;
   for (int k = 1; k < nb; ++k) {
-    V x[G][2];
+    V x[G][S];
 #pragma GCC unroll 8
-    for (int g = 0; g < G; ++g) {
-      x[g][0] = vec::Load<V>(u + g * stride + k * SW);
-      x[g][1] = vec::Load<V>(u + g * stride + k * SW + W);
-    }
+    for (int g = 0; g < G; ++g)
+#pragma GCC unroll 4
+      for (int v = 0; v < S; ++v) x[g][v] = vec::Load<V>(u + g * stride + k * SW + v * W);
     const float* lk = a + (kb + k) * n + kb;
     for (int m = 0; m < k; ++m) {
       const float f = lk[m];
       if (f == 0.0f) continue;
       const V vf = f - V{};
 #pragma GCC unroll 8
-      for (int g = 0; g < G; ++g) {
-        x[g][0] -= vf * vec::Load<V>(u + g * stride + m * SW);
-        x[g][1] -= vf * vec::Load<V>(u + g * stride + m * SW + W);
-      }
+      for (int g = 0; g < G; ++g)
+#pragma GCC unroll 4
+        for (int v = 0; v < S; ++v) x[g][v] -= vf * vec::Load<V>(u + g * stride + m * SW + v * W);
     }
 #pragma GCC unroll 8
-    for (int g = 0; g < G; ++g) {
-      vec::Store(u + g * stride + k * SW, x[g][0]);
-      vec::Store(u + g * stride + k * SW + W, x[g][1]);
-    }
+    for (int g = 0; g < G; ++g)
+#pragma GCC unroll 4
+      for (int v = 0; v < S; ++v) vec::Store(u + g * stride + k * SW + v * W, x[g][v]);
   }
 }
 
-template <typename V>
-QW_VECTOR_INLINE void PackAndSolveBlockRows(float* a, int N, int kb, int nb, LargeFloats& pack) {
-  constexpr int SW = 2 * sizeof(V) / sizeof(float);
+// The packed strips are final once solved: each adds v * 0 to `zero` (see CopyPanel).
+template <typename V, int S>
+QW_VECTOR_INLINE void PackAndSolveBlockRows(float* a, int N, int kb, int nb, LargeFloats& pack, V& zero) {
+  constexpr int SW = S * sizeof(V) / sizeof(float);
+  constexpr int G = S >= 4 ? 2 : 4;  // strips solved together: eight chains of vectors
   const int r0 = kb + nb;
   const std::size_t n = static_cast<std::size_t>(N);
   const int strips = (N - r0 + SW - 1) / SW;
@@ -513,8 +515,12 @@ QW_VECTOR_INLINE void PackAndSolveBlockRows(float* a, int N, int kb, int nb, Lar
     }
   }
   int s = 0;
-  for (; s + 4 <= strips; s += 4) SolveStrips<V, 4>(a, n, kb, nb, pack.data() + static_cast<std::size_t>(s) * nb * SW);
-  for (; s < strips; ++s) SolveStrips<V, 1>(a, n, kb, nb, pack.data() + static_cast<std::size_t>(s) * nb * SW);
+  for (; s + G <= strips; s += G)
+    SolveStrips<V, S, G>(a, n, kb, nb, pack.data() + static_cast<std::size_t>(s) * nb * SW);
+  for (; s < strips; ++s) SolveStrips<V, S, 1>(a, n, kb, nb, pack.data() + static_cast<std::size_t>(s) * nb * SW);
+  for (std::size_t k = 0; k < pack.size(); k += SW)
+#pragma GCC unroll 4
+    for (int v = 0; v < S; ++v) zero += vec::Load<V>(pack.data() + k + v * SW / S) * 0.0f;
   for (s = 0; s < strips; ++s) {
     const int j = r0 + s * SW, w = std::min(SW, N - j);
     for (int m = 1; m < nb; ++m)
@@ -522,64 +528,121 @@ QW_VECTOR_INLINE void PackAndSolveBlockRows(float* a, int N, int kb, int nb, Lar
   }
 }
 
-template <typename V, int R>
+// Rows i .. i + R - 1 of strip s lose the block's products; the tile a caller takes next is
+// fetched early (the loads of a tile's rows come too late for the processor to start them).
+template <typename V, int R, int S>
+QW_VECTOR_INLINE void UpdateTile(float* a, int N, int kb, int nb, int i, int s, const float* next,
+                                 const LargeFloats& pack) {
+  constexpr int SW = S * sizeof(V) / sizeof(float);
+  const int r0 = kb + nb, j = r0 + s * SW;
+  const std::size_t n = static_cast<std::size_t>(N);
+  if (next)
+    for (int r = 0; r < R; ++r)
+      for (int l = 0; l < SW; l += 16) __builtin_prefetch(next + r * n + l, 1);
+  const float* u = pack.data() + static_cast<std::size_t>(s) * nb * SW;
+  if (j + SW <= N)
+    Tile<V, R, S>(a + i * n + j, n, a + i * n + kb, n, u, nb);
+  else
+    NarrowTile<V, R, S>(a + i * n + j, n, a + i * n + kb, n, u, nb, N - j);
+}
+
+// The trailing matrix in chunks of rows: each strip of the packed rows is taken once per chunk,
+// while it stays in the first-level cache, by every tile of the chunk's rows, whose multipliers
+// stay there too.
+template <typename V, int R, int S>
 QW_VECTOR_INLINE void UpdateTrailingWith(float* a, int N, int kb, int nb, const LargeFloats& pack) {
-  constexpr int SW = 2 * sizeof(V) / sizeof(float);
+  constexpr int SW = S * sizeof(V) / sizeof(float), kChunk = 8 * R;
   const int r0 = kb + nb;
   const std::size_t n = static_cast<std::size_t>(N);
   const int strips = (N - r0 + SW - 1) / SW;
-  // R rows at a time across all strips: their multipliers stay in the first-level cache, the
-  // packed rows in the second, and the rows are walked along.
-  const int fullStrips = (N - r0) / SW;
-  int i = r0;
-  for (; i + R <= N; i += R) {
-    for (int s = 0; s < fullStrips; ++s) {
-      // The next strip of these rows, which the next tile takes: the loads of a tile's rows
-      // come too late for the processor to start them early.
-      if (s + 1 < strips)
-        for (int r = 0; r < R; ++r)
-          for (int l = 0; l < SW; l += 16) __builtin_prefetch(a + (i + r) * n + r0 + (s + 1) * SW + l, 1);
-      Tile<V, R>(a + i * n + r0 + s * SW, n, a + i * n + kb, n, pack.data() + static_cast<std::size_t>(s) * nb * SW, nb);
+  for (int i0 = r0; i0 < N; i0 += kChunk) {
+    const int i1 = std::min(N, i0 + kChunk);
+    for (int s = 0; s < strips; ++s) {
+      const int j = r0 + s * SW;
+      int i = i0;
+      for (; i + R <= i1; i += R) {
+        const float* next = i + 2 * R <= i1 ? a + (i + R) * n + j : s + 1 < strips ? a + i0 * n + j + SW : nullptr;
+        UpdateTile<V, R, S>(a, N, kb, nb, i, s, next, pack);
+      }
+      // The chunk's last rows in tiles of two and one.
+      for (; i + 2 <= i1; i += 2) UpdateTile<V, 2, S>(a, N, kb, nb, i, s, nullptr, pack);
+      if (i < i1) UpdateTile<V, 1, S>(a, N, kb, nb, i, s, nullptr, pack);
     }
-    if (fullStrips < strips)
-      NarrowTile<V, R>(a + i * n + r0 + fullStrips * SW, n, a + i * n + kb, n,
-                       pack.data() + static_cast<std::size_t>(fullStrips) * nb * SW, nb, N - r0 - fullStrips * SW);
-  }
-  for (; i < N; ++i) {
-    for (int s = 0; s < fullStrips; ++s)
-      Tile<V, 1>(a + i * n + r0 + s * SW, n, a + i * n + kb, n, pack.data() + static_cast<std::size_t>(s) * nb * SW, nb);
-    if (fullStrips < strips)
-      NarrowTile<V, 1>(a + i * n + r0 + fullStrips * SW, n, a + i * n + kb, n,
-                       pack.data() + static_cast<std::size_t>(fullStrips) * nb * SW, nb, N - r0 - fullStrips * SW);
   }
 }
 
-// The block's columns into the panel (padding zeroed) or back, sixteen rows at a time so that
-// both sides touch few cache lines.
-template <bool in>
-QW_VECTOR_INLINE void CopyPanel(float* a, std::size_t n, const Panel& P) {
-  const std::size_t kb = static_cast<std::size_t>(P.kb);
-  int r0 = 0;
-  for (; r0 + 16 <= P.rows; r0 += 16)
-    for (int c = 0; c < P.width; ++c) {
-      float* t = P.col(c) + r0;
-      float* m = a + (kb + r0) * n + kb + c;
+// x[0 .. count - 1] and y[0 .. count - 1] exchanged (two rows: they do not overlap), a vector
+// at a time: the compiler keeps std::swap_ranges to single elements, since it cannot know that.
+template <typename V>
+QW_VECTOR_INLINE void SwapRanges(float* x, float* y, int count) {
+  constexpr int W = sizeof(V) / sizeof(float);
+  int k = 0;
+  for (; k + W <= count; k += W) {
+    const V vx = vec::Load<V>(x + k), vy = vec::Load<V>(y + k);
+    vec::Store(x + k, vy);
+    vec::Store(y + k, vx);
+  }
+  for (; k < count; ++k) std::swap(x[k], y[k]);
+}
+
+// Rows x and y of a square of vectors exchange the off-diagonal b x b squares of their pair
+// of 2b x 2b squares (lanes with bit b set in x, clear in y).
+template <int W, int b, typename V, std::size_t... c>
+QW_VECTOR_INLINE void ExchangeSquares(V& x, V& y, std::index_sequence<c...>) {
+  const V lo = __builtin_shufflevector(x, y, ((c & b) ? W + c - b : c)...);
+  const V hi = __builtin_shufflevector(x, y, ((c & b) ? W + c : c + b)...);
+  x = lo;
+  y = hi;
+}
+
+// The square of W vectors of W lanes transposed: the squares of each size exchanged in turn.
+template <typename V, int b = sizeof(V) / sizeof(float) / 2>
+QW_VECTOR_INLINE void Transpose(V* r) {
+  constexpr int W = sizeof(V) / sizeof(float);
+  if constexpr (b >= 1) {
 #pragma GCC unroll 16
-      for (int r = 0; r < 16; ++r) {
+    for (int i = 0; i < W; ++i)
+      if (!(i & b)) ExchangeSquares<W, b>(r[i], r[i + b], std::make_index_sequence<W>{});
+    Transpose<V, b / 2>(r);
+  }
+}
+
+// The block's columns into the panel (padding zeroed) or back: squares of a vector's width
+// transposed in registers, the edges element by element. Back, every entry copied adds v * 0
+// to `zero`: a not-a-number exactly when v is not finite.
+template <typename V, bool in>
+QW_VECTOR_INLINE void CopyPanel(float* a, std::size_t n, const Panel& P, V& zero) {
+  constexpr int W = sizeof(V) / sizeof(float);
+  const std::size_t kb = static_cast<std::size_t>(P.kb);
+  const int rows = P.rows / W * W, cols = P.width / W * W;
+  for (int r0 = 0; r0 < rows; r0 += W)
+    for (int c0 = 0; c0 < cols; c0 += W) {
+      float* m = a + (kb + r0) * n + kb + c0;
+      V x[W];
+#pragma GCC unroll 16
+      for (int q = 0; q < W; ++q) x[q] = in ? vec::Load<V>(m + q * n) : vec::Load<V>(P.col(c0 + q) + r0);
+      if (!in)
+#pragma GCC unroll 16
+        for (int q = 0; q < W; ++q) zero += x[q] * 0.0f;
+      Transpose(x);
+#pragma GCC unroll 16
+      for (int q = 0; q < W; ++q) {
         if (in)
-          t[r] = m[r * n];
+          vec::Store(P.col(c0 + q) + r0, x[q]);
         else
-          m[r * n] = t[r];
+          vec::Store(m + q * n, x[q]);
       }
     }
   for (int c = 0; c < P.width; ++c) {
     float* t = P.col(c);
-    for (int r = r0; r < P.rows; ++r) {
+    for (int r = c < cols ? rows : 0; r < P.rows; ++r) {
       float& m = a[(kb + r) * n + kb + c];
-      if (in)
+      if (in) {
         t[r] = m;
-      else
+      } else {
         m = t[r];
+        zero[0] += m * 0.0f;
+      }
     }
     if (in) std::fill(t + P.rows, t + P.ld, 0.0f);
   }
@@ -588,13 +651,14 @@ QW_VECTOR_INLINE void CopyPanel(float* a, std::size_t n, const Panel& P) {
 // The factorisation at one vector width (see kBlock): R rows per tile, and the panel's own
 // instance for its halves. False for a zero pivot column with rows below it or a factor that
 // is not finite.
-template <typename V, int R, void (*panelFactor)(const Panel&, int, int)>
+template <typename V, int R, int S, void (*panelFactor)(const Panel&, int, int)>
 QW_VECTOR_INLINE bool FactoriseWith(float* a, int N, std::vector<int>& pivot, int& singularColumn,
                                     const std::function<void(int)>& afterColumn, LargeFloats& pack,
                                     LargeFloats& buffer) {
   constexpr int W = sizeof(V) / sizeof(float);
   const std::size_t n = static_cast<std::size_t>(N);
   bool failed = false;
+  V zero = {};
   for (int kb = 0; kb < N; kb += kBlock) {
     const int nb = std::min(kBlock, N - kb), ke = kb + nb;
     Panel P{nullptr, 0, N - kb, nb, kb, N, &pivot, &singularColumn, &afterColumn, &failed};
@@ -602,29 +666,25 @@ QW_VECTOR_INLINE bool FactoriseWith(float* a, int N, std::vector<int>& pivot, in
     P.ld = static_cast<std::size_t>((P.rows + 2 * W + W - 1) / W * W + W);
     buffer.resize(P.ld * nb);
     P.t = buffer.data();
-    CopyPanel<true>(a, n, P);
+    CopyPanel<V, true>(a, n, P, zero);
     panelFactor(P, 0, nb);
     if (failed) return false;
-    CopyPanel<false>(a, n, P);
+    CopyPanel<V, false>(a, n, P, zero);
     // The exchanges of the panel's rows, outside the panel, in the order they were made: the
     // multipliers to the left, and to the right the updates still owed, which travel with their
     // multipliers.
     for (int k = kb; k < ke; ++k) {
       const int p = pivot[k];
       if (p == k) continue;
-      std::swap_ranges(a + k * n, a + k * n + kb, a + p * n);
-      std::swap_ranges(a + k * n + ke, a + k * n + n, a + p * n + ke);
+      SwapRanges<V>(a + k * n, a + p * n, kb);
+      SwapRanges<V>(a + k * n + ke, a + p * n + ke, N - ke);
     }
     if (ke == N) break;
-    PackAndSolveBlockRows<V>(a, N, kb, nb, pack);
-    UpdateTrailingWith<V, R>(a, N, kb, nb, pack);
+    PackAndSolveBlockRows<V, S>(a, N, kb, nb, pack, zero);
+    UpdateTrailingWith<V, R, S>(a, N, kb, nb, pack);
   }
-  // v * 0 is a not-a-number exactly when v is not finite.
-  V zero = {};
-  const std::size_t size = n * n;
-  std::size_t k = 0;
-  for (; k + W <= size; k += W) zero += vec::Load<V>(a + k) * 0.0f;
-  for (; k < size; ++k) zero[0] += a[k] * 0.0f;
+  // Every entry of the factors was final in the panel or in the packed rows, which took it into
+  // `zero`; the exchanges since then only moved it.
   for (int l = 0; l < W; ++l)
     if (zero[l] != 0.0f) return false;
   return true;
@@ -638,17 +698,18 @@ void PanelFactorNarrow(const Panel& P, int c0, int c1) { PanelFactorWith<V8, 4, 
 __attribute__((target_clones("arch=x86-64-v3", "default")))
 bool FactoriseNarrow(float* a, int N, std::vector<int>& pivot, int& singularColumn,
                      const std::function<void(int)>& afterColumn, LargeFloats& pack, LargeFloats& panel) {
-  return FactoriseWith<V8, 4, PanelFactorNarrow>(a, N, pivot, singularColumn, afterColumn, pack, panel);
+  return FactoriseWith<V8, 4, 2, PanelFactorNarrow>(a, N, pivot, singularColumn, afterColumn, pack, panel);
 }
 
-// Sixteen-lane vectors, tiles of 8 rows by 32 columns (32 vector registers).
+// Sixteen-lane vectors: trailing tiles of 6 rows by 64 columns, panel tiles of 32 rows by 8
+// columns (24 and 16 of the 32 vector registers).
 __attribute__((target("arch=x86-64-v4")))
 void PanelFactorWide(const Panel& P, int c0, int c1) { PanelFactorWith<V16, 8, PanelFactorWide>(P, c0, c1); }
 
 __attribute__((target("arch=x86-64-v4")))
 bool FactoriseWide(float* a, int N, std::vector<int>& pivot, int& singularColumn,
                    const std::function<void(int)>& afterColumn, LargeFloats& pack, LargeFloats& panel) {
-  return FactoriseWith<V16, 8, PanelFactorWide>(a, N, pivot, singularColumn, afterColumn, pack, panel);
+  return FactoriseWith<V16, 6, 4, PanelFactorWide>(a, N, pivot, singularColumn, afterColumn, pack, panel);
 }
 
 std::atomic<bool> wideVectorsAllowed{true};

@@ -553,6 +553,44 @@ TEST(PanelElimination, AZeroPivotColumnFailsUnlessItIsTheLast) {
   }
 }
 
+TEST(PanelElimination, AFactorThatOverflowsFailsWhereverItIsFinal) {
+  // Row r loses -1 times row 0, so entry (r, c) becomes a[r][c] + a[0][c]: past the largest
+  // single-precision number when both are 3e38. Sizes of three blocks and a part-block; the
+  // entry ends below the diagonal (a multiplier), right of a block in the block's rows, in the
+  // last block, or at the last column.
+  const int n = 150;
+  struct Case {
+    int r, c;
+    float big;
+    bool overflows;
+  };
+  for (const Case& k : {Case{5, 3, 3e38f, true}, Case{100, 30, 3e38f, true}, Case{3, 100, 3e38f, true},
+                        Case{70, 140, 3e38f, true}, Case{140, 145, 3e38f, true}, Case{149, 149, 3e38f, true},
+                        Case{100, 30, 1e38f, false}, Case{3, 100, 1e38f, false}}) {
+    std::vector<float> a(static_cast<std::size_t>(n) * n);
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) a[i * n + j] = i == j ? 1.0f : static_cast<float>((i * 7 + j * 3) % 11) * 1e-4f;
+    a[k.r * n] = -1.0f;
+    a[k.c] = k.big;
+    a[k.r * n + k.c] = k.big;
+    for (int wide : {0, 1}) {
+      std::vector<float> f = a;
+      std::vector<int> pivot;
+      int singular = 0;
+      panel_internal::AllowWideVectors(wide == 1);
+      bool raised = false;
+      try {
+        panel_internal::Factorise(f, n, pivot, singular);
+      } catch (const QwError& e) {
+        raised = true;
+        EXPECT_EQ(e.number(), err::kOverflow);
+      }
+      panel_internal::AllowWideVectors(true);
+      EXPECT_EQ(raised, k.overflows) << k.r << " " << k.c << " wide " << wide;
+    }
+  }
+}
+
 // The wide and the narrow vector kernels give the whole method the same bits (the machine
 // running this may have only the narrow ones: then both runs take them).
 TEST(PanelElimination, WideAndNarrowKernelsGiveTheSameBits) {
