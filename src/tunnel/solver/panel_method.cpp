@@ -428,8 +428,9 @@ QW_VECTOR_INLINE void PanelFactorWith(const Panel& P, int c0, int c1) {
 // tile row and serves the S vectors of its row: the wider the strip, the fewer broadcasts
 // share the arithmetic units with the products.
 
-// c (R rows, ldc apart, one strip wide) -= l (R rows, ldl apart) times the packed strip u.
-template <typename V, int R, int S>
+// c (R rows, ldc apart, one strip wide) -= l (R rows, ldl apart) times the packed strip u; with
+// skipZero a row whose multiplier is 0 is left as it is for that product.
+template <typename V, int R, int S, bool skipZero = false>
 QW_VECTOR_INLINE void Tile(float* c, std::size_t ldc, const float* l, std::size_t ldl, const float* u, int nb) {
   constexpr int W = sizeof(V) / sizeof(float);
   V x[R][S];
@@ -444,8 +445,14 @@ QW_VECTOR_INLINE void Tile(float* c, std::size_t ldc, const float* l, std::size_
 #pragma GCC unroll 8
     for (int r = 0; r < R; ++r) {
       const V b = l[r * ldl + m] - V{};  // the multiplier in every lane (x - 0 is x)
+      if constexpr (skipZero) {
+        const auto keep = b != 0.0f;
 #pragma GCC unroll 4
-      for (int v = 0; v < S; ++v) x[r][v] -= b * um[v];
+        for (int v = 0; v < S; ++v) x[r][v] = keep ? x[r][v] - b * um[v] : x[r][v];
+      } else {
+#pragma GCC unroll 4
+        for (int v = 0; v < S; ++v) x[r][v] -= b * um[v];
+      }
     }
   }
 #pragma GCC unroll 8
@@ -467,21 +474,24 @@ QW_VECTOR_INLINE void NarrowTile(float* c, std::size_t ldc, const float* l, std:
 
 // The block's rows right of the block, packed into strips (see above) and solved there: row
 // k = kb + 1 .. ke - 1 loses f U(m, j) for the rows m = kb .. k - 1 above it in order (U(m, j)
-// final by then), skipping a zero multiplier. G strips at a time, so G S chains of subtractions
-// interleave while their rows stay in the first-level cache. The solved rows go back into the
-// matrix.
+// final by then), skipping a zero multiplier: the products of rows in earlier groups of eight
+// in tiles, those within the group row by row, G strips at a time, so G S chains of
+// subtractions interleave while their rows stay in the first-level cache. The solved rows go
+// back into the matrix.
+
+// Rows k0 + 1 .. k1 - 1 of the block (k1 - k0 <= kLeaf) against the rows above them from k0.
 template <typename V, int S, int G>
-QW_VECTOR_INLINE void SolveStrips(float* a, std::size_t n, int kb, int nb, float* u) {
+QW_VECTOR_INLINE void SolveStrips(const float* a, std::size_t n, int kb, int nb, float* u, int k0, int k1) {
   constexpr int W = sizeof(V) / sizeof(float), SW = S * W;
   const std::size_t stride = static_cast<std::size_t>(nb) * SW;
-  for (int k = 1; k < nb; ++k) {
+  for (int k = k0 + 1; k < k1; ++k) {
     V x[G][S];
 #pragma GCC unroll 8
     for (int g = 0; g < G; ++g)
 #pragma GCC unroll 4
       for (int v = 0; v < S; ++v) x[g][v] = vec::Load<V>(u + g * stride + k * SW + v * W);
     const float* lk = a + (kb + k) * n + kb;
-    for (int m = 0; m < k; ++m) {
+    for (int m = k0; m < k; ++m) {
       const float f = lk[m];
       if (f == 0.0f) continue;
       const V vf = f - V{};
@@ -494,6 +504,26 @@ QW_VECTOR_INLINE void SolveStrips(float* a, std::size_t n, int kb, int nb, float
     for (int g = 0; g < G; ++g)
 #pragma GCC unroll 4
       for (int v = 0; v < S; ++v) vec::Store(u + g * stride + k * SW + v * W, x[g][v]);
+  }
+}
+
+// The block's rows in G strips from u, eight at a time: they lose the products of all the rows
+// above them in tiles (depth a multiple of eight), then those of their own rows.
+template <typename V, int S, int G>
+QW_VECTOR_INLINE void SolveRows(const float* a, std::size_t n, int kb, int nb, float* u) {
+  constexpr int SW = S * sizeof(V) / sizeof(float);
+  const std::size_t stride = static_cast<std::size_t>(nb) * SW;
+  const float* l = a + static_cast<std::size_t>(kb) * n + kb;
+  for (int k0 = 0; k0 < nb; k0 += kLeaf) {
+    const int k1 = std::min(nb, k0 + kLeaf);
+    if (k0 > 0)
+      for (int g = 0; g < G; ++g) {
+        float* us = u + g * stride;
+        int k = k0;
+        for (; k + 4 <= k1; k += 4) Tile<V, 4, S, true>(us + k * SW, SW, l + k * n, n, us, k0);
+        for (; k < k1; ++k) Tile<V, 1, S, true>(us + k * SW, SW, l + k * n, n, us, k0);
+      }
+    SolveStrips<V, S, G>(a, n, kb, nb, u, k0, k1);
   }
 }
 
@@ -516,8 +546,8 @@ QW_VECTOR_INLINE void PackAndSolveBlockRows(float* a, int N, int kb, int nb, Lar
   }
   int s = 0;
   for (; s + G <= strips; s += G)
-    SolveStrips<V, S, G>(a, n, kb, nb, pack.data() + static_cast<std::size_t>(s) * nb * SW);
-  for (; s < strips; ++s) SolveStrips<V, S, 1>(a, n, kb, nb, pack.data() + static_cast<std::size_t>(s) * nb * SW);
+    SolveRows<V, S, G>(a, n, kb, nb, pack.data() + static_cast<std::size_t>(s) * nb * SW);
+  for (; s < strips; ++s) SolveRows<V, S, 1>(a, n, kb, nb, pack.data() + static_cast<std::size_t>(s) * nb * SW);
   for (std::size_t k = 0; k < pack.size(); k += SW)
 #pragma GCC unroll 4
     for (int v = 0; v < S; ++v) zero += vec::Load<V>(pack.data() + k + v * SW / S) * 0.0f;
