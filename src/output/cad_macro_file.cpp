@@ -43,7 +43,7 @@ Outcome SaveCadMacro(const platform::CadMacro& macro, platform::Dialogs& dialogs
   Outcome written = WriteTextFileReplacing(path.string(), macro.Lines());
   if (!written) {
     std::string message = "The " + file.program + " macro could not be written to " +
-                          path.string() + ": " + written.message + ".";
+                          path.string() + ": " + written.description + ".";
     dialogs.MsgBox(message, platform::Buttons::OK, platform::kMessageTitle,
                    platform::Icon::Critical);
     return Outcome::Failure(message, 0, "SaveCadMacro");

@@ -216,13 +216,16 @@ Outcome SaveError(int number) {
   return Outcome::Failure(SaveErrorText(number, ClassicDescription(number)), number, "SaveAirfoilFile");
 }
 
-// Why a file could not be written, in the classic numbers.
-int WriteErrorNumber(const std::string& path) {
+// A file that could not be written, in the classic numbers; beyond a folder that is not there,
+// which says what happened already, the description adds the file and the system's reason.
+Outcome WriteError(const std::string& path, const Outcome& written) {
   std::error_code ec;
   fs::path p(path);
   fs::path parent = p.parent_path().empty() ? fs::path(".") : p.parent_path();
-  if (!fs::is_directory(parent, ec)) return err::kPathNotFound;
-  return 75;  // Path/File access error
+  if (!fs::is_directory(parent, ec)) return SaveError(err::kPathNotFound);
+  const int number = 75;  // Path/File access error
+  const std::string description = ClassicDescription(number) + " (" + path + ": " + written.description + ")";
+  return Outcome::Failure(SaveErrorText(number, description), number, "SaveAirfoilFile");
 }
 
 }  // namespace
@@ -254,7 +257,7 @@ Outcome SaveAirfoilFile(const std::string& chordText, const std::string& path, i
     return Outcome::Failure(SaveErrorText(e.number(), e.description()), e.number(), "SaveAirfoilFile");
   }
   if (path.empty() || fs::path(path).filename().empty()) return SaveError(52);  // Bad file name
-  if (!WriteTextFileReplacing(path, lines)) return SaveError(WriteErrorNumber(path));
+  if (const Outcome w = WriteTextFileReplacing(path, lines); !w) return WriteError(path, w);
   return Outcome::Ok();
 }
 

@@ -2,6 +2,8 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <system_error>
@@ -195,9 +197,14 @@ Outcome XlsxSpreadsheet::WriteXlsx(const Workbook& book, const std::string& path
             done.insert({row, col});
           }
   }
+  errno = 0;
   lxw_error closed = workbook_close(wb);
-  if (problem.empty() && closed != LXW_NO_ERROR)
+  const int error = errno;  // the system's reason, when the file itself could not be made
+  if (problem.empty() && closed != LXW_NO_ERROR) {
     problem = "The workbook " + path + " could not be written: " + lxw_strerror(closed);
+    if (closed == LXW_ERROR_CREATING_XLSX_FILE && error != 0)
+      problem += "  (" + std::string(std::strerror(error)) + ")";
+  }
   if (!problem.empty()) {
     std::error_code ec;
     std::filesystem::remove(path, ec);  // leave no half-written file behind

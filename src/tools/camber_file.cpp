@@ -86,7 +86,7 @@ Outcome WriteCamberFile(const std::string& path, const std::string& title, const
     return Outcome::FromError(e, "WriteCamberFile");
   }
   if (const Outcome w = WriteTextFileReplacing(path, lines); !w)
-    return Outcome::Failure("The camber file " + path + " could not be written: " + w.message + ".");
+    return Outcome::Failure("The camber file " + path + " could not be written: " + w.description + ".");
   return Outcome::Ok();
 }
 

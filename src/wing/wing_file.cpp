@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "airfoils/store/store_files.h"
 #include "common/numtext.h"
@@ -211,34 +212,20 @@ Outcome WriteWingFile(const std::string& path, const WingFile& file) {
 }
 
 Outcome WriteWingFileStore(const WingFile& file, const std::string& dataFolder) {
-  namespace fs = std::filesystem;
   // All five are written beside their targets first, so that a failure leaves every store
   // file as it was; only then are they renamed into place.
-  std::array<std::string, kWingFileSlots> temp;
-  std::error_code ec;
-  auto discard = [&] {
-    for (const std::string& t : temp)
-      if (!t.empty()) fs::remove(t, ec);
-  };
+  std::array<std::unique_ptr<PendingTextFile>, kWingFileSlots> pending;
   for (int s = 0; s < kWingFileSlots; ++s) {
     const WingFileAirfoil& a = file.airfoils[s];
-    temp[s] = StoreFilePath(dataFolder, s) + ".import";
-    const Outcome o = WriteTextFileReplacing(
-        temp[s], QwStoreLines(save::OneLine(a.name), num::FileNumber(static_cast<long long>(a.x.size())),
-                              a.x.data(), a.y.data(), static_cast<int>(a.x.size())));
-    if (!o) {
-      discard();
-      return o;
-    }
+    pending[s] = std::make_unique<PendingTextFile>(".import");
+    const Outcome o = pending[s]->Write(
+        StoreFilePath(dataFolder, s),
+        QwStoreLines(save::OneLine(a.name), num::FileNumber(static_cast<long long>(a.x.size())), a.x.data(),
+                     a.y.data(), static_cast<int>(a.x.size())));
+    if (!o) return o;
   }
-  for (int s = 0; s < kWingFileSlots; ++s) {
-    fs::rename(temp[s], StoreFilePath(dataFolder, s), ec);
-    if (ec) {
-      discard();
-      return Outcome::Failure("Cannot replace " + StoreFilePath(dataFolder, s));
-    }
-    temp[s].clear();
-  }
+  for (auto& p : pending)
+    if (const Outcome o = p->Commit(); !o) return o;
   return Outcome::Ok();
 }
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +15,7 @@
 #include "common/numtext.h"
 #include "import/coordinate_file.h"
 #include "support/temp_folder.h"
+#include "support/unprivileged.h"
 
 using namespace qw;
 namespace fs = std::filesystem;
@@ -447,6 +450,40 @@ TEST_F(SaveTest, InvalidChordWritesNothing) {
     ASSERT_TRUE(Save(kSaveMicroTunnel, chord, "keep.dat").failed());
     EXPECT_EQ(Contents("keep.dat"), "old\r\n");
   }
+}
+
+// A file that cannot be written is reported in the dialog's own form, with the file and the
+// system's reason; a link is written through and the file keeps its permissions.
+TEST_F(SaveTest, WriteFailuresNameTheFileAndTheReason) {
+  auto expected = [](const std::string& path, const char* cause) {
+    return "Error #75 during save.  This means Path/File access error (" + path + ": " + cause +
+           ").  Please make sure file is not being used by another application.";
+  };
+  fs::create_directories(Path("folder.dat"));
+  Outcome o = Save(kSaveDat, "1", "folder.dat");
+  EXPECT_EQ(o.errorNumber, 75);
+  EXPECT_EQ(o.message, expected(Path("folder.dat"), std::strerror(EISDIR)));
+
+  // Root writes into any folder: the save runs as a user without root's rights.
+  fs::create_directories(Path("readonly"));
+  { std::ofstream(Path("readonly/keep.dat"), std::ios::binary) << "old\r\n"; }
+  fs::permissions(Path("readonly"),
+                  fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+  const auto message =
+      test::RunUnprivileged([&] { return Save(kSaveDat, "1", "readonly/keep.dat").message; });
+  fs::permissions(Path("readonly"), fs::perms::owner_all);
+  if (message) EXPECT_EQ(*message, expected(Path("readonly/keep.dat"), std::strerror(EACCES)));
+  EXPECT_EQ(Contents("readonly/keep.dat"), "old\r\n");
+
+  fs::create_directories(Path("real"));
+  { std::ofstream(Path("real/mine.dat"), std::ios::binary) << "old\r\n"; }
+  fs::permissions(Path("real/mine.dat"), fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("real/mine.dat", Path("link.dat"));
+  ASSERT_TRUE(Save(kSaveDat, "1", "link.dat").ok());
+  EXPECT_TRUE(fs::is_symlink(Path("link.dat")));
+  EXPECT_EQ(Lines("real/mine.dat").size(), 72u);
+  EXPECT_EQ(fs::status(Path("real/mine.dat")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  if (!message) GTEST_SKIP() << "the read-only folder was not tried: no process without root's rights could run";
 }
 
 TEST_F(SaveTest, FailuresLeaveFilesWhole) {

@@ -4,11 +4,14 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "common/qwerror.h"
 #include "support/temp_folder.h"
+#include "support/unprivileged.h"
 #include "support/xlsx_readback.h"
 
 namespace fs = std::filesystem;
@@ -117,6 +120,22 @@ TEST(XlsxSpreadsheet, FailuresSaySo) {
   EXPECT_FALSE(r.ok());
   EXPECT_NE(r.outcome.message.find("a/b"), std::string::npos);
   EXPECT_FALSE(fs::exists(base / "Z.xlsx"));
+}
+
+// Root writes into any folder: the workbook is written by a user without root's rights.
+TEST(XlsxSpreadsheet, AReadOnlyFolderSaysWhyAndNamesTheWorkbook) {
+  test::TempFolder tmp("sheet");
+  const fs::path folder = tmp.path() / "readonly";
+  fs::create_directories(folder);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+  XlsxSpreadsheet sheet(folder.string(), [](const std::string&) { return std::string(); });
+  const auto message = test::RunUnprivileged([&] { return sheet.Show(Workbook("Polar")).outcome.message; });
+  fs::permissions(folder, fs::perms::owner_all);
+  if (!message) GTEST_SKIP() << "no process without root's rights could run";
+  EXPECT_NE(message->find((folder / "Polar.xlsx").string()), std::string::npos) << *message;
+  EXPECT_NE(message->find(std::strerror(EACCES)), std::string::npos) << *message;
+  EXPECT_TRUE(fs::is_empty(folder));
 }
 
 TEST(RecordingSpreadsheet, KeepsWhatWasShown) {

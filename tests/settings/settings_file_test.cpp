@@ -187,6 +187,25 @@ TEST_F(SettingsFileTest, FailedWriteKeepsTheOldFile) {
   EXPECT_EQ(Bytes(s.SettingsFilePath), before);
 }
 
+// A settings file kept elsewhere behind a link (with the user's other files) stays there, with
+// its permissions; a failure names the settings file and says why.
+TEST_F(SettingsFileTest, WritesThroughALinkAndSaysWhyAWriteFails) {
+  SetDefaultSettings(s);
+  fs::create_directories(dir / "dotfiles");
+  { std::ofstream(dir / "dotfiles" / "qw6parms.bin", std::ios::binary) << "old\r\n"; }
+  fs::permissions(dir / "dotfiles" / "qw6parms.bin", fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink(dir / "dotfiles" / "qw6parms.bin", s.SettingsFilePath);
+  ASSERT_TRUE(WriteSettingsFile(s));
+  EXPECT_TRUE(fs::is_symlink(s.SettingsFilePath));
+  EXPECT_EQ(Bytes((dir / "dotfiles" / "qw6parms.bin").string()), Bytes(s.SettingsFilePath));
+  EXPECT_EQ(ReadSettingsFile(s).linesRead, kSettingsFileLines);
+  EXPECT_EQ(fs::status(s.SettingsFilePath).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+  fs::remove(s.SettingsFilePath);
+  fs::create_directories(s.SettingsFilePath);
+  EXPECT_EQ(WriteSettingsFile(s).message, "Cannot write " + s.SettingsFilePath + ": Is a directory");
+}
+
 TEST_F(SettingsFileTest, ResetKeepsRunState) {
   SetDefaultSettings(s);
   s.AirfoilParams[ap::TypeCode] = "N5";

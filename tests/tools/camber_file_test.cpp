@@ -122,6 +122,7 @@ TEST_F(CamberFileTest, FailedWriteIsReportedAndLeavesNoFile) {
   const Outcome o = WriteCamberFile(path, "t", x, y);
   EXPECT_TRUE(o.failed());
   EXPECT_NE(o.message.find(path), std::string::npos);
+  EXPECT_EQ(o.message, "The camber file " + path + " could not be written: No such file or directory.");
   EXPECT_FALSE(fs::exists(dir / "missing"));
 }
 

@@ -2,11 +2,14 @@
 // text items, and reading that refuses a damaged file before anything is used.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "airfoils/store/store_files.h"
 #include "support/temp_folder.h"
+#include "support/unprivileged.h"
 #include "wing/wing_file.h"
 
 using namespace qw;
@@ -169,6 +172,53 @@ TEST(WingFile, StoreFilesAreWrittenTogetherOrNotAtAll) {
     EXPECT_EQ(st.MyAirfoilNames(s), f.airfoils[s].name);
     EXPECT_FALSE(std::filesystem::exists(StoreFilePath(folder, s) + ".import") && s != 3);
   }
+}
+
+// A failure names the store file, not the one written beside it, with the system's reason; a
+// store file that is a link stays one, and each keeps its permissions.
+TEST(WingFile, StoreFailuresNameTheFileAndLinksStayLinks) {
+  namespace fs = std::filesystem;
+  test::TempFolder dir("wingstore");
+  const std::string folder = dir.path().string();
+  ASSERT_TRUE(WriteWingFileStore(Sample(), folder).ok());
+  WingFile g = Sample();
+  for (auto& a : g.airfoils) a.name = "changed";
+  StoredAirfoils st;
+  auto unchanged = [&] {
+    for (int s = 0; s < 5; ++s) {
+      if (!fs::is_regular_file(StoreFilePath(folder, s))) continue;
+      ASSERT_TRUE(ReadStoreFile(StoreFilePath(folder, s), st, s).ok());
+      EXPECT_NE(st.MyAirfoilNames(s), "changed") << s;
+    }
+  };
+
+  fs::rename(StoreFilePath(folder, 2), StoreFilePath(folder, 2) + ".kept");
+  fs::create_directory(StoreFilePath(folder, 2));
+  Outcome o = WriteWingFileStore(g, folder);
+  EXPECT_EQ(o.message, "Cannot write " + StoreFilePath(folder, 2) + ": " + std::strerror(EISDIR));
+  unchanged();
+  fs::remove(StoreFilePath(folder, 2));
+  fs::rename(StoreFilePath(folder, 2) + ".kept", StoreFilePath(folder, 2));
+
+  // Root writes into any folder: the import runs as a user without root's rights.
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                  fs::perms::others_exec);
+  const auto message = test::RunUnprivileged([&] { return WriteWingFileStore(g, folder).message; });
+  fs::permissions(dir.path(), fs::perms::owner_all);
+  if (message) EXPECT_EQ(*message, "Cannot write " + StoreFilePath(folder, 0) + ": " + std::strerror(EACCES));
+  unchanged();
+
+  fs::create_directory(dir / "elsewhere");
+  fs::rename(StoreFilePath(folder, 4), dir / "elsewhere" / "slot5.qw");
+  fs::permissions(dir / "elsewhere" / "slot5.qw", fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink(dir / "elsewhere" / "slot5.qw", StoreFilePath(folder, 4));
+  ASSERT_TRUE(WriteWingFileStore(g, folder).ok());
+  EXPECT_TRUE(fs::is_symlink(StoreFilePath(folder, 4)));
+  ASSERT_TRUE(ReadStoreFile(StoreFilePath(folder, 4), st, 4).ok());
+  EXPECT_EQ(st.MyAirfoilNames(4), "changed");
+  EXPECT_EQ(fs::status(dir / "elsewhere" / "slot5.qw").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+  if (!message) GTEST_SKIP() << "the read-only folder was not tried: no process without root's rights could run";
 }
 
 TEST(WingFile, EachItemAtAndPastItsLimits) {

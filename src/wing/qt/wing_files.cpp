@@ -326,7 +326,8 @@ void frmWingEstimator::btnOutputSLICEFile() {
   Outcome o = wing::InterpolateSlice(WS().wing, ys, slice);
   if (!o) return Critical(o.errorNumber ? failure : o.message);
   if (!chkSTORE->isChecked()) {
-    if (!WriteTextFileReplacing(Text(txtFilenameSLICE), wing::SliceFileLines(ys, slice))) Critical(failure);
+    if (const Outcome w = WriteTextFileReplacing(Text(txtFilenameSLICE), wing::SliceFileLines(ys, slice)); !w)
+      Critical(failure + "\n\n" + w.message);
     return;
   }
   std::vector<float> x, y;
@@ -336,7 +337,7 @@ void frmWingEstimator::btnOutputSLICEFile() {
   o = WriteTextFileReplacing(StoreFilePath(WS().settings.DataFolder, wing::kSliceStoreSlot),
                              QwStoreLines(wing::kSliceStoreTitle, num::FileNumber(static_cast<long long>(n)),
                                           x.data(), y.data(), n));
-  if (!o) return Critical(failure);
+  if (!o) return Critical(failure + "\n\n" + o.message);
   if (frmMyAirfoils* store = Loaded<frmMyAirfoils>()) {
     store->Form_Load();
     store->optStore[wing::kSliceStoreSlot]->setChecked(true);
@@ -380,7 +381,8 @@ void frmWingEstimator::btnOutputCMARCFile() {
   std::vector<std::string> lines;
   const Outcome o = wing::CmarcLines(WS().wing, in, lines);
   if (!o) return Critical(o.errorNumber ? failure : o.message);
-  if (!WriteTextFileReplacing(Text(txtFilenameCMARC), lines)) Critical(failure);
+  if (const Outcome w = WriteTextFileReplacing(Text(txtFilenameCMARC), lines); !w)
+    Critical(failure + "\n\n" + w.message);
 }
 
 void frmWingEstimator::btnBrowseGRIDGEN_Click() {
@@ -401,7 +403,8 @@ void frmWingEstimator::btnOutputPLOT3DFile() {
   std::vector<std::string> lines;
   const Outcome o = wing::Plot3dLines(WS().wing, t, lines);
   if (!o) return Critical(o.errorNumber ? failure : o.message);
-  if (!WriteTextFileReplacing(Text(txtFilenameGRIDGEN), lines)) Critical(failure);
+  if (const Outcome w = WriteTextFileReplacing(Text(txtFilenameGRIDGEN), lines); !w)
+    Critical(failure + "\n\n" + w.message);
 }
 
 // ---- CAD -----------------------------------------------------------------------------------
