@@ -1,5 +1,6 @@
 #include "tunnel/plots/drag_polar_plots.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/numtext.h"
@@ -35,6 +36,11 @@ void Caption(Canvas& pic, double x, double y, double xs, double ys, const std::s
   pic.Text(x, y, "C");
   pic.Text(xs, ys, sub);
   Font(pic, 8, false);
+}
+
+// A curve segment, drawn as far as it lies inside its panel's frame.
+void FrameLine(Canvas& pic, const PlotFrame& f, double x1, double y1, double x2, double y2, Rgb c) {
+  if (const auto s = ClipSegment(x1, y1, x2, y2, f)) pic.Line((*s)[0], (*s)[1], (*s)[2], (*s)[3], c);
 }
 
 struct Slot {
@@ -73,6 +79,36 @@ LegendRow LegendRowOf(int slot) {
                                     {18, 25.5, -14.5}, {18, 23.5, -16.5}, {18, 21.5, -18.5}};
   if (slot < 1 || slot > 6) Raise(err::kSubscript);
   return rows[slot - 1];
+}
+
+std::optional<std::array<double, 4>> ClipSegment(double x1, double y1, double x2, double y2,
+                                                 const PlotFrame& f) {
+  auto inside = [&](double x, double y) { return x >= f.left && x <= f.right && y >= f.bottom && y <= f.top; };
+  if (inside(x1, y1) && inside(x2, y2)) return std::array<double, 4>{x1, y1, x2, y2};
+  for (double v : {x1, y1, x2, y2})
+    if (!std::isfinite(v)) return std::nullopt;  // a point off every scale lies in no frame
+  // Liang-Barsky: the parameter interval [t0, t1] of the segment inside each border.
+  const double dx = x2 - x1, dy = y2 - y1;
+  double t0 = 0.0, t1 = 1.0;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - f.left, f.right - x1, y1 - f.bottom, f.top - y1};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0.0) {
+      if (q[k] < 0.0) return std::nullopt;  // parallel to this border and outside it
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0.0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+  }
+  if (!(t0 <= t1)) return std::nullopt;
+  // An end inside keeps its own coordinates.
+  std::array<double, 4> s{x1, y1, x2, y2};
+  if (t0 > 0.0) s = {x1 + t0 * dx, y1 + t0 * dy, s[2], s[3]};
+  if (t1 < 1.0) s = {s[0], s[1], x1 + t1 * dx, y1 + t1 * dy};
+  return s;
 }
 
 std::string DrawDPErrorMessage(int location, const std::string& description) {
@@ -149,20 +185,23 @@ void EpplerTexts(Canvas& p1, int& loc) {
 }
 
 // Slot i's curves on the Eppler picture: lift and moment against the angle, the drag polar
-// (stages 8 to 10).
+// (stages 8 to 10). Each curve keeps to its panel: angles below -5 degrees would run across
+// the drag polar, and drag above 0.025 into the angle panel.
 void EpplerCurves(Canvas& p1, const Slot& s, const PolarStyle& st, int& loc) {
+  const PlotFrame& angles = kEpplerAngleFrame;
   loc = 8;
   for (int j = 2; j <= s.n; ++j)
     if (s.LiftSegment(j))
-      p1.Line(25 + s.a(j - 1) / 2.0, 10 * s.cl(j - 1), 25 + s.a(j) / 2.0, 10 * s.cl(j), st.color);
+      FrameLine(p1, angles, 25 + s.a(j - 1) / 2.0, 10 * s.cl(j - 1), 25 + s.a(j) / 2.0, 10 * s.cl(j), st.color);
   loc = 9;
   for (int j = 2; j <= s.n; ++j)
-    p1.Line(25 + s.a(j - 1) / 2.0, kEpplerMomentScale * s.cm(j - 1), 25 + s.a(j) / 2.0,
-            kEpplerMomentScale * s.cm(j), st.color);
+    FrameLine(p1, angles, 25 + s.a(j - 1) / 2.0, kEpplerMomentScale * s.cm(j - 1), 25 + s.a(j) / 2.0,
+              kEpplerMomentScale * s.cm(j), st.color);
   loc = 10;
   for (int j = 2; j <= s.n; ++j)
     if (s.DragSegment(j))
-      p1.Line(1000.0 * s.cd(j - 1), 10 * s.cl(j - 1), 1000.0 * s.cd(j), 10 * s.cl(j), st.color);
+      FrameLine(p1, kEpplerDragFrame, 1000.0 * s.cd(j - 1), 10 * s.cl(j - 1), 1000.0 * s.cd(j), 10 * s.cl(j),
+                st.color);
 }
 
 // Slot i's label with its forced-transition note, appended once: the note describes how the
@@ -257,10 +296,12 @@ void NacaLeftPolars(Canvas& p2, const PolarStore& store, int count, int& loc) {
     p2.SetDrawWidth(2);
     loc = 24;
     for (int j = 2; j <= s.n; ++j)
-      if (s.LiftSegment(j)) p2.Line(s.a(j - 1), 10 * s.cl(j - 1), s.a(j), 10 * s.cl(j), st.color);
+      if (s.LiftSegment(j))
+        FrameLine(p2, kNacaFrame, s.a(j - 1), 10 * s.cl(j - 1), s.a(j), 10 * s.cl(j), st.color);
     loc = 25;
     for (int j = 2; j <= s.n; ++j)
-      p2.Line(s.a(j - 1), kNacaMomentScale * s.cm(j - 1), s.a(j), kNacaMomentScale * s.cm(j), st.color);
+      FrameLine(p2, kNacaFrame, s.a(j - 1), kNacaMomentScale * s.cm(j - 1), s.a(j), kNacaMomentScale * s.cm(j),
+                st.color);
   }
   p2.SetDrawWidth(1);
 }
@@ -295,12 +336,13 @@ void NacaRightPolars(Canvas& p2, const PolarStore& store, int count, int& loc) {
     p2.SetDrawWidth(2);
     loc = 34;
     for (int j = 2; j <= s.n; ++j)
-      p2.Line(10 * s.cl(j - 1), kNacaMomentScale * s.cm(j - 1), 10 * s.cl(j), kNacaMomentScale * s.cm(j),
-              st.color);
+      FrameLine(p2, kNacaFrame, 10 * s.cl(j - 1), kNacaMomentScale * s.cm(j - 1), 10 * s.cl(j),
+                kNacaMomentScale * s.cm(j), st.color);
     loc = 35;
     for (int j = 2; j <= s.n; ++j)
       if (s.DragSegment(j))
-        p2.Line(10 * s.cl(j - 1), 1000.0 * s.cd(j - 1), 10 * s.cl(j), 1000.0 * s.cd(j), st.color);
+        FrameLine(p2, kNacaFrame, 10 * s.cl(j - 1), 1000.0 * s.cd(j - 1), 10 * s.cl(j), 1000.0 * s.cd(j),
+                  st.color);
   }
   p2.SetDrawWidth(1);
 }

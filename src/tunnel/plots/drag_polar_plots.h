@@ -39,6 +39,19 @@ constexpr double kEpplerMomentScale = 50.0;
 // The Eppler rectangle that Picture1 keeps for the guide lines.
 constexpr double kEpplerLeft = -2, kEpplerTop = 26, kEpplerRight = 36, kEpplerBottom = -7;
 
+// The frame of one plot panel in its picture's coordinates; every curve keeps inside its own.
+struct PlotFrame {
+  double left, right, bottom, top;
+};
+constexpr PlotFrame kEpplerDragFrame{0, 25, -5, 20};      // 1000 Cd 0..25 by 10 Cl -5..20
+constexpr PlotFrame kEpplerAngleFrame{22.5, 35, -5, 20};  // 25 + a / 2 for a -5..20 degrees
+constexpr PlotFrame kNacaFrame{-16, 16, -20, 32};         // the grid of either NACA graph
+
+// The part of the segment from (x1, y1) to (x2, y2) inside the frame, borders included, as
+// {x1, y1, x2, y2}; nothing when no part is inside. A segment wholly inside comes back as it is.
+std::optional<std::array<double, 4>> ClipSegment(double x1, double y1, double x2, double y2,
+                                                 const PlotFrame& f);
+
 struct DrawDPResult {
   bool completed = false;               // the end steps are due (window shown, batch ended)
   std::optional<std::string> caption;   // new window caption when a slot was drawn

@@ -143,12 +143,14 @@ TEST(DrawDP, CurvesFollowTheirRulesAndScales) {
   ASSERT_TRUE(DrawDP(p1, p2, ws.tunnel.polars, ws.settings.TunnelParams, "d").completed);
   auto l1 = LinesOf(p1, color::kBlue);
   // Eppler: lift skips the segment into the zero lift (2 of 3), moment all 3 at y = 50 Cm,
-  // drag only into point 3 (rising, Cd 0.027 < 0.03), then the legend sample.
+  // drag only into point 3 (rising, Cd 0.027 < 0.03; drawn up to its panel's edge at Cd
+  // 0.025), then the legend sample.
   ASSERT_EQ(l1.size(), 2u + 3u + 1u + 1u);
   EXPECT_DOUBLE_EQ(l1[0]->x1, 25 + 0.5);  // from the zero-lift point at 1 degree
   EXPECT_FLOAT_EQ(l1[0]->y1, 0.0f);
   EXPECT_FLOAT_EQ(l1[2]->y1, 50 * -0.1f);
-  EXPECT_FLOAT_EQ(l1[5]->x2, 27.0f);
+  EXPECT_FLOAT_EQ(l1[5]->x2, 25.0f);
+  EXPECT_NEAR(l1[5]->y2, 8.0 * 15.0 / 17.0, 1e-5);  // from (10, 0) toward (27, 8)
   // NACA: moment at y = 40 Cm, matching the labels y / 40.
   auto l2 = LinesOf(p2, color::kBlue);
   bool sawMoment = false;
@@ -288,6 +290,89 @@ TEST(ExcelPolarSheets, NoPolarLeavesOneEmptySheet) {
   ExcelPolarSheets(book, ws.tunnel.polars, ws.settings.TunnelParams);
   EXPECT_EQ(book.SheetCount(), 1);
   EXPECT_EQ(book.Sheet(1).LastRow(), 0);
+}
+
+TEST(ClipSegment, KeepsThePartInsideItsFrame) {
+  const PlotFrame f{0, 10, -5, 5};
+  using S = std::array<double, 4>;
+  const struct {
+    S in;
+    bool drawn;
+    S out;
+  } cases[] = {
+      {{1, 1, 9, -4}, true, {1, 1, 9, -4}},         // inside: unchanged
+      {{0, -5, 10, 5}, true, {0, -5, 10, 5}},       // corner to corner, on the borders
+      {{-10, 0, 10, 0}, true, {0, 0, 10, 0}},       // enters through the left border
+      {{5, 0, 5, -15}, true, {5, 0, 5, -5}},        // leaves through the bottom
+      {{-5, -10, 15, 10}, true, {0, -5, 10, 5}},    // passes through both corners
+      {{-2, 4, 4, 10}, false, {}},                  // passes above the top left corner
+      {{11, -10, 11, 10}, false, {}},               // parallel to a border, outside it
+      {{-3, 6, 3, 12}, false, {}},                  // wholly above
+      {{1, 1, std::nan(""), 2}, false, {}},         // a point off every scale
+  };
+  for (const auto& c : cases) {
+    const auto s = ClipSegment(c.in[0], c.in[1], c.in[2], c.in[3], f);
+    ASSERT_EQ(s.has_value(), c.drawn) << c.in[0] << "," << c.in[1];
+    if (!c.drawn) continue;
+    for (int k = 0; k < 4; ++k) EXPECT_DOUBLE_EQ((*s)[k], c.out[k]) << c.in[0] << "," << c.in[1] << " " << k;
+  }
+}
+
+// Slot 1 swept over the whole range of the options (-20 to 20 degrees), slot 2 from 5 to 20
+// degrees, both with a moment running below the frames: every curve stays inside its own panel.
+TEST(DrawDP, EveryCurveStaysInItsOwnPanel) {
+  Workspace ws;
+  auto& s = ws.tunnel.polars;
+  const int n = 81;
+  for (int slot : {1, 2}) {
+    s.PolarPointCount(slot) = n;
+    s.PolarLabel(slot) = "P";
+    for (int j = 1; j <= n; ++j) {
+      const float a = slot == 1 ? -20.0f + 0.5f * (j - 1) : 5.0f + 0.1875f * (j - 1);
+      s.PolarAlpha(slot, j) = a;
+      s.PolarCL(slot, j) = 0.11f * a + 0.3f;
+      // Slot 1 draws no drag polar (every Cd at or above 0.03); slot 2's drag runs past 0.025.
+      s.PolarCD(slot, j) = slot == 1 ? 0.04f : 0.006f + 0.0001f * a * a;
+      s.PolarCM(slot, j) = -0.03f * a - 0.2f;  // 40 Cm is -20 at 10 degrees
+    }
+  }
+  ws.settings.TunnelParams(tp::PolarCount) = 2;
+  RecordingCanvas p1, p2;
+  ASSERT_TRUE(DrawDP(p1, p2, ws.tunnel.polars, ws.settings.TunnelParams, "d").completed);
+  auto within = [](const RecordingCanvas::Item* l, const PlotFrame& f) {
+    return std::min(l->x1, l->x2) >= f.left && std::max(l->x1, l->x2) <= f.right &&
+           std::min(l->y1, l->y2) >= f.bottom && std::max(l->y1, l->y2) <= f.top;
+  };
+  // Eppler: slot 1's lift and moment curves keep to the angle panel (its legend sample stands
+  // above the plots); they reach its left edge at -5 degrees and stop there.
+  int curves = 0;
+  double left = 100;
+  for (const auto* l : LinesOf(p1, PolarStyleOf(1).color)) {
+    if (l->y1 == LegendRowOf(1).epplerY && l->y2 == l->y1) continue;
+    ++curves;
+    EXPECT_TRUE(within(l, kEpplerAngleFrame)) << l->x1 << "," << l->y1 << " " << l->x2 << "," << l->y2;
+    left = std::min({left, l->x1, l->x2});
+  }
+  EXPECT_GT(curves, 40);
+  EXPECT_DOUBLE_EQ(left, kEpplerAngleFrame.left);
+  // Slot 2's drag polar stops at Cd 0.025, the drag panel's right edge; its angle curves start
+  // at 5 degrees (x = 27.5), so whatever lies left of that is its drag polar.
+  double right = 0;
+  for (const auto* l : LinesOf(p1, PolarStyleOf(2).color))
+    if (std::min(l->x1, l->x2) < 27.5 && !(l->y1 == LegendRowOf(2).epplerY && l->y2 == l->y1)) {
+      EXPECT_TRUE(within(l, kEpplerDragFrame)) << l->x1 << "," << l->y1 << " " << l->x2 << "," << l->y2;
+      right = std::max({right, l->x1, l->x2});
+    }
+  EXPECT_DOUBLE_EQ(right, kEpplerDragFrame.right);
+  // NACA: the curves (two pixels wide) keep to the grid of their graph.
+  double lowest = 0;
+  for (int slot : {1, 2})
+    for (const auto* l : LinesOf(p2, PolarStyleOf(slot).color)) {
+      if (l->width != 2) continue;  // the legend sample
+      EXPECT_TRUE(within(l, kNacaFrame)) << l->x1 << "," << l->y1 << " " << l->x2 << "," << l->y2;
+      lowest = std::min({lowest, l->y1, l->y2});
+    }
+  EXPECT_DOUBLE_EQ(lowest, kNacaFrame.bottom);
 }
 
 }  // namespace
