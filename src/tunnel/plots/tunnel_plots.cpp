@@ -180,6 +180,27 @@ void DrawCritical(Canvas& pic, const Frame& f, double level, float minimumCp, fl
   }
 }
 
+// The transition label's top when the turbulent label of the same surface would cover it: the
+// transition label, the outer of the two, moves outward (up on the upper surface, down on the
+// lower) until the two stand clear of each other. Stations close together on a sloping
+// surface put both labels at one height. Nothing when they do not meet, or when the turbulent
+// station lies outside the arrays (its own mark then reports that).
+std::optional<double> ClearTransitionLabel(const Canvas& b, const BLState& bl, int s, bool upper,
+                                           double transX, double transTop, const std::string& transText) {
+  const int k = bl.BLTurbulentStartIndex(s);
+  if (k < bl.BLStationX.lo2() || k > bl.BLStationX.hi2()) return std::nullopt;
+  const float x = bl.BLStationX(s, k), y = bl.BLStationY(s, k);
+  const double turbX = x + 0.075, turbTop = upper ? y + 0.08 : y - 0.06;
+  const std::string turbText = TurbulentStartLabel(x);
+  // Text hangs below its top-left corner in the outline window (y up); both are one line.
+  const double h = b.TextHeight(transText);
+  const bool acrossX = transX < turbX + b.TextWidth(turbText) && turbX < transX + b.TextWidth(transText);
+  const bool acrossY = transTop > turbTop - h && turbTop > transTop - h;
+  if (!acrossX || !acrossY) return std::nullopt;
+  const double gap = 0.25 * h;
+  return upper ? turbTop + h + gap : turbTop - h - gap;
+}
+
 }  // namespace
 
 int PlotPanelCount(const CurrentAirfoil& airfoil, const StoredAirfoils& stored, int chosenAirfoil) {
@@ -335,10 +356,18 @@ std::optional<std::string> DrawTransition(Canvas& picCP, Canvas& picV, Canvas& p
         {
           const int k = bl.BLTransitionStartIndex(s);
           const float x = bl.BLStationX(s, k), y = bl.BLStationY(s, k);
+          const std::string label = TransitionStartLabel(x);
+          double leaderEnd = upper ? y + 0.1 : y - 0.1, top = upper ? y + 0.12 : y - 0.1;
+          if (const auto moved = ClearTransitionLabel(*b, bl, s, upper, x + 0.055, top, label)) {
+            // The leader follows the label: it ends 0.02 below the top of an upper label and at
+            // the top of a lower one, as it does at the usual place.
+            top = *moved;
+            leaderEnd = upper ? top - 0.02 : top;
+          }
           b->Circle(x, y, rTrans, color::kMagenta);
-          b->Line(x, y, x + 0.05, upper ? y + 0.1 : y - 0.1, color::kMagenta);
+          b->Line(x, y, x + 0.05, leaderEnd, color::kMagenta);
           b->SetForeColor(color::kMagenta);
-          b->Text(x + 0.055, upper ? y + 0.12 : y - 0.1, TransitionStartLabel(x));
+          b->Text(x + 0.055, top, label);
         }
         {
           const int k = bl.BLTurbulentStartIndex(s);

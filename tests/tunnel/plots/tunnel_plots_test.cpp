@@ -396,6 +396,50 @@ TEST(DrawTransition, BubblesOnBothSurfacesAndConcentricMarks) {
   }
 }
 
+// Stations close together on a sloping surface put the two labels of a surface at one
+// height: the transition label moves outward with its leader until the labels stand clear.
+TEST(DrawTransition, TheTwoLabelsOfASurfaceDoNotCoverEachOther) {
+  Workspace ws;
+  testing::FillSyntheticRun(ws);
+  auto& bl = ws.tunnel.bl;
+  // Upper: the turbulent station 0.04 higher, so both labels' tops are at y + 0.12; lower:
+  // 0.04 lower, both tops at y - 0.1.
+  bl.BLStationX(1, 8) = 0.02f, bl.BLStationY(1, 8) = 0.02f;
+  bl.BLStationX(1, 9) = 0.05f, bl.BLStationY(1, 9) = 0.06f;
+  bl.BLTurbulentStartIndex(1) = 9;
+  bl.BLStationX(2, 12) = 0.03f, bl.BLStationY(2, 12) = -0.02f;
+  bl.BLStationX(2, 13) = 0.06f, bl.BLStationY(2, 13) = -0.06f;
+  bl.BLTransitionStartIndex(2) = 12;
+  bl.BLTurbulentStartIndex(2) = 13;
+  RecordingCanvas cp, v, b;
+  ASSERT_FALSE(DrawTransition(cp, v, b, ws.tunnel.bl));
+  for (RecordingCanvas* pic : {&cp, &v, &b}) {
+    for (int s = 1; s <= 2; ++s) {
+      const std::string trans = TransitionStartLabel(bl.BLStationX(s, bl.BLTransitionStartIndex(s)));
+      const std::string turb = TurbulentStartLabel(bl.BLStationX(s, bl.BLTurbulentStartIndex(s)));
+      const auto* a = pic->FindText(trans);
+      const auto* c = pic->FindText(turb);
+      ASSERT_TRUE(a && c) << s;
+      const double h = pic->TextHeight(trans);
+      // The rectangles of the two texts (each hangs below its top) do not meet.
+      const bool apartX = a->x1 + pic->TextWidth(trans) <= c->x1 || c->x1 + pic->TextWidth(turb) <= a->x1;
+      const bool apartY = a->y1 - h >= c->y1 || c->y1 - h >= a->y1;
+      EXPECT_TRUE(apartX || apartY) << s;
+      // The transition label is the outer one, still beside its station.
+      const float y = bl.BLStationY(s, bl.BLTransitionStartIndex(s));
+      EXPECT_EQ(a->y1 > c->y1, s == 1) << s;
+      EXPECT_NEAR(a->x1, bl.BLStationX(s, bl.BLTransitionStartIndex(s)) + 0.055, 1e-6);
+      // Its leader reaches the label where it reaches it at the usual place.
+      const RecordingCanvas::Item* leader = nullptr;
+      for (const auto* l : pic->Of(Kind::Line))
+        if (l->color == color::kMagenta && l->y1 == y && !leader) leader = l;
+      ASSERT_TRUE(leader) << s;
+      EXPECT_NEAR(leader->y2, s == 1 ? a->y1 - 0.02 : a->y1, 1e-9);
+      EXPECT_GT(std::fabs(leader->y2 - y), 0.1) << s;  // longer than the usual 0.1
+    }
+  }
+}
+
 TEST(DrawTransition, LabelsFormatPercent) {
   EXPECT_EQ(TransitionStartLabel(1.0f), "Transition Start=100.00%");
   EXPECT_EQ(TransitionStartLabel(0.05f), "Transition Start=5.00%");
