@@ -1,6 +1,7 @@
 #include "atmosphere/atmosphere.h"
 
 #include <cmath>
+#include <limits>
 
 #include "common/numtext.h"
 #include "common/qwerror.h"
@@ -54,6 +55,21 @@ ResultTexts ResultLabels(UnitSystem units) {
 
 namespace {
 
+constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
+
+// A value the model defines at the inputs, or NaN where its formula is not defined there or
+// a value it takes is not (Finite raises on a NaN).
+template <class F>
+double Defined(F&& formula) {
+  try {
+    return formula();
+  } catch (const QwError&) {
+    return kUndefined;
+  }
+}
+
+// The air at the altitude, then each flow value from what it needs; a value that is not
+// defined leaves the others as they are.
 AtmosphereValues Compute(const AtmosphereInputs& in) {
   const double k = in.units == UnitSystem::Meters ? kFeetPerMeter : 1.0;
   const double h = in.altitude * k;
@@ -65,20 +81,25 @@ AtmosphereValues Compute(const AtmosphereInputs& in) {
   o.temperature = kSeaLevelTemperature * r.theta;
   o.density = kSeaLevelDensity * r.sigma;
   o.pressure = kSeaLevelPressure * r.delta;
-  o.viscosity = Div(2.26968e-8 * Pow(o.temperature, 1.5), o.temperature + 198.72);
-  o.speedOfSound = Sqrt(1.4 * 1716.56 * o.temperature);
-  o.mach = Div(v, o.speedOfSound);
-  const double m2 = Finite(o.mach * o.mach);
-  o.dynamicPressure = Finite(0.7 * o.pressure * m2);
-  o.reynolds = Div(Finite(o.density * v * length), o.viscosity);
-  o.criticalCp = Div(Pow(1.0 / 1.2 + m2 / 6.0, 3.5) - 1.0, 0.7 * m2);
-  o.frictionLaminar = Div(1.328, Sqrt(o.reynolds));
-  o.frictionTurbulent = Div(0.455, Pow(Div(Log(o.reynolds), std::log(10.0)), 2.58));
+  o.viscosity = Defined([&] { return Div(2.26968e-8 * Pow(o.temperature, 1.5), o.temperature + 198.72); });
+  o.speedOfSound = Defined([&] { return Sqrt(1.4 * 1716.56 * o.temperature); });
+  o.mach = Defined([&] { return Div(v, Finite(o.speedOfSound)); });
+  const double m2 = Defined([&] { return Finite(Finite(o.mach) * o.mach); });
+  o.dynamicPressure = Defined([&] { return Finite(0.7 * o.pressure * Finite(m2)); });
+  o.reynolds = Defined([&] { return Div(Finite(o.density * v * length), Finite(o.viscosity)); });
+  o.criticalCp = Defined([&] { return Div(Pow(1.0 / 1.2 + Finite(m2) / 6.0, 3.5) - 1.0, 0.7 * m2); });
+  o.frictionLaminar = Defined([&] { return Div(1.328, Sqrt(Finite(o.reynolds))); });
+  o.frictionTurbulent =
+      Defined([&] { return Div(0.455, Pow(Div(Log(Finite(o.reynolds)), std::log(10.0)), 2.58)); });
   return o;
 }
 
+// A box's text: the value in its pattern, or the mark of a value that is not defined.
+std::string Format(double v, const char* pattern) {
+  return std::isnan(v) ? std::string(kUndefinedText) : num::Format(v, pattern);
+}
+
 ResultTexts Texts(const AtmosphereValues& v, UnitSystem units) {
-  using num::Format;
   const bool m = units == UnitSystem::Meters;
   const double t = v.temperature, p = v.pressure, a = v.speedOfSound;
   ResultTexts s;
@@ -110,6 +131,7 @@ AtmosphereResult AtmosCalc(const AtmosphereInputs& in) {
   try {
     r.values = Compute(in);
     r.texts = Texts(r.values, in.units);
+    for (int k = 0; k < kResultBoxCount; ++k) r.defined[k] = r.texts[k] != kUndefinedText;
   } catch (const QwError& e) {
     r.outcome = Outcome::FromError(e, "AtmosCalc");
   }

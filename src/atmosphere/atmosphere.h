@@ -68,10 +68,17 @@ using ResultTexts = std::array<std::string, kResultBoxCount>;
 // The unit label beside each result box ("" where a box has none).
 ResultTexts ResultLabels(UnitSystem units);
 
+// The text of a result box whose value the model does not define at the inputs given.
+inline constexpr const char* kUndefinedText = "X";
+
 struct AtmosphereResult {
-  Outcome outcome;          // failed only where a value overflows or a formula is undefined
-  AtmosphereValues values;  // feet system
+  Outcome outcome;          // failed only where the air itself cannot be computed
+  AtmosphereValues values;  // feet system; NaN where a value is not defined
   ResultTexts texts;        // the boxes' texts in the unit system of the inputs
+  // Whether each box's value is defined: a Reynolds number below 1 (high up, slow or short)
+  // has no turbulent friction, a speed whose square underflows no critical pressure
+  // coefficient. An undefined box shows kUndefinedText; the others show their values.
+  std::array<bool, kResultBoxCount> defined{};
 };
 
 // The whole update after the checks have accepted the inputs.

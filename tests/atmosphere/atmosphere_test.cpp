@@ -155,15 +155,47 @@ TEST(StandardAtmosphere, MetricInputsGiveTheFeetFlowNumbers) {
   EXPECT_EQ(ResultLabels(UnitSystem::Meters)[kTemperature2], "(Degrees Kelvin)");
 }
 
-TEST(StandardAtmosphere, UndefinedFlowNumbersFailInsteadOfShowingGarbage) {
+TEST(StandardAtmosphere, UndefinedFlowNumbersAreMarkedAndTheOthersShown) {
   // A Reynolds number below 1 has a negative logarithm, which the turbulent friction raises
-  // to a fractional power.
+  // to a fractional power: that box alone is marked, instead of garbage or a failed update.
   AtmosphereResult r = Calc(0, 1, 1e-4);
-  EXPECT_TRUE(r.outcome.failed());
-  EXPECT_EQ(r.outcome.message, "Error #5:Invalid procedure call or argument");
+  ASSERT_TRUE(r.outcome.ok()) << r.outcome.message;
+  for (int k = 0; k < kResultBoxCount; ++k) {
+    EXPECT_EQ(r.defined[k], k != kFrictionTurbulent) << kResultBoxNames[k];
+    EXPECT_EQ(r.texts[k] == kUndefinedText, k == kFrictionTurbulent) << kResultBoxNames[k];
+  }
+  EXPECT_EQ(r.texts[kDensity], "0.002377");
+  EXPECT_EQ(r.texts[kRN], "1");  // 0.636: below 1
+  EXPECT_NEAR(r.values.reynolds, 6360.0 * 1e-4, 0.01);
+  EXPECT_NEAR(r.values.frictionLaminar, 1.328 / std::sqrt(r.values.reynolds), 1e-12);
+  EXPECT_TRUE(std::isnan(r.values.frictionTurbulent));
+
+  // Products beyond the double range: the Reynolds number and what needs it or the squared
+  // Mach number are marked; the air and the Mach number itself are shown.
   r = Calc(0, 1e200, 1e200);
-  EXPECT_TRUE(r.outcome.failed());
-  EXPECT_EQ(r.outcome.errorNumber, 6);
+  ASSERT_TRUE(r.outcome.ok());
+  for (int k : {kRN, kQ, kCriticalCP, kFrictionLaminar, kFrictionTurbulent}) EXPECT_FALSE(r.defined[k]) << k;
+  for (int k : {kDensity, kPressure1, kTemperature1, kSOS1, kViscosity, kMachNumber}) EXPECT_TRUE(r.defined[k]) << k;
+}
+
+// A little above 211,000 ft the Reynolds number of the window's design inputs (1 ft, 1 ft/s)
+// falls below 1; the update still shows every value the model defines there.
+TEST(StandardAtmosphere, HighAltitudeShowsEveryDefinedValue) {
+  for (double h : {212000.0, 220000.0, 230000.0}) {
+    const AtmosphereResult r = Calc(h, 1, 1);
+    ASSERT_TRUE(r.outcome.ok()) << h;
+    const double theta = 1.434843 - h / 337634;  // the top layer of the fit
+    EXPECT_NEAR(r.values.temperature, 518.67 * theta, 1e-9) << h;
+    EXPECT_EQ(r.texts[kTemperature2], num::Format(518.67 * theta, "####0.0")) << h;
+    EXPECT_LT(r.values.reynolds, 1.0) << h;
+    EXPECT_FALSE(r.defined[kFrictionTurbulent]) << h;
+    EXPECT_EQ(r.texts[kFrictionTurbulent], kUndefinedText) << h;
+    for (int k = 0; k < kResultBoxCount; ++k)
+      if (k != kFrictionTurbulent) EXPECT_TRUE(r.defined[k]) << h << " " << kResultBoxNames[k];
+  }
+  const AtmosphereResult below = Calc(211000, 1, 1);  // Re just above 1
+  EXPECT_GT(below.values.reynolds, 1.0);
+  EXPECT_TRUE(below.defined[kFrictionTurbulent]);
 }
 
 // ---------------------------------------------------------------- the window's checks

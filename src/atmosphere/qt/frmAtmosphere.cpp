@@ -131,7 +131,11 @@ void frmAtmosphere::cmdAtmosphere_Click() {
   if (!checked.ok()) return ShowFailure(checked.message);
   const atmos::AtmosphereResult r = atmos::AtmosCalc(in);
   if (!r.outcome.ok()) return ShowFailure(r.outcome.message);
-  for (int k = 0; k < atmos::kResultBoxCount; ++k) results[k]->setText(ToQ(r.texts[k]));
+  // A value the model does not define at these inputs is marked in its own box only.
+  for (int k = 0; k < atmos::kResultBoxCount; ++k) {
+    results[k]->setText(ToQ(r.texts[k]));
+    results[k]->setToolTip(r.defined[k] ? QString() : QStringLiteral("Not defined for these inputs"));
+  }
 }
 
 void frmAtmosphere::SetUnitLabels() {

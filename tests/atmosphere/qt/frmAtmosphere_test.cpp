@@ -168,3 +168,24 @@ TEST_F(AtmosphereWindowTest, TheSendBackReachesAClosedTunnel) {
     caution = caution || op.text == frmWindTunnel::kCaution;
   EXPECT_TRUE(caution);
 }
+
+// High up the design inputs give a Reynolds number below 1: the update shows every value the
+// model defines and marks only the turbulent friction, without a message.
+TEST_F(AtmosphereWindowTest, HighAltitudeMarksOnlyTheUndefinedBox) {
+  t.Trigger("mnuAtmosphere");
+  frmAtmosphere* w = Atmosphere();
+  w->txtAltitude->setText("220000");
+  w->cmdAtmosphere->click();
+  EXPECT_EQ(t.dialogs.MessageCount(), 0);
+  const atmos::AtmosphereResult r = atmos::AtmosCalc({220000, 1, 1, atmos::UnitSystem::Feet});
+  for (int k = 0; k < atmos::kResultBoxCount; ++k) {
+    EXPECT_EQ(Box(k).toStdString(), r.texts[k]) << atmos::kResultBoxNames[k];
+    EXPECT_EQ(Box(k) == QString("X"), k == atmos::kFrictionTurbulent) << atmos::kResultBoxNames[k];
+    EXPECT_EQ(w->results[k]->toolTip().isEmpty(), k != atmos::kFrictionTurbulent);
+  }
+  // Back down, the box shows its value again.
+  w->txtAltitude->setText("0");
+  w->cmdAtmosphere->click();
+  EXPECT_EQ(Box(atmos::kFrictionTurbulent), QString("0.0145"));
+  EXPECT_TRUE(w->results[atmos::kFrictionTurbulent]->toolTip().isEmpty());
+}
