@@ -2,6 +2,7 @@
 // The shared state of one running program: every subsystem's part, aggregated. Owned by the
 // application and passed by reference; tests build a fresh one.
 #include "airfoils/builders/builders_state.h"
+#include "atmosphere/atmosphere.h"
 #include "airfoils/current_airfoil.h"
 #include "airfoils/naca6/naca6_state.h"
 #include "settings/construction_params.h"
@@ -27,6 +28,7 @@ struct Workspace {
   MeanlineState meanline;
   WingState wing;
   ImporterState importer;
+  atmos::AtmosphereState atmosphere;
 
   // Shortcuts to the four settings arrays, named as everywhere else.
   SettingsArray& GeneralSettings() { return settings.GeneralSettings; }

@@ -84,6 +84,12 @@ struct AtmosphereResult {
 // The whole update after the checks have accepted the inputs.
 AtmosphereResult AtmosCalc(const AtmosphereInputs& in);
 
+// What other windows read of the atmosphere window: the unit system its option shows, kept by
+// the window while it is loaded (feet otherwise, as loading it shows).
+struct AtmosphereState {
+  UnitSystem units = UnitSystem::Feet;
+};
+
 // The window's three input boxes as text.
 struct AtmosphereInputTexts {
   std::string altitude = "0";

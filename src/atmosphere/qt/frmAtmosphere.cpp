@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 
+#include "app/workspace.h"
 #include "common/numtext.h"
 #include "platform/qt/qt_platform.h"
 #include "tunnel/solver/qt/frmWindTunnel.h"
@@ -158,12 +159,16 @@ void frmAtmosphere::optUnits_Click(UnitSystem to) {
     return;
   }
   units_ = to;
+  WS().atmosphere.units = to;
   txtAltitude->setText(ToQ(texts.altitude));
   txtReferenceLength->setText(ToQ(texts.referenceLength));
   txtVelocity->setText(ToQ(texts.velocity));
   SetUnitLabels();
   cmdAtmosphere_Click();
 }
+
+// A window loaded again shows feet.
+void frmAtmosphere::Form_Unload() { WS().atmosphere.units = UnitSystem::Feet; }
 
 void frmAtmosphere::HighlightReynolds() { ui::SetBackground(txtRN, ui::colour::kRose); }
 
@@ -237,9 +242,8 @@ void frmSpeedConversion::SetUnits(UnitSystem units) {
 }
 
 void frmSpeedConversion::btnConvert_Click() {
-  UnitSystem units = UnitSystem::Feet;
-  if (TheApp().windows)
-    if (frmAtmosphere* a = Windows().Find<frmAtmosphere>()) units = a->Units();
+  // The atmosphere window's unit system at the moment of the press.
+  const UnitSystem units = WS().atmosphere.units;
   const int option = opt1->isChecked() ? 1 : opt2->isChecked() ? 2 : opt3->isChecked() ? 3 : 4;
   std::string out = FromQ(txtSpeedOUTPUT->text());
   const Outcome o = atmos::ConvertSpeed(FromQ(txtSpeedINPUT->text()), option, units, out);

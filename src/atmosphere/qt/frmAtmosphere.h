@@ -23,6 +23,7 @@ class frmAtmosphere : public ui::MdiChild {
  public:
   static constexpr const char* kName = "frmAtmosphere";
   frmAtmosphere();
+  void Form_Unload() override;
 
   // The update: the checks, then the model; a failed check leaves "X" in every result.
   void cmdAtmosphere_Click();
@@ -33,6 +34,8 @@ class frmAtmosphere : public ui::MdiChild {
   void btnSendReToWINGTOOL_Click();
   void btnSendReSpeedToWINGTOOL_Click();
 
+  // The unit system the window shows; kept in the workspace (AtmosphereState) for the speed
+  // conversion while the window is loaded.
   atmos::UnitSystem Units() const { return units_; }
   atmos::AtmosphereInputTexts InputTexts() const;
   // Marks the Reynolds box as the one an opener takes back.

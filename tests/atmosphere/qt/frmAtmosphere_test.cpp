@@ -189,3 +189,23 @@ TEST_F(AtmosphereWindowTest, HighAltitudeMarksOnlyTheUndefinedBox) {
   EXPECT_EQ(Box(atmos::kFrictionTurbulent), QString("0.0145"));
   EXPECT_TRUE(w->results[atmos::kFrictionTurbulent]->toolTip().isEmpty());
 }
+
+// The speed conversion takes the unit system the atmosphere window shows at the press, from
+// the workspace: feet again once that window is closed, as a fresh one would show.
+TEST_F(AtmosphereWindowTest, TheConversionFollowsTheUnitsShown) {
+  t.Trigger("mnuAtmosphere");
+  frmAtmosphere* w = Atmosphere();
+  w->btnConversion->click();
+  auto* c = Windows().Find<frmSpeedConversion>();
+  ASSERT_NE(c, nullptr);
+  c->txtSpeedINPUT->setText("65");
+  w->optMETERS->click();
+  EXPECT_EQ(t.ws.atmosphere.units, atmos::UnitSystem::Meters);
+  c->btnConvert->click();
+  EXPECT_EQ(c->txtSpeedOUTPUT->text(), QString("29.06"));  // 65 mph in m/s
+  Windows().Unload<frmAtmosphere>();
+  ui::TestApp::Flush();
+  EXPECT_EQ(t.ws.atmosphere.units, atmos::UnitSystem::Feet);
+  c->btnConvert->click();
+  EXPECT_EQ(c->txtSpeedOUTPUT->text(), QString("95.34"));
+}
