@@ -249,7 +249,7 @@ struct IntOf {
 };
 
 // The block's columns kb .. kb + width - 1, rows kb .. N - 1, column-major: column c of the
-// block at t + c ld, row kb + r at offset r. Past `rows` each column has room for two vectors
+// block at t + c ld, row kb + r at offset r. Past `rows` each column has room for three vectors
 // of padding, zero at the start: updates run over whole vectors and the padding takes what
 // they compute there (nothing reads it back).
 struct Panel {
@@ -339,35 +339,35 @@ QW_VECTOR_INLINE void PanelLeaf(const Panel& P, int c0, int c1) {
   }
 }
 
-// Columns c .. c + R - 1, rows r .. r + 2W - 1 of the panel lose the products of columns
+// Columns c .. c + R - 1, rows r .. r + S W - 1 of the panel lose the products of columns
 // m0 .. m0 + depth - 1 (their multipliers in those rows, their U in rows m0 ..), in order;
 // a row whose multiplier is 0 is left as it is.
-template <typename V, int R>
+template <typename V, int R, int S>
 QW_VECTOR_INLINE void PanelTile(const Panel& P, int c, int r, int m0, int depth) {
   constexpr int W = sizeof(V) / sizeof(float);
-  V x[R][2];
+  V x[R][S];
 #pragma GCC unroll 8
-  for (int q = 0; q < R; ++q) {
-    x[q][0] = vec::Load<V>(P.col(c + q) + r);
-    x[q][1] = vec::Load<V>(P.col(c + q) + r + W);
-  }
+  for (int q = 0; q < R; ++q)
+#pragma GCC unroll 4
+    for (int v = 0; v < S; ++v) x[q][v] = vec::Load<V>(P.col(c + q) + r + v * W);
   for (int m = m0; m < m0 + depth; ++m) {
     const float* lm = P.col(m) + r;
-    const V f0 = vec::Load<V>(lm), f1 = vec::Load<V>(lm + W);
-    const auto k0 = f0 != 0.0f, k1 = f1 != 0.0f;
+    V f[S];
+#pragma GCC unroll 4
+    for (int v = 0; v < S; ++v) f[v] = vec::Load<V>(lm + v * W);
 #pragma GCC unroll 8
     for (int q = 0; q < R; ++q) {
       const V u = P.col(c + q)[m] - V{};
-      x[q][0] = k0 ? x[q][0] - f0 * u : x[q][0];
-      x[q][1] = k1 ? x[q][1] - f1 * u : x[q][1];
+#pragma GCC unroll 4
+      for (int v = 0; v < S; ++v) x[q][v] = f[v] != 0.0f ? x[q][v] - f[v] * u : x[q][v];
     }
   }
 #pragma GCC unroll 8
-  for (int q = 0; q < R; ++q) {
-    vec::Store(P.col(c + q) + r, x[q][0]);
-    vec::Store(P.col(c + q) + r + W, x[q][1]);
-  }
+  for (int q = 0; q < R; ++q)
+#pragma GCC unroll 4
+    for (int v = 0; v < S; ++v) vec::Store(P.col(c + q) + r + v * W, x[q][v]);
 }
+
 
 // The rows c0 + 1 .. h - 1 of the columns h .. c1 - 1 (U, right of the left half): row k loses
 // L(k, m) U(m, c) for m = c0 .. k - 1 in order, skipping a zero multiplier. At most half a
@@ -400,7 +400,7 @@ QW_VECTOR_INLINE void PanelSolveRows(const Panel& P, int c0, int h, int c1) {
 
 // Columns c0 .. c1 - 1 of the panel, by halves (see kBlock). `self` is the caller's own
 // instance, so the halves run the same vector width.
-template <typename V, int R, void (*self)(const Panel&, int, int)>
+template <typename V, int R, int S, void (*self)(const Panel&, int, int)>
 QW_VECTOR_INLINE void PanelFactorWith(const Panel& P, int c0, int c1) {
   constexpr int W = sizeof(V) / sizeof(float);
   if (c1 - c0 <= kLeaf) {
@@ -412,10 +412,10 @@ QW_VECTOR_INLINE void PanelFactorWith(const Panel& P, int c0, int c1) {
   if (*P.failed) return;
   PanelSolveRows<V>(P, c0, h, c1);
   // The right half's rows below lose the left half's products.
-  for (int r = h; r < P.rows; r += 2 * W) {
+  for (int r = h; r < P.rows; r += S * W) {
     int c = h;
-    for (; c + R <= c1; c += R) PanelTile<V, R>(P, c, r, c0, h - c0);
-    for (; c < c1; ++c) PanelTile<V, 1>(P, c, r, c0, h - c0);
+    for (; c + R <= c1; c += R) PanelTile<V, R, S>(P, c, r, c0, h - c0);
+    for (; c < c1; ++c) PanelTile<V, 1, S>(P, c, r, c0, h - c0);
   }
   self(P, h, c1);
 }
@@ -692,7 +692,7 @@ QW_VECTOR_INLINE bool FactoriseWith(float* a, int N, std::vector<int>& pivot, in
   for (int kb = 0; kb < N; kb += kBlock) {
     const int nb = std::min(kBlock, N - kb), ke = kb + nb;
     Panel P{nullptr, 0, N - kb, nb, kb, N, &pivot, &singularColumn, &afterColumn, &failed};
-    // Two vectors of padding and a little more, so that columns do not start a power of two apart.
+    // Three vectors of padding or a little more, so that columns do not start a power of two apart.
     P.ld = static_cast<std::size_t>((P.rows + 2 * W + W - 1) / W * W + W);
     buffer.resize(P.ld * nb);
     P.t = buffer.data();
@@ -723,7 +723,7 @@ QW_VECTOR_INLINE bool FactoriseWith(float* a, int N, std::vector<int>& pivot, in
 // Eight-lane vectors, tiles of 4 rows by 16 columns (16 vector registers).
 __attribute__((target_clones("arch=x86-64-v3", "default")))
 void PanelFactorNarrow(const Panel& P, int c0, int c1);
-void PanelFactorNarrow(const Panel& P, int c0, int c1) { PanelFactorWith<V8, 4, PanelFactorNarrow>(P, c0, c1); }
+void PanelFactorNarrow(const Panel& P, int c0, int c1) { PanelFactorWith<V8, 4, 2, PanelFactorNarrow>(P, c0, c1); }
 
 __attribute__((target_clones("arch=x86-64-v3", "default")))
 bool FactoriseNarrow(float* a, int N, std::vector<int>& pivot, int& singularColumn,
@@ -731,10 +731,10 @@ bool FactoriseNarrow(float* a, int N, std::vector<int>& pivot, int& singularColu
   return FactoriseWith<V8, 4, 2, PanelFactorNarrow>(a, N, pivot, singularColumn, afterColumn, pack, panel);
 }
 
-// Sixteen-lane vectors: trailing tiles of 6 rows by 64 columns, panel tiles of 32 rows by 8
-// columns (24 and 16 of the 32 vector registers).
+// Sixteen-lane vectors: trailing tiles of 6 rows by 64 columns, panel tiles of 48 rows by 8
+// columns (24 of the 32 vector registers each).
 __attribute__((target("arch=x86-64-v4")))
-void PanelFactorWide(const Panel& P, int c0, int c1) { PanelFactorWith<V16, 8, PanelFactorWide>(P, c0, c1); }
+void PanelFactorWide(const Panel& P, int c0, int c1) { PanelFactorWith<V16, 8, 3, PanelFactorWide>(P, c0, c1); }
 
 __attribute__((target("arch=x86-64-v4")))
 bool FactoriseWide(float* a, int N, std::vector<int>& pivot, int& singularColumn,
