@@ -1,8 +1,11 @@
-// The wing's boxes: any texts into the boxes BUILD / ANALYZE, the stall speeds and the flow
-// update read. A text is taken only as a finite number of its box's rule, or refused with the
-// box's range message naming the box; what is taken runs the span integration, the stall
-// speeds and the atmosphere update without a result box ever showing a value that is not finite.
+// The wing's boxes: any texts into the boxes BUILD / ANALYZE, the stall speeds and the three
+// flow commands read. A text is taken only as a finite number of its box's rule, or refused
+// with the box's range message naming the box; what is taken runs the span integration and
+// the stall speeds, and the flow commands run on any texts, each failure with its command's
+// message, without a box ever showing a value that is not finite or a speed outside its box.
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   num::SetDecimalSeparator('.');
   fuzz::Bytes bytes(data, size);
   const uint8_t flags = bytes.Take<uint8_t>();
-  const std::vector<std::string> t = Texts(bytes.Rest(), 17);
+  const std::string rest = bytes.Rest();
+  std::vector<std::string> t = Texts(rest, 18);
+  if (std::count(rest.begin(), rest.end(), '\n') < 17) t[17] = "0.0000003737298";  // the viscosity, when not given
   AnalysisBoxes b;
   b.density = t[0];
   b.velocity = t[1];
@@ -109,18 +114,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
 
-  // The flow update from its four input boxes.
-  FlowBoxes f;
-  f.altitude = t[15];
-  f.velocity = t[1];
-  f.reynolds = t[3];
-  double altitude = 0;
-  Outcome reynolds;
-  WingDensityUpdate(f, t[16], altitude, &reynolds);
-  for (const std::string* x : {&f.density, &f.temperature, &f.pressure, &f.dynamicPressure, &f.speedOfSound,
-                               &f.viscosity, &f.mach})
-    QW_FUZZ_CHECK(Finite(*x));
-  if (f.velocity != t[1]) QW_FUZZ_CHECK(Finite(f.velocity));
-  if (f.reynolds != t[3]) QW_FUZZ_CHECK(Finite(f.reynolds));
+  // The three flow commands from the flow boxes and the root chord, as the window runs them.
+  FlowBoxes fb;
+  fb.density = t[0];
+  fb.velocity = t[1];
+  fb.reynolds = t[3];
+  fb.altitude = t[15];
+  fb.rootChord = t[16];
+  fb.viscosity = t[17];
+  for (const FlowCommand c : {FlowCommand::Update, FlowCommand::Reynolds, FlowCommand::Speed}) {
+    const char* noNumber = c == FlowCommand::Reynolds ? kReynoldsFailedMessage : kUpdateFailedMessage;
+    FlowInputs in;
+    const Outcome read = FlowInputsFromBoxes(fb, c, in);
+    if (!read) {
+      // Only the update refuses, and only a speed outside its range.
+      QW_FUZZ_CHECK(c == FlowCommand::Update && read.routine == rule::Velocity.box &&
+                    read.message == RangeMessage(rule::Velocity));
+      continue;
+    }
+    FlowTexts out;
+    Outcome reynolds;
+    const Outcome o = c == FlowCommand::Update     ? WingDensityUpdate(in, out, &reynolds)
+                      : c == FlowCommand::Reynolds ? GenerateReynoldsNumber(in, out)
+                                                   : SpeedFromReynolds(in, out);
+    for (const std::optional<std::string>* x : {&out.density, &out.temperature, &out.pressure, &out.dynamicPressure,
+                                                &out.speedOfSound, &out.viscosity, &out.mach, &out.reynolds,
+                                                &out.velocity})
+      if (*x) QW_FUZZ_CHECK(Finite(**x));
+    // A speed is shown only within the velocity box's range, and a failure is always said.
+    double v = 0;
+    if (out.velocity) QW_FUZZ_CHECK(num::TryNumber(*out.velocity, v) && WithinRule(rule::Velocity, v));
+    if (!o) QW_FUZZ_CHECK(o.message == noNumber || o.message == RangeMessage(rule::Velocity));
+    if (!reynolds) QW_FUZZ_CHECK(reynolds.message == kReynoldsFailedMessage);
+  }
   return 0;
 }

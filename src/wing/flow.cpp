@@ -21,11 +21,21 @@ constexpr Layer kLayers[] = {
     {53000, 79000, 282.66, -0.0045, 53001},  {79000, 90000, 165.66, 0, 79001},
     {90000, 105000, 165.66, 0.004, 90001}};
 
-double Box(const std::string& text) { return num::ToNumber(text); }
-
 template <class Fn>
 Outcome Guard(const char* message, Fn fn) {
   return Guarded("cmdDensity_Click", fn, message);
+}
+
+// A box's number; a box that holds no number fails as reading its text did.
+double Need(const std::optional<double>& box) {
+  if (!box) throw QwError(err::kTypeMismatch, ClassicDescription(err::kTypeMismatch));
+  return *box;
+}
+
+// Writes the box's new text and returns the number it shows, which the next steps read.
+double Show(std::optional<std::string>& box, double v, const char* pattern) {
+  box = num::Format(v, pattern);
+  return num::ToNumber(*box);
 }
 }  // namespace
 
@@ -51,65 +61,54 @@ WingAir WingAtmosphere(double h) {
   return a;
 }
 
-Outcome GenerateReynoldsNumber(FlowBoxes& f, const std::string& rootChord) {
-  return Guard(kReynoldsFailedMessage, [&] {
-    const double re = Box(rootChord) * Div(Box(f.velocity) * Box(f.density), Box(f.viscosity));
-    f.reynolds = num::Format(Finite(re), "########");
+Outcome GenerateReynoldsNumber(const FlowInputs& in, FlowTexts& out) {
+  std::string text;
+  const Outcome o = Guard(kReynoldsFailedMessage, [&] {
+    const double re = Need(in.rootChord) * Div(Need(in.velocity) * Need(in.density), Need(in.viscosity));
+    text = num::Format(Finite(re), "########");
   });
+  if (o) out.reynolds = text;
+  return o;
 }
 
-Outcome SpeedFromReynolds(FlowBoxes& f, const std::string& rootChord) {
+Outcome SpeedFromReynolds(const FlowInputs& in, FlowTexts& out) {
   double v = 0;
   const Outcome o = Guard(kUpdateFailedMessage, [&] {
-    v = Div(Box(f.reynolds) * Box(f.viscosity), Box(rootChord) * Box(f.density));
+    v = Div(Need(in.reynolds) * Need(in.viscosity), Need(in.rootChord) * Need(in.density));
   });
   if (!o) return o;
   // A speed the window does not take is not shown.
   const std::string text = num::Format(v, "####0.0");
-  const Outcome in = CheckValue(rule::Velocity, num::ToNumber(text));
-  if (!in) return in;
-  f.velocity = text;
+  const Outcome shown = CheckValue(rule::Velocity, num::ToNumber(text));
+  if (!shown) return shown;
+  out.velocity = text;
   return Outcome::Ok();
 }
 
-Outcome WingDensityUpdate(FlowBoxes& f, const std::string& rootChord, double& altitudeFeet,
-                          Outcome* reynoldsFailure) {
-  // A speed outside the window's range would give no Mach number or dynamic pressure worth
-  // showing: refused before anything is written.
-  num::TryNumber(f.altitude, altitudeFeet);
-  double velocity = 0;
-  if (num::TryNumber(f.velocity, velocity)) {
-    const Outcome in = CheckValue(rule::Velocity, velocity);
-    if (!in) return in;
-  }
+Outcome WingDensityUpdate(const FlowInputs& in, FlowTexts& out, Outcome* reynoldsFailure) {
+  // The later steps read the boxes as the earlier ones left them.
+  FlowInputs shown = in;
   const Outcome air = Guard(kUpdateFailedMessage, [&] {
-    altitudeFeet = Box(f.altitude);
-    const WingAir a = WingAtmosphere(altitudeFeet * 0.3048);
-    f.density = num::Format(a.density * 0.00194029865, "0.000000");
-    f.temperature = num::Format((a.temperature - 273.15) * 1.8 + 32, "####0.00");
-    f.pressure = num::Format(a.pressure * 0.0208852701, "########0.00");
+    const WingAir a = WingAtmosphere(Need(in.altitude) * 0.3048);
+    shown.density = Show(out.density, a.density * 0.00194029865, "0.000000");
+    Show(out.temperature, (a.temperature - 273.15) * 1.8 + 32, "####0.00");
+    const double pressure = Show(out.pressure, a.pressure * 0.0208852701, "########0.00");
     const double rankine = 9 * a.temperature / 5;
-    f.speedOfSound = num::Format(std::sqrt(1.4 * 1716 * 1.8 * a.temperature), "#0.0");
-    f.mach = num::Format(Div(Box(f.velocity), Box(f.speedOfSound)), "#0.000");
-    f.viscosity = num::Format(0.0226968 * std::pow(rankine, 1.5) / (rankine + 198.72) / 1000000,
-                              "###0.0000000000000");
-    f.dynamicPressure = num::Format(0.7 * Box(f.pressure) * Box(f.mach) * Box(f.mach), "####0.00");
+    const double sos = Show(out.speedOfSound, std::sqrt(1.4 * 1716 * 1.8 * a.temperature), "#0.0");
+    const double mach = Show(out.mach, Div(Need(in.velocity), sos), "#0.000");
+    shown.viscosity = Show(out.viscosity, 0.0226968 * std::pow(rankine, 1.5) / (rankine + 198.72) / 1000000,
+                           "###0.0000000000000");
+    Show(out.dynamicPressure, 0.7 * pressure * mach * mach, "####0.00");
   });
-  if (!air.ok()) return air;
-  const Outcome re = GenerateReynoldsNumber(f, rootChord);
+  if (!air) return air;
+  const Outcome re = GenerateReynoldsNumber(shown, out);
   if (reynoldsFailure) *reynoldsFailure = re;
-  return SpeedFromReynolds(f, rootChord);
-}
-
-bool ValidWingReynolds(const std::string& text, double& value) {
-  return ValidReynoldsText(text, value);
-}
-
-bool ValidWingAltitude(const std::string& text) {
-  double v = 0;
-  if (!num::TryNumber(text, v)) return false;
-  const double h = v * 0.3048;
-  return h >= 0 && h <= kMaxAltitudeMeters;
+  if (re) {
+    // A Reynolds number of 0 shows as an empty box, which holds no number.
+    double shownRe = 0;
+    shown.reynolds = num::TryNumber(*out.reynolds, shownRe) ? std::optional<double>(shownRe) : std::nullopt;
+  }
+  return SpeedFromReynolds(shown, out);
 }
 
 }  // namespace qw::wing

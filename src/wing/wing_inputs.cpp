@@ -21,6 +21,12 @@ Outcome Refuse(const BoxRule& r, int number, int station) {
   return o;
 }
 
+std::optional<double> NumberIn(const std::string& text) {
+  double v = 0;
+  if (!num::TryNumber(text, v)) return std::nullopt;
+  return v;
+}
+
 }  // namespace
 
 std::string RangeMessage(const BoxRule& r) {
@@ -121,6 +127,37 @@ Outcome StallInputsFromBoxes(const AnalysisBoxes& b, AnalysisInputs& in) {
     if (const Outcome o = ReadBox(*r, *box.first, *box.second); !o) return o;
   in = t;
   return Outcome::Ok();
+}
+
+Outcome FlowInputsFromBoxes(const FlowBoxes& b, FlowCommand command, FlowInputs& in) {
+  in.altitude = NumberIn(b.altitude);
+  in.velocity = NumberIn(b.velocity);
+  in.reynolds = NumberIn(b.reynolds);
+  in.density = NumberIn(b.density);
+  in.viscosity = NumberIn(b.viscosity);
+  in.rootChord = NumberIn(b.rootChord);
+  // A speed outside the window's range gives no Mach number or dynamic pressure worth
+  // showing: the update refuses it before anything is written.
+  if (command == FlowCommand::Update && in.velocity) return CheckValue(rule::Velocity, *in.velocity);
+  return Outcome::Ok();
+}
+
+Outcome AltitudeFromBox(const std::string& text, double& feet) {
+  double v = 0;
+  if (num::TryNumber(text, v) && v * 0.3048 >= 0 && v * 0.3048 <= rule::kMaxAltitudeMeters) {
+    feet = v;
+    return Outcome::Ok();
+  }
+  return Outcome::Failure(kAltitudeRangeMessage, 0, rule::Altitude.box);
+}
+
+Outcome ReynoldsFromBox(const std::string& text, double& value) {
+  double v = 0;
+  if (ValidReynoldsText(text, v)) {
+    value = v;
+    return Outcome::Ok();
+  }
+  return Outcome::Failure(kReynoldsRangeMessage, 0, rule::Reynolds.box);
 }
 
 }  // namespace qw::wing

@@ -5,9 +5,11 @@
 // enters: typed into the window, read from the settings or from a wing file. A refusal names
 // the box and says its range, so no engine ever parses a box's text itself.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "common/outcome.h"
+#include "tunnel/solver/tunnel_inputs.h"
 #include "wing/wing_state.h"
 
 namespace qw::wing {
@@ -33,6 +35,7 @@ inline constexpr BoxRule Dihedral{"txtDihedral", "Dihedral", -90, 90, "degrees"}
 inline constexpr BoxRule TEThickness{"txtTEthickness", "Trailing Edge Thickness", -100, 100, "inches"};
 // The flow conditions: the wing model's altitudes (0 to 105000 m), a speed the estimate is
 // meant for, and the Reynolds numbers and air the update can give.
+inline constexpr double kMaxAltitudeMeters = 105000;
 inline constexpr double kMaxAltitudeFeet = 344488;  // 105000 m
 inline constexpr BoxRule Altitude{"txtAltitude", "Altitude", 0, kMaxAltitudeFeet, "feet"};
 inline constexpr BoxRule Velocity{"txtVelocity", "Velocity", 0, 2000, "feet per second"};
@@ -134,5 +137,53 @@ struct AnalysisInputs {
 Outcome AnalysisInputsFromBoxes(const AnalysisBoxes& boxes, AnalysisInputs& in);
 // The four boxes of the stall speeds alone (weight, CL_max, wing area, density) into `in`.
 Outcome StallInputsFromBoxes(const AnalysisBoxes& boxes, AnalysisInputs& in);
+
+// What the flow commands say of a box that holds no number or a division by zero: the
+// update's and the speed button's message, and the Reynolds step's.
+inline constexpr const char* kUpdateFailedMessage =
+    "There has been a problem. It's probably a division by zero caused by an empty field.";
+inline constexpr const char* kReynoldsFailedMessage =
+    "There has been a problem. It's probably a division by zero caused by an empty field. Please "
+    "make sure the Absolute Viscocity is not zero.";
+// The root's Reynolds number goes to the tunnel: the tunnel's range and message.
+inline constexpr const char* kReynoldsRangeMessage = qw::kReynoldsRangeMessage;
+inline constexpr const char* kAltitudeRangeMessage =
+    "Woops! Quillworth only likes altitudes from 0 to 105000 meters or 344000 feet.";
+
+// The boxes the flow commands read, as their texts: those of the "Flow Conditions" tab and
+// the root station's chord box, which the Reynolds number belongs to.
+struct FlowBoxes {
+  std::string altitude = "0";        // ft, as typed
+  std::string velocity = "207.8";    // ft/s
+  std::string reynolds = "7040000";  // of the root chord
+  std::string density, viscosity;    // slug/ft^3, lb s/ft^2, as the update shows them
+  std::string rootChord;             // ft
+};
+
+// The same as numbers (units as above). A box that holds no number has none here: the step
+// of a command that reads it fails with the command's message, as reading its text would.
+struct FlowInputs {
+  std::optional<double> altitude, velocity, reynolds, density, viscosity, rootChord;
+};
+
+// The three commands that read the flow boxes, and the boxes each reads:
+//   Update    (UPDATE): the altitude, the velocity and the root chord (and the Reynolds box
+//             when the Reynolds step fails, since the speed step then reads it as it is);
+//   Reynolds  (the Reynolds number from the speed): root chord, velocity, density, viscosity;
+//   Speed     ("Get Velocity From Reynolds Num"): Reynolds number, viscosity, root chord, density.
+enum class FlowCommand { Update, Reynolds, Speed };
+
+// The boxes into `in`. The update refuses a velocity that is a number outside its rule with
+// the box's range message (naming txtVelocity), before anything is computed; `in` is filled
+// all the same, so that the update can store the altitude it has read. Nothing else is
+// refused here: the commands take any number the other boxes hold, and the computations
+// guard themselves.
+Outcome FlowInputsFromBoxes(const FlowBoxes& boxes, FlowCommand command, FlowInputs& in);
+
+// Enter in the altitude box: a number whose metres lie in 0..105000, or kAltitudeRangeMessage.
+Outcome AltitudeFromBox(const std::string& text, double& feet);
+// Enter in the Reynolds box: a number the tunnel takes (90000 to 9000000, digit grouping
+// allowed), or kReynoldsRangeMessage.
+Outcome ReynoldsFromBox(const std::string& text, double& value);
 
 }  // namespace qw::wing

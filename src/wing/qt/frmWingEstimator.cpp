@@ -562,55 +562,54 @@ void frmWingEstimator::StationBox_Change() {
 wing::FlowBoxes frmWingEstimator::Flow() const {
   wing::FlowBoxes f;
   f.altitude = Text(txtAltitude);
-  f.density = Text(Density);
-  f.temperature = Text(Temperature);
-  f.pressure = Text(Pressure);
-  f.dynamicPressure = Text(DynamicP);
-  f.speedOfSound = Text(txtSOS);
-  f.viscosity = Text(Viscosity);
-  f.mach = Text(MachBox);
-  f.reynolds = Text(txtReyN);
   f.velocity = Text(txtVelocity);
+  f.reynolds = Text(txtReyN);
+  f.density = Text(Density);
+  f.viscosity = Text(Viscosity);
+  f.rootChord = Text(txtChordlength[0]);
   return f;
 }
 
-void frmWingEstimator::SetFlow(const wing::FlowBoxes& f) {
-  SetText(Density, f.density);
-  SetText(Temperature, f.temperature);
-  SetText(Pressure, f.pressure);
-  SetText(DynamicP, f.dynamicPressure);
-  SetText(txtSOS, f.speedOfSound);
-  SetText(Viscosity, f.viscosity);
-  SetText(MachBox, f.mach);
-  SetText(txtReyN, f.reynolds);
-  SetText(txtVelocity, f.velocity);
+void frmWingEstimator::SetFlow(const wing::FlowTexts& f) {
+  const std::pair<QLineEdit*, const std::optional<std::string>*> boxes[] = {
+      {Density, &f.density},          {Temperature, &f.temperature}, {Pressure, &f.pressure},
+      {DynamicP, &f.dynamicPressure}, {txtSOS, &f.speedOfSound},     {Viscosity, &f.viscosity},
+      {MachBox, &f.mach},             {txtReyN, &f.reynolds},        {txtVelocity, &f.velocity}};
+  for (const auto& [box, text] : boxes)
+    if (*text) SetText(box, **text);
 }
 
 void frmWingEstimator::cmdDensity_Click() {
   WingWarning();
-  wing::FlowBoxes f = Flow();
-  double altitude = 0;
+  wing::FlowInputs in;
+  Outcome o = wing::FlowInputsFromBoxes(Flow(), wing::FlowCommand::Update, in);
+  // The altitude is stored as soon as it is read, whatever the other boxes hold.
+  if (in.altitude) W()[wp::WingAltitude] = *in.altitude;
+  wing::FlowTexts out;
   Outcome reynolds;
-  const Outcome o = wing::WingDensityUpdate(f, Text(txtChordlength[0]), altitude, &reynolds);
-  if (num::IsNumber(f.altitude)) W()[wp::WingAltitude] = altitude;
-  SetFlow(f);
+  if (o) o = wing::WingDensityUpdate(in, out, &reynolds);
+  SetFlow(out);
   if (!reynolds.ok()) Problem(reynolds.message);
   else WingWarning();
   if (!o.ok()) Problem(o.message);
 }
 
 void frmWingEstimator::GenerateReynoldsNumber() {
-  wing::FlowBoxes f = Flow();
-  const Outcome o = wing::GenerateReynoldsNumber(f, Text(txtChordlength[0]));
-  SetFlow(f);
+  wing::FlowInputs in;
+  wing::FlowTexts out;
+  Outcome o = wing::FlowInputsFromBoxes(Flow(), wing::FlowCommand::Reynolds, in);
+  if (o) o = wing::GenerateReynoldsNumber(in, out);
+  SetFlow(out);
   if (!o.ok()) return Problem(o.message);
   WingWarning();
 }
 
 void frmWingEstimator::cmdGetReFromSpeed_Click() {
-  wing::FlowBoxes f = Flow();
-  const Outcome o = wing::SpeedFromReynolds(f, Text(txtChordlength[0]));
-  SetFlow(f);
+  wing::FlowInputs in;
+  wing::FlowTexts out;
+  Outcome o = wing::FlowInputsFromBoxes(Flow(), wing::FlowCommand::Speed, in);
+  if (o) o = wing::SpeedFromReynolds(in, out);
+  SetFlow(out);
   if (!o.ok()) Problem(o.message);
 }
 
@@ -629,26 +628,29 @@ void frmWingEstimator::WingWarning() {
 
 void frmWingEstimator::txtReyN_Enter() {
   double v = 0;
-  if (wing::ValidWingReynolds(Text(txtReyN), v)) {
+  const Outcome o = wing::ReynoldsFromBox(Text(txtReyN), v);
+  if (o) {
     W()[wp::WingReynolds] = v;
     // A grouped entry ("1,000,000") is shown plain: the other commands and the CMARC deck read
     // the box's text as a number.
     SetText(txtReyN, W()(wp::WingReynolds).Str());
     return;
   }
-  Dlg().MsgBox(wing::kReynoldsRangeMessage);
+  Dlg().MsgBox(o.message);
   txtReyN->setText(ToQ(W()(wp::WingReynolds).Str()));
 }
 
 void frmWingEstimator::txtAltitude_Enter() {
   const std::string text = Text(txtAltitude);
-  if (wing::ValidWingAltitude(text)) {
+  double feet = 0;
+  const Outcome o = wing::AltitudeFromBox(text, feet);
+  if (o) {
     cmdDensity_Click();
   } else {
-    Dlg().MsgBox(wing::kAltitudeRangeMessage);
+    Dlg().MsgBox(o.message);
   }
   // An altitude outside the model's range is not kept.
-  if (wing::ValidWingAltitude(text)) W()[wp::WingAltitude] = text;
+  if (o) W()[wp::WingAltitude] = text;
   WingWarning();
 }
 

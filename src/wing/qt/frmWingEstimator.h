@@ -166,7 +166,7 @@ class frmWingEstimator : public ui::MdiChild {
   void ShowRow(int k, bool on);
   void FillChooser(int k);
   wing::FlowBoxes Flow() const;
-  void SetFlow(const wing::FlowBoxes& f);
+  void SetFlow(const wing::FlowTexts& f);
   void Problem(const std::string& text) const;
   // The station rows as the engine takes them; false, after the message, when a box is refused.
   bool TypedWing(wing::Wing& w) const;

@@ -291,3 +291,32 @@ TEST_F(WingWindowTest, ExtremeEntriesAreRefusedAndNoBoxShowsInfOrNaN) {
     }
   }
 }
+
+// UPDATE with boxes that hold no number: a speed box stops it after the air is shown, with one
+// message; an empty root chord lets the air and the Mach number be shown and stops the
+// Reynolds number and the speed, each with its message.
+TEST_F(WingWindowTest, TheUpdateStopsAtTheFlowBoxItCannotRead) {
+  frmWingEstimator* w = Open();
+  w->txtAltitude->setText("5000");
+  w->txtVelocity->setText("fast");
+  const QString mach = w->MachBox->text();
+  std::size_t before = t.dialogs.Messages().size();
+  w->cmdDensity->click();
+  ASSERT_EQ(t.dialogs.Messages().size(), before + 1);
+  EXPECT_EQ(t.dialogs.Messages().back(), wing::kUpdateFailedMessage);
+  EXPECT_EQ(w->Density->text(), QString("0.002048"));
+  EXPECT_EQ(w->MachBox->text(), mach);
+  EXPECT_TRUE(t.ws.WingParams()(wp::WingAltitude).Is(5000.0));
+
+  w->txtVelocity->setText("207.8");
+  const QString reynolds = w->txtReyN->text();
+  w->txtChordlength[0]->setText("");
+  before = t.dialogs.Messages().size();
+  w->cmdDensity->click();
+  std::vector<std::string> said = t.dialogs.Messages();
+  said.erase(said.begin(), said.begin() + static_cast<std::ptrdiff_t>(before));
+  EXPECT_EQ(said, (std::vector<std::string>{wing::kReynoldsFailedMessage, wing::kUpdateFailedMessage}));
+  EXPECT_NE(w->MachBox->text(), mach);
+  EXPECT_EQ(w->txtReyN->text(), reynolds);
+  EXPECT_EQ(w->txtVelocity->text(), QString("207.8"));
+}
