@@ -723,6 +723,7 @@ QW_VECTOR_INLINE bool FactoriseWith(float* a, int N, std::vector<int>& pivot, in
 // Eight-lane vectors, tiles of 4 rows by 16 columns (16 vector registers).
 __attribute__((target_clones("arch=x86-64-v3", "default")))
 void PanelFactorNarrow(const Panel& P, int c0, int c1);
+__attribute__((target_clones("arch=x86-64-v3", "default")))
 void PanelFactorNarrow(const Panel& P, int c0, int c1) { PanelFactorWith<V8, 4, 2, PanelFactorNarrow>(P, c0, c1); }
 
 __attribute__((target_clones("arch=x86-64-v3", "default")))
