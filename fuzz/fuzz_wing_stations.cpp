@@ -58,8 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WingState st;
   PlanformBoxes boxes;
   UpdateParms(w, st, boxes);
-  for (const std::string* s : {&boxes.area, &boxes.aspectRatio, &boxes.taper, &boxes.macY, &boxes.span, &boxes.macC})
-    QW_FUZZ_CHECK(Finite(*s));
+  for (const std::optional<std::string>* s :
+       {&boxes.area, &boxes.aspectRatio, &boxes.taper, &boxes.macY, &boxes.span, &boxes.macC})
+    if (*s) QW_FUZZ_CHECK(Finite(**s));
   ColumnTexts texts;
   if (ButtlineEvenly(w, texts)) CheckColumn(texts, rule::Buttline);
   texts = {};

@@ -73,7 +73,7 @@ Outcome UpdateParms(const Wing& wing, WingState& st, PlanformBoxes& boxes) {
     boxes.area = num::Format(area, "####0.00");
     boxes.aspectRatio = num::Format(Div(Finite(4 * b(last) * b(last)), area), "##0.00");
     boxes.taper = num::Format(Div(c(last), c(0)), "#0.00");
-    const double taper = num::ToNumber(boxes.taper);
+    const double taper = num::ToNumber(*boxes.taper);
     boxes.macY = num::Format(Div(2 * b(last) / 6 * (1 + 2 * taper), 1 + taper), "##0.00");
     boxes.span = num::Format(2 * b(last), "#0.00");
     double y = 0, sum = 0;
@@ -87,7 +87,7 @@ Outcome UpdateParms(const Wing& wing, WingState& st, PlanformBoxes& boxes) {
         sum = Finite(sum + h / n * (a + m * y) * (a + m * y));
       }
     }
-    boxes.macC = num::Format(Div(2 * sum, num::ToNumber(boxes.area)), "#0.00");
+    boxes.macC = num::Format(Div(2 * sum, num::ToNumber(*boxes.area)), "#0.00");
   });
 }
 

@@ -22,9 +22,10 @@ inline constexpr const char* kPlanformMessage =
 // Packs the active stations into the table, from row 0.
 void RebuildWingStations(const Wing& wing, WingState& st);
 
-// The figure boxes, written one after the other as their values become known.
+// The new texts of the figure boxes, written one after the other as their values become
+// known; none where a box is left as it was.
 struct PlanformBoxes {
-  std::string area, aspectRatio, taper, macY, span, macC;
+  std::optional<std::string> area, aspectRatio, taper, macY, span, macC;
 };
 
 // The rebuild, then the figures in order: area "####0.00", aspect ratio "##0.00", taper

@@ -43,6 +43,7 @@ using wingui::Button;
 using wingui::Frame;
 using wingui::Label;
 using wingui::Num;
+using wingui::SetNewTexts;
 using wingui::SetText;
 using wingui::Text;
 
@@ -485,15 +486,14 @@ bool frmWingEstimator::TypedWing(wing::Wing& w) const {
 void frmWingEstimator::UpdateParms() {
   wing::Wing w;
   if (!TypedWing(w)) return;
-  wing::PlanformBoxes b{Text(txtWingArea), Text(txtAR), Text(txtTaper), Text(txtMAC_Y), Text(txtWingSpan),
-                        Text(txtMAC_C)};
+  wing::PlanformBoxes b;
   const Outcome o = wing::UpdateParms(w, WS().wing, b);
-  SetText(txtWingArea, b.area);
-  SetText(txtAR, b.aspectRatio);
-  SetText(txtTaper, b.taper);
-  SetText(txtMAC_Y, b.macY);
-  SetText(txtWingSpan, b.span);
-  SetText(txtMAC_C, b.macC);
+  SetNewTexts({{txtWingArea, &b.area},
+               {txtAR, &b.aspectRatio},
+               {txtTaper, &b.taper},
+               {txtMAC_Y, &b.macY},
+               {txtWingSpan, &b.span},
+               {txtMAC_C, &b.macC}});
   if (!o.ok()) Problem(o.message);
 }
 
@@ -571,12 +571,15 @@ wing::FlowBoxes frmWingEstimator::Flow() const {
 }
 
 void frmWingEstimator::SetFlow(const wing::FlowTexts& f) {
-  const std::pair<QLineEdit*, const std::optional<std::string>*> boxes[] = {
-      {Density, &f.density},          {Temperature, &f.temperature}, {Pressure, &f.pressure},
-      {DynamicP, &f.dynamicPressure}, {txtSOS, &f.speedOfSound},     {Viscosity, &f.viscosity},
-      {MachBox, &f.mach},             {txtReyN, &f.reynolds},        {txtVelocity, &f.velocity}};
-  for (const auto& [box, text] : boxes)
-    if (*text) SetText(box, **text);
+  SetNewTexts({{Density, &f.density},
+               {Temperature, &f.temperature},
+               {Pressure, &f.pressure},
+               {DynamicP, &f.dynamicPressure},
+               {txtSOS, &f.speedOfSound},
+               {Viscosity, &f.viscosity},
+               {MachBox, &f.mach},
+               {txtReyN, &f.reynolds},
+               {txtVelocity, &f.velocity}});
 }
 
 void frmWingEstimator::cmdDensity_Click() {

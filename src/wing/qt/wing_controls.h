@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "common/numtext.h"
 #include "platform/qt/qt_platform.h"
@@ -21,6 +24,11 @@ inline double Num(const QLineEdit* b) { return num::ToNumber(Text(b)); }
 // Sets a text only when it changes (each setting costs a layout and a change signal).
 inline void SetText(QLineEdit* b, const std::string& s) {
   if (b->text() != platform::ToQ(s)) b->setText(platform::ToQ(s));
+}
+// The boxes a computation gave new texts, in order; the others keep theirs.
+inline void SetNewTexts(std::initializer_list<std::pair<QLineEdit*, const std::optional<std::string>*>> boxes) {
+  for (const auto& [box, text] : boxes)
+    if (*text) SetText(box, **text);
 }
 
 inline QLabel* Label(QWidget* p, const char* text, double l, double t, double w, double h = 300) {
