@@ -1,130 +1,136 @@
 #!/usr/bin/env python3
-"""Checks that every include under src/ goes only downward through the layers below.
+"""The layer check: every include of src/ goes to its own layer or one below, by any spelling.
 
-Each folder of src/ is one layer. The table lists the computation (Qt-free) folders from the
-bottom up; folders on one row are peers and may not include each other. Then:
-  - a Qt-free folder includes only its own files and folders of lower rows, and no Qt header;
-  - app (the Workspace, which aggregates every subsystem's state) sits above them all;
-  - platform/qt and then ui (the widget kit) sit above the Qt-free folders but do not see app: only
-    the shell and the windows see the whole Workspace;
-  - a subsystem's window folder X/qt includes ui, platform/qt, app, the Qt-free folders up to
-    X's own row, and the window folders of lower rows;
-  - app/qt (the shell) and src/main.cpp may include everything.
-A new folder must be added to the table. Exit status 1 lists every include that breaks a rule.
+The layer table is CMake's (src/CMakeLists.txt, cmake/QwLayers.cmake): configuring writes it into
+the build folder as layer_table.txt, and every build runs this check on it before compiling:
+
+    check_layers.py <build>/layer_table.txt
+
+The table's lines:
+    root <repository folder>
+    layer <folder> <core|qt|windows> below <folder>...   what the layer's library links
+    sources <folder> <file>...                          the .cpp files its library is built from
+    tests <file>...                                     the test programs' .cpp files (tests/)
+
+Each file of src/ belongs to the layer of its folder (src/main.cpp, the program, may include
+everything). An include names a file of src/ when the compiler would find one, either beside the
+including file (a relative spelling such as "../app/workspace.h") or from src/ ("app/workspace.h",
+the only spelling allowed); it must be of the file's own layer or of one its library links. A
+Qt-free (core) layer includes no Qt header. Every .cpp of src/ must be in its layer's list and
+every .cpp of tests/ in a test program's, so that nothing is silently left out of the build.
+Exit status 1 lists every fault.
 """
 import pathlib
+import posixpath
 import re
 import sys
 
-# Bottom to top: the subsystems' "needs" order.
-LAYERS = [
-    ["common"],
-    ["platform", "settings"],
-    ["airfoils"],  # the current airfoil's arrays, shared by the geometry kernel and every generator
-    ["geometry"],
-    ["airfoils/store"],
-    ["airfoils/naca"],
-    ["airfoils/naca6", "import"],
-    ["airfoils/builders"],  # the mix-and-match builder reads coordinate files through import
-    ["tunnel/solver"],
-    ["tunnel/plots"],
-    ["tools"],
-    ["output"],
-    ["atmosphere"],
-    ["wing"],
-]
-SHELL_STATE = "app"                   # the Workspace
-BELOW_WINDOWS = ["platform/qt", "ui"]  # in this order
-TOP = ["app/qt", "."]                 # the shell and main.cpp
-
-RANK = {folder: i for i, row in enumerate(LAYERS) for folder in row}
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
+QT_HEADER = re.compile(r"Q[A-Za-z]|qt")
+PROGRAM = "."  # src/ itself: main.cpp
 
 
-def allowed(src, dst):
-    """Whether a file in folder src may include a file of folder dst (both relative to src/)."""
-    if src == dst or src in TOP:
-        return True
-    if dst in TOP:
-        return False
-    src_qt, dst_qt = src.endswith("/qt"), dst.endswith("/qt")
-    if src in RANK:  # computation
-        return dst in RANK and RANK[dst] < RANK[src]
-    if src == SHELL_STATE:
-        return dst in RANK
-    if src in BELOW_WINDOWS:
-        lower = BELOW_WINDOWS[: BELOW_WINDOWS.index(src)]
-        return dst in RANK or dst in lower
-    if src_qt and src[:-3] in RANK:  # a subsystem's windows
-        own = RANK[src[:-3]]
-        if dst in RANK:
-            return RANK[dst] <= own
-        if dst == SHELL_STATE or dst in BELOW_WINDOWS:
-            return True
-        return dst_qt and dst[:-3] in RANK and RANK[dst[:-3]] < own
-    return False
+class Table:
+    def __init__(self, text):
+        self.root = None
+        self.kind = {}     # folder -> core | qt | windows
+        self.below = {}    # folder -> set of folders it may include
+        self.sources = {}  # folder -> listed .cpp names
+        self.tests = None  # None: the tests are not built, so not checked
+        for line in text.splitlines():
+            words = line.split()
+            if not words:
+                continue
+            if words[0] == "root":
+                self.root = pathlib.Path(line.split(None, 1)[1])
+            elif words[0] == "layer":
+                folder, kind = words[1], words[2]
+                self.kind[folder] = kind
+                self.below[folder] = set(words[4:])
+            elif words[0] == "sources":
+                self.sources[words[1]] = set(words[2:])
+            elif words[0] == "tests":
+                self.tests = (self.tests or set()) | set(words[1:])
+
+    def allowed(self, src, dst):
+        return src == PROGRAM or src == dst or dst in self.below.get(src, ())
 
 
-def known(folder):
-    return (folder in RANK or folder in TOP or folder == SHELL_STATE or folder in BELOW_WINDOWS
-            or (folder.endswith("/qt") and folder[:-3] in RANK))
+def resolve(src_root, including, name, quoted):
+    """The file of src/ an include names, as the compiler finds it, and whether the spelling is
+    relative to the including file. None when it names no file of src/ (a system header)."""
+    if quoted and including.parent != src_root:
+        beside = pathlib.Path(posixpath.normpath((including.parent / name).as_posix()))
+        if beside.is_file():
+            return beside, True
+    from_root = pathlib.Path(posixpath.normpath((src_root / name).as_posix()))
+    if from_root.is_file():
+        return from_root, ".." in pathlib.PurePosixPath(name).parts or "." in name.split("/")
+    return None, False
 
 
-def self_test():
-    """The table's own rules, so a change to it cannot quietly allow an upward include."""
-    cases = [
-        ("geometry", "common", True), ("geometry", "settings", True),
-        ("common", "settings", False), ("settings", "geometry", False),
-        ("geometry", "tunnel/solver", False), ("airfoils/naca6", "airfoils/builders", False),
-        ("tunnel/plots", "tunnel/solver", True), ("tunnel/solver", "tunnel/plots", False),
-        ("tunnel/solver", "app", False), ("wing", "app", False), ("app", "wing", True),
-        ("tunnel/solver", "tunnel/solver/qt", False), ("geometry", "ui", False),
-        ("ui", "app/qt", False), ("ui", "app", False), ("platform/qt", "app", False), ("platform/qt", "ui", False),
-        ("tunnel/solver/qt", "airfoils/store/qt", True), ("airfoils/store/qt", "tunnel/solver/qt", False),
-        ("tunnel/solver/qt", "tunnel/plots", False), ("tunnel/solver/qt", "app", True),
-        ("tunnel/solver/qt", "app/qt", False), ("app/qt", "tunnel/plots/qt", True),
-    ]
-    wrong = [c for c in cases if allowed(c[0], c[1]) != c[2]]
-    for src, dst, expected in wrong:
-        print(f"layer table: {src} -> {dst} should be {'allowed' if expected else 'refused'}")
-    return not wrong
-
-
-def main():
-    if not self_test():
-        return 1
-    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".") / "src"
-    include = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
+def check(table, root=None):
+    root = pathlib.Path(root) if root else table.root
+    src_root = root / "src"
     faults = []
-    for path in sorted(root.rglob("*")):
-        if path.suffix not in (".h", ".cpp"):
+    for path in sorted(src_root.rglob("*")):
+        if path.suffix not in (".h", ".cpp") or not path.is_file():
             continue
-        folder = path.parent.relative_to(root).as_posix()
-        if not known(folder):
-            faults.append(f"{path}: folder {folder} is not in the layer table (scripts/check_layers.py)")
+        rel = path.relative_to(root).as_posix()
+        folder = path.parent.relative_to(src_root).as_posix()
+        if folder != PROGRAM and folder not in table.kind:
+            faults.append(f"{rel}: folder src/{folder} is not in the layer table (src/CMakeLists.txt)")
             continue
-        computation = folder in RANK or folder == SHELL_STATE
-        for n, line in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
-            m = include.match(line)
+        if path.suffix == ".cpp" and folder != PROGRAM and path.name not in table.sources.get(folder, ()):
+            faults.append(f"{rel}: not in the source list of {folder} (src/CMakeLists.txt)")
+        core = table.kind.get(folder) == "core"
+        text = path.read_text(encoding="utf-8", errors="replace")
+        for n, line in enumerate(text.splitlines(), 1):
+            m = INCLUDE.match(line)
             if not m:
                 continue
             kind, name = m.groups()
-            if kind == "<":
-                if computation and re.match(r"Q[A-Za-z]|qt", name):
-                    faults.append(f"{path}:{n}: Qt header {name} in computation folder {folder}")
+            target, relative = resolve(src_root, path, name, kind == '"')
+            if target is None:
+                if kind == "<" and core and QT_HEADER.match(name):
+                    faults.append(f"{rel}:{n}: Qt header <{name}> in the Qt-free layer {folder}")
                 continue
-            target = pathlib.PurePosixPath(name).parent.as_posix()
-            if not (root / name).exists():
-                continue  # a generated or system header
-            if not allowed(folder, target):
-                faults.append(f"{path}:{n}: {folder} may not include {name} ({target} is not below it)")
+            try:
+                spelled = target.relative_to(src_root).as_posix()
+            except ValueError:
+                faults.append(f"{rel}:{n}: {name} is outside src/")
+                continue
+            dst = posixpath.dirname(spelled) or PROGRAM
+            if not table.allowed(folder, dst):
+                faults.append(f"{rel}:{n}: {folder} may not include {spelled} ({dst} is not below {folder})")
+            elif relative:
+                faults.append(f"{rel}:{n}: spell the include \"{spelled}\" (from src/), not \"{name}\"")
+    for folder, names in sorted(table.sources.items()):
+        for name in sorted(names):
+            if not (src_root / folder / name).is_file():
+                faults.append(f"src/{folder}/{name}: listed in src/CMakeLists.txt but missing")
+    tests_root = root / "tests"
+    for path in sorted(tests_root.rglob("*.cpp")) if table.tests is not None else ():
+        rel = path.relative_to(tests_root).as_posix()
+        if rel not in table.tests:
+            faults.append(f"tests/{rel}: in no test program's list (tests/CMakeLists.txt)")
+    return faults
+
+
+def main(argv):
+    if len(argv) != 2:
+        print(__doc__.strip().splitlines()[0])
+        print("usage: check_layers.py <build>/layer_table.txt")
+        return 2
+    table = Table(pathlib.Path(argv[1]).read_text(encoding="utf-8"))
+    faults = check(table)
     for f in faults:
         print(f)
     if faults:
-        print(f"Layering check: {len(faults)} include(s) against the layer table.")
+        print(f"Layer check: {len(faults)} fault(s).")
         return 1
-    print("Layering check: every include goes downward.")
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv))
