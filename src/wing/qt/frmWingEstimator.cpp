@@ -668,7 +668,7 @@ void frmWingEstimator::txtVelocity_Change() {
 void frmWingEstimator::cmdReynoldsGet_Click() {
   if (!TheApp().windows) return;
   frmAtmosphere* a = Windows().Load<frmAtmosphere>();
-  if (a->Units() == atmos::UnitSystem::Feet) {
+  if (WS().atmosphere.units == atmos::UnitSystem::Feet) {
     a->txtAltitude->setText(txtAltitude->text());
     a->txtReferenceLength->setText(txtChordlength[0]->text());
     a->txtVelocity->setText(txtVelocity->text());
