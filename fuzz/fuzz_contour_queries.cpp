@@ -3,11 +3,11 @@
 // A numbered error is the designed way out (the caller's failure handling reports it).
 #include <cmath>
 
-#include "airfoils/current_airfoil.h"
 #include "common/numtext.h"
 #include "common/qwerror.h"
 #include "fuzz_support.h"
 #include "geometry/contour.h"
+#include "geometry/current_airfoil.h"
 #include "geometry/queries.h"
 
 using namespace qw;

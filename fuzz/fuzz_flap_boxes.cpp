@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
-#include "airfoils/current_airfoil.h"
 #include "airfoils/naca/naca_generators.h"
 #include "common/numtext.h"
 #include "fuzz_support.h"
+#include "geometry/current_airfoil.h"
 #include "settings/settings_file.h"
 #include "tools/meanline_controls.h"
 #include "tools/meanline_engine.h"

@@ -3,10 +3,10 @@
 // airfoil through them ends in a result or a reported failure.
 #include <cmath>
 
-#include "airfoils/current_airfoil.h"
 #include "airfoils/store/store_files.h"
 #include "common/qwerror.h"
 #include "fuzz_support.h"
+#include "geometry/current_airfoil.h"
 #include "tools/redistribution.h"
 
 using namespace qw;

@@ -2,14 +2,14 @@
 // The shared state of one running program: every subsystem's part, aggregated. Owned by the
 // application and passed by reference; tests build a fresh one.
 #include "airfoils/builders/builders_state.h"
-#include "atmosphere/atmosphere.h"
-#include "airfoils/current_airfoil.h"
 #include "airfoils/naca6/naca6_state.h"
-#include "settings/construction_params.h"
-#include "settings/settings.h"
 #include "airfoils/store/stored_airfoils.h"
+#include "atmosphere/atmosphere.h"
+#include "geometry/current_airfoil.h"
 #include "geometry/plotview.h"
 #include "import/import_pipeline.h"
+#include "settings/construction_params.h"
+#include "settings/settings.h"
 #include "tools/meanline_state.h"
 #include "tunnel/solver/tunnel_state.h"
 #include "wing/wing_state.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The airfoil drawings, written once against the common drawing interface: the plot of the
 // generator and stored-airfoil windows, its zoom hint, and the clipboard's airfoil picture.
-#include "airfoils/current_airfoil.h"
 #include "common/canvas.h"
+#include "geometry/current_airfoil.h"
 #include "geometry/plotview.h"
 #include "settings/settings.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Small contour utilities: levelling the chord line, extents of a raw point set, the nose
 // radius of the current contour and the full-turn arc tangent.
-#include "airfoils/current_airfoil.h"
 #include "common/array.h"
+#include "geometry/current_airfoil.h"
 #include "settings/settings.h"
 
 namespace qw {

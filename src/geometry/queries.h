@@ -4,8 +4,8 @@
 // message the window layer shows; neither changes the airfoil.
 #include <string>
 
-#include "airfoils/current_airfoil.h"
 #include "common/array.h"
+#include "geometry/current_airfoil.h"
 #include "settings/settings.h"
 
 namespace qw {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "airfoils/current_airfoil.h"
 #include "common/array.h"
 #include "common/outcome.h"
+#include "geometry/current_airfoil.h"
 
 namespace qw {
 

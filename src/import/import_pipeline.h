@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "airfoils/current_airfoil.h"
-#include "settings/settings.h"
 #include "common/outcome.h"
+#include "geometry/current_airfoil.h"
 #include "geometry/plotview.h"
 #include "import/coordinate_file.h"
 #include "import/point_ordering.h"
+#include "settings/settings.h"
 
 namespace qw {
 

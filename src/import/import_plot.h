@@ -2,8 +2,8 @@
 // The importer's plot: grid, the raw points as grey rings, the resampled points as red marks,
 // and the outline (black through the raw points in the raw mode, red through the resampled
 // contour in the spline modes). Written once against the common drawing interface.
-#include "airfoils/current_airfoil.h"
 #include "common/canvas.h"
+#include "geometry/current_airfoil.h"
 #include "geometry/plotview.h"
 #include "import/import_pipeline.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "airfoils/current_airfoil.h"
-#include "settings/settings.h"
 #include "common/outcome.h"
+#include "geometry/current_airfoil.h"
+#include "settings/settings.h"
 
 namespace qw {
 

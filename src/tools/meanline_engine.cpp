@@ -3,12 +3,12 @@
 #include <cmath>
 #include <utility>
 
-#include "airfoils/current_airfoil.h"
 #include "airfoils/naca/naca_laws.h"
 #include "airfoils/naca6/naca6_meanline.h"
 #include "common/constants.h"
 #include "common/numtext.h"
 #include "common/qwerror.h"
+#include "geometry/current_airfoil.h"
 #include "geometry/resample.h"
 #include "tools/camber_file.h"
 #include "tools/meanline_state.h"

@@ -4,8 +4,8 @@
 // grid, in the tool's own row of the plot-view table.
 #include <string>
 
-#include "airfoils/current_airfoil.h"
 #include "common/canvas.h"
+#include "geometry/current_airfoil.h"
 #include "geometry/plotview.h"
 #include "platform/spreadsheet.h"
 #include "settings/settings.h"

@@ -14,11 +14,11 @@
 #include <string_view>
 #include <vector>
 
-#include "airfoils/current_airfoil.h"
 #include "airfoils/store/stored_airfoils.h"
 #include "common/array.h"
 #include "common/canvas.h"
 #include "common/outcome.h"
+#include "geometry/current_airfoil.h"
 #include "platform/spreadsheet.h"
 
 namespace qw {

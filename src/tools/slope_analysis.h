@@ -4,10 +4,10 @@
 // red, lower blue) and the two spreadsheet sheets.
 #include <string>
 
-#include "airfoils/current_airfoil.h"
 #include "common/array.h"
 #include "common/canvas.h"
 #include "common/outcome.h"
+#include "geometry/current_airfoil.h"
 #include "geometry/plotview.h"
 #include "platform/spreadsheet.h"
 

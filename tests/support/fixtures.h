@@ -6,7 +6,7 @@
 #include <complex>
 #include <vector>
 
-#include "airfoils/current_airfoil.h"
+#include "geometry/current_airfoil.h"
 #include "settings/settings.h"
 #include "tunnel/solver/panel_state.h"
 

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "airfoils/builders/builders_state.h"
-#include "airfoils/current_airfoil.h"
-#include "settings/settings.h"
 #include "common/array.h"
 #include "common/outcome.h"
+#include "geometry/current_airfoil.h"
+#include "settings/settings.h"
 
 namespace qw {
 struct PlotViewTable;

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "airfoils/builders/builders_state.h"
-#include "airfoils/current_airfoil.h"
 #include "common/canvas.h"
 #include "common/outcome.h"
+#include "geometry/current_airfoil.h"
 #include "geometry/plotview.h"
 #include "import/coordinate_file.h"
 #include "import/import_pipeline.h"

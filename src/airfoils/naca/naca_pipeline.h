@@ -13,7 +13,7 @@
 #include "common/array.h"
 #include "common/outcome.h"
 #include "common/qwerror.h"
-#include "airfoils/current_airfoil.h"
+#include "geometry/current_airfoil.h"
 #include "geometry/plotview.h"
 #include "settings/settings.h"
 

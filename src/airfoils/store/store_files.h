@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "airfoils/current_airfoil.h"
 #include "airfoils/store/stored_airfoils.h"
 #include "common/outcome.h"
+#include "geometry/current_airfoil.h"
 
 namespace qw {
 

@@ -8,10 +8,10 @@
 // the previous airfoil's.
 #include <string>
 
-#include "airfoils/current_airfoil.h"
 #include "airfoils/store/stored_airfoils.h"
 #include "common/canvas.h"
 #include "common/outcome.h"
+#include "geometry/current_airfoil.h"
 #include "geometry/plotview.h"
 #include "settings/settings.h"
 

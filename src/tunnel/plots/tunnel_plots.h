@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "airfoils/current_airfoil.h"
 #include "airfoils/store/stored_airfoils.h"
+#include "geometry/current_airfoil.h"
 #include "settings/settings.h"
 #include "tunnel/plots/plot_palette.h"
 #include "tunnel/solver/tunnel_state.h"

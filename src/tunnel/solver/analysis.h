@@ -9,15 +9,15 @@
 #include <functional>
 #include <string>
 
-#include "airfoils/current_airfoil.h"
 #include "airfoils/store/stored_airfoils.h"
 #include "common/progress.h"
+#include "geometry/current_airfoil.h"
+#include "settings/settings.h"
 #include "tunnel/solver/boundary_layer.h"
 #include "tunnel/solver/coefficients.h"
 #include "tunnel/solver/solver_report.h"
 #include "tunnel/solver/tunnel_inputs.h"
 #include "tunnel/solver/tunnel_state.h"
-#include "settings/settings.h"
 
 namespace qw {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Body preparation: copies an airfoil contour into the tunnel body, reversing its order so
 // that node 1 is the lower trailing edge and node N the upper trailing edge.
-#include "airfoils/current_airfoil.h"
 #include "airfoils/store/stored_airfoils.h"
 #include "common/array.h"
+#include "geometry/current_airfoil.h"
 #include "tunnel/solver/panel_state.h"
 #include "tunnel/solver/solver_report.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "airfoils/current_airfoil.h"
 #include "common/progress.h"
+#include "geometry/current_airfoil.h"
 #include "settings/settings.h"
 #include "tunnel/solver/solver_report.h"
 #include "tunnel/solver/tunnel_inputs.h"
