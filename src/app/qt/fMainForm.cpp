@@ -116,21 +116,33 @@ QAction* fMainForm::AddItem(QMenu* parent, const QString& name, const QString& c
 }
 
 void fMainForm::BuildMenus() {
-  // The family items of the New Airfoil and Airfoil menus: the items (twins: their New Airfoil
-  // twins) of the NACA and other families, in the table's order.
-  auto addFamilies = [this](QMenu* naca, QMenu* other, bool twins) {
-    for (const auto& f : kFamilies) {
-      const char* name = twins ? f.twin : f.item;
-      if (!name || f.group == Group::Import) continue;
-      AddItem(f.group == Group::Naca ? naca : other, name, f.caption);
-    }
-  };
+  BuildFileMenu();
+  BuildEditMenu();
+  BuildAirfoilMenu();
+  BuildGeometryToolsMenu();
+  BuildAnalysisMenu();
+  BuildExportMenu();
+  BuildWingMenu();
+  BuildHelpMenu();
+  ConnectProgramItems();
+  ConnectFamilyItems();
+  ConnectToolItems();
+  ConnectWingItems();
+}
 
-  // File
+void fMainForm::AddFamilyItems(QMenu* naca, QMenu* other, bool twins) {
+  for (const auto& f : kFamilies) {
+    const char* name = twins ? f.twin : f.item;
+    if (!name || f.group == Group::Import) continue;
+    AddItem(f.group == Group::Naca ? naca : other, name, f.caption);
+  }
+}
+
+void fMainForm::BuildFileMenu() {
   QMenu* file = AddMenu(nullptr, "mnuFile", "&File");
   QMenu* fnew = AddMenu(file, "mnuNew", "&New Airfoil...", false);
   QMenu* fnaca = AddMenu(fnew, "mnuNewNACA", "NACA_Airfoils");
-  addFamilies(fnaca, AddMenu(fnew, "mnuNewOther", "Other_Airfoils"), true);
+  AddFamilyItems(fnaca, AddMenu(fnew, "mnuNewOther", "Other_Airfoils"), true);
   AddItem(fnew, "mnuArchnew", "Import DAT Coordinate File");
   AddItem(fnew, "mnuOpenDXF", "Import DXF Coordinate File");
   AddItem(file, "mnuAirfoilS", "Save Airfoil")->setEnabled(false);
@@ -138,21 +150,24 @@ void fMainForm::BuildMenus() {
   AddItem(file, "frmReset", "Reset Program Defaults")->setEnabled(false);
   AddItem(file, "frmReset2", "Reset Program Defaults + MyAirfoils")->setEnabled(false);
   AddItem(file, "mnuFileExit", "E&xit");
+}
 
-  // Edit
+void fMainForm::BuildEditMenu() {
   QMenu* edit = AddMenu(nullptr, "mnuEdit", "&Edit", false);
   QMenu* copy = AddMenu(edit, "mnuEditCopy", "Copy");
   QMenu* pic = AddMenu(copy, "mnuCopyAirfoil", "Airfoil Picture To Clipboard");
   AddItem(pic, "mnuCopyAirfoilThick", "THICK_Lines");
   AddItem(pic, "mnuCopyAirfoilThin", "THIN_Lines");
+}
 
-  // Airfoil
+void fMainForm::BuildAirfoilMenu() {
   QMenu* airfoil = AddMenu(nullptr, "mnuAirfoil", "&Airfoil", false);
   QMenu* anaca = AddMenu(airfoil, "mnuAirfoilNACA", "NACA_Airfoils");
-  addFamilies(anaca, AddMenu(airfoil, "mnuAirfoilOther", "Other_Airfoils"), false);
+  AddFamilyItems(anaca, AddMenu(airfoil, "mnuAirfoilOther", "Other_Airfoils"), false);
   AddItem(airfoil, "mnuArch", "Import Coordinate File");
+}
 
-  // TOOLS_geometry
+void fMainForm::BuildGeometryToolsMenu() {
   const QString dashes(17, QChar('-'));
   QMenu* tools = AddMenu(nullptr, "mnuTools", "TOOLS_geometry", false);
   AddItem(tools, "mnuCamberMod", "&Modify Meanline");
@@ -171,15 +186,17 @@ void fMainForm::BuildMenus() {
   AddItem(tools, "mnuAirfoilDepository", "&View My Airfoils");
   AddItem(tools, "mnuAtmosphereSimple", "Standard Atmosphere Model");
   AddItem(tools, "mnuSendCoordsToExcel", "&Send Coordinates To Excel");
+}
 
-  // TOOLS_analysis
+void fMainForm::BuildAnalysisMenu() {
   QMenu* analysis = AddMenu(nullptr, "mnuToolsAnalysis", "TOOLS_analysis", false);
   AddItem(analysis, "mnuWindTunnel", "&Virtual Wind Tunnel");
   QMenu* vwtOptions = AddMenu(analysis, "mnuWindTunnelOptions", "Virtual Wind Tunnel -> Options");
   AddItem(vwtOptions, "mnuBLO", "Boundary Layer Calc Options");
   AddItem(analysis, "mnuAtmosphere", "Atmosphere Simulator");
+}
 
-  // CAD_Export
+void fMainForm::BuildExportMenu() {
   QMenu* exp = AddMenu(nullptr, "mnuExport", "CAD_Export", false);
   AddItem(AddMenu(exp, "mnuExportCATIA", "CATIA"), "mnuAirfoilToCATIA", "Send AIRFOIL To CATIA");
   AddItem(AddMenu(exp, "mnuExportSolidWorks", "SolidWorks"), "mnuAirfoilToSolidWorks",
@@ -190,8 +207,9 @@ void fMainForm::BuildMenus() {
   AddItem(save, "mnuSaveVellum", "Save In Vellum SPL Format");
   AddItem(save, "mnuSaveDXF", "Save In AutoCAD DXF Format");
   AddItem(exp, "mnuSendCoordsToExcel2", "Send Coordinates To Excel");
+}
 
-  // TOOLS_Wing
+void fMainForm::BuildWingMenu() {
   QMenu* wing = AddMenu(nullptr, "mnuWingMenu", "TOOLS_Wing", false);
   AddItem(wing, "mnuSpanSmithMain", "SpanSmith - Main");
   AddItem(wing, "mnuWingGridgen", "SpanSmith - Export GRIDGEN file");
@@ -199,13 +217,17 @@ void fMainForm::BuildMenus() {
   AddItem(wing, "mnuWingSolidWorks", "SpanSmith - Export to SOLIDWORKS");
   AddItem(wing, "mnuWingRhinoceros", "SpanSmith - Export to RHINOCEROS");
   AddItem(wing, "mnuWingImportExport", "SpanSmith - Import/Export QWW file");
+}
 
-  // Help
+void fMainForm::BuildHelpMenu() {
   QMenu* help = AddMenu(nullptr, "mnuHelp", "&Help");
   AddItem(help, "mnuHelpAbout", "&About Quillworth");
   AddItem(help, "mnuHelpContents", "&User Guide / Tutorials");
   AddItem(help, "mnuShowFrmTips", "Show 3-Step Usage");
+}
 
+// File, Help and the desktop's own programs.
+void fMainForm::ConnectProgramItems() {
   connect(Menu("mnuFileExit"), &QAction::triggered, this, [this] { mnuFileExit_Click(); });
   connect(Menu("frmReset"), &QAction::triggered, this, [this] { frmReset_Click(); });
   connect(Menu("frmReset2"), &QAction::triggered, this, [this] { frmReset2_Click(); });
@@ -221,11 +243,21 @@ void fMainForm::BuildMenus() {
   connect(Menu("mnuHelpContents"), &QAction::triggered, this, [this] { mnuHelpContents_Click(); });
   connect(Menu("mnuShowFrmTips"), &QAction::triggered, this, [this] { mnuShowFrmTips_Click(); });
 
+  connect(Menu("mnuCopyAirfoilThick"), &QAction::triggered, this, [this] { mnuCopyAirfoilThick_Click(); });
+  connect(Menu("mnuCopyAirfoilThin"), &QAction::triggered, this, [this] { mnuCopyAirfoilThin_Click(); });
+}
+
+// Each family's item and its New Airfoil twin run the family's command.
+void fMainForm::ConnectFamilyItems() {
   for (const auto& f : kFamilies) {
     const std::string code = f.code;
     for (const char* item : {f.item, f.twin})
       if (item) connect(Menu(item), &QAction::triggered, this, [this, code] { FamilyCommand(code); });
   }
+}
+
+// The geometry, analysis and export tools, and the save and print items.
+void fMainForm::ConnectToolItems() {
   connect(Menu("mnuOpenDXF"), &QAction::triggered, this, [this] { mnuOpenDXF_Click(); });
   connect(Menu("mnuAirfoilDepository"), &QAction::triggered, this, [this] { mnuAirfoilDepository_Click(); });
   connect(Menu("mnuNoseRadius"), &QAction::triggered, this, [this] { mnuNoseRadius_Click(); });
@@ -253,6 +285,10 @@ void fMainForm::BuildMenus() {
     auto h = handler;
     connect(Menu(item), &QAction::triggered, this, [this, h] { (this->*h)(); });
   }
+}
+
+// Each wing item opens the wing tool at its tab.
+void fMainForm::ConnectWingItems() {
   const std::pair<const char*, int> wingItems[] = {
       {"mnuSpanSmithMain", -1}, {"mnuWingGridgen", 4},    {"mnuWingCMARC", 4},
       {"mnuWingSolidWorks", 5}, {"mnuWingRhinoceros", 5}, {"mnuWingImportExport", 6}};
@@ -263,8 +299,6 @@ void fMainForm::BuildMenus() {
       ShowConstructionAndStore();
     });
   }
-  connect(Menu("mnuCopyAirfoilThick"), &QAction::triggered, this, [this] { mnuCopyAirfoilThick_Click(); });
-  connect(Menu("mnuCopyAirfoilThin"), &QAction::triggered, this, [this] { mnuCopyAirfoilThin_Click(); });
 }
 
 QAction* fMainForm::Menu(const QString& name) const { return findChild<QAction*>(name); }

@@ -110,7 +110,22 @@ class fMainForm : public QMainWindow {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // The menus in their order, each by a step of its own, then what each item runs.
   void BuildMenus();
+  void BuildFileMenu();
+  void BuildEditMenu();
+  void BuildAirfoilMenu();
+  void BuildGeometryToolsMenu();
+  void BuildAnalysisMenu();
+  void BuildExportMenu();
+  void BuildWingMenu();
+  void BuildHelpMenu();
+  // The family items of the New Airfoil (twins) or Airfoil menu, NACA and other, in table order.
+  void AddFamilyItems(QMenu* naca, QMenu* other, bool twins);
+  void ConnectProgramItems();
+  void ConnectFamilyItems();
+  void ConnectToolItems();
+  void ConnectWingItems();
   QMenu* AddMenu(QMenu* parent, const QString& name, const QString& caption, bool enabled = true);
   QAction* AddItem(QMenu* parent, const QString& name, const QString& caption);
   void EndProgram();
