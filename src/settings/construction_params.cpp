@@ -140,13 +140,4 @@ ConstructionEnabled EnabledStatesFor(ConstructionRule rule) {
   return e;
 }
 
-const std::vector<TypeCodeWindow>& TypeCodeWindows() {
-  static const std::vector<TypeCodeWindow> table = {
-      {"N4", "NACA4"},         {"N4M", "NACA4M"},     {"N5", "NACA5"},   {"N5M", "NACA5M"},
-      {"N6", "NACA6"},         {"N16", "NACA16"},     {"IMP", "frmIMPORT"}, {"MNM", "frmMixnMatch"},
-      {"DEF", "DeformIt"},     {"ELL", "ELLIPSE"},    {"JOU", "JOUK"},   {"MYARF", "frmMyAirfoils"},
-  };
-  return table;
-}
-
 }  // namespace qw

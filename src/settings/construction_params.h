@@ -1,9 +1,7 @@
 #pragma once
 // The construction parameters that every airfoil generator shares, without their window: the
 // number-of-points check, the load of the window's controls from the settings (with its
-// failure path), the thickness steps, the enabled-state rules other windows switch, and the
-// type codes by which a changed parameter regenerates the current airfoil (the regenerations
-// themselves are registered with the shell context, ui/window_commands.h).
+// failure path), the thickness steps and the enabled-state rules other windows switch.
 #include <optional>
 #include <string>
 #include <vector>
@@ -101,15 +99,5 @@ struct ConstructionEnabled {
       cmbNormalized, cmbThicknessIncrements;
 };
 ConstructionEnabled EnabledStatesFor(ConstructionRule rule);
-
-// ---- regeneration by type code -------------------------------------------------------------
-
-// The type codes that name a window able to regenerate the current airfoil, with the window's
-// name.
-struct TypeCodeWindow {
-  const char* code;
-  const char* window;
-};
-const std::vector<TypeCodeWindow>& TypeCodeWindows();
 
 }  // namespace qw

@@ -36,9 +36,10 @@ struct App {
   QWidget* mainForm = nullptr;            // the main window
   ui::WindowRegistry* windows = nullptr;   // the main window's
   // What the main window's commands open, and how a family regenerates its airfoil.
-  ui::WindowCommands familyWindows = ui::FamilyWindowCommands();   // by type code
+  // The shell sets the keys of the two registries by type code (app/qt/program_windows.h).
+  ui::WindowCommands familyWindows;                                // by type code
   ui::WindowCommands toolWindows = ui::ToolWindowCommands();       // by window name
-  ui::WindowCommands regenerations = ui::AirfoilRegenerations();   // by type code
+  ui::WindowCommands regenerations;                                // by type code
   std::string shareFolder;                 // help pages and images
   // Ends the program (quits the event loop); tests record the call instead.
   std::function<void()> endProgram;

@@ -1,6 +1,5 @@
 #include "ui/window_commands.h"
 
-#include "settings/construction_params.h"
 #include "ui/app.h"
 #include "ui/window_registry.h"
 
@@ -10,6 +9,13 @@ bool WindowCommands::Register(const std::string& key, WindowCommand c) {
   if (key.empty() || (accept_ && !accept_(key)) || (!c.open && !c.regenerate)) return false;
   entries_.Set(key, std::move(c));
   return true;
+}
+
+void WindowCommands::SetKeys(Accept accept, NameOf windowName) {
+  accept_ = std::move(accept);
+  windowName_ = std::move(windowName);
+  for (const std::string& key : entries_.Keys())
+    if (accept_ && !accept_(key)) entries_.Remove(key);
 }
 
 bool WindowCommands::Open(const std::string& key) const {
@@ -42,21 +48,8 @@ bool WindowCommands::Regenerate(const std::string& key) const {
   return true;
 }
 
-namespace {
-std::string TypeCodeWindow(const std::string& code) {
-  for (const auto& t : TypeCodeWindows())
-    if (code == t.code) return t.window;
-  return {};
-}
-bool IsTypeCode(const std::string& code) { return !TypeCodeWindow(code).empty(); }
-}  // namespace
-
-WindowCommands FamilyWindowCommands() { return WindowCommands(IsTypeCode, TypeCodeWindow); }
-
 WindowCommands ToolWindowCommands() {
   return WindowCommands(nullptr, [](const std::string& name) { return name; });
 }
-
-WindowCommands AirfoilRegenerations() { return WindowCommands(IsTypeCode, TypeCodeWindow); }
 
 }  // namespace qw::ui

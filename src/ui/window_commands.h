@@ -1,10 +1,10 @@
 #pragma once
 // The registry of what the main window's commands open, by key, one type for the three uses:
-// the airfoil-family windows by type code (FamilyWindowCommands), the tool windows by window
-// name (ToolWindowCommands), and how a family window regenerates the current airfoil by type
-// code (AirfoilRegenerations). The shell context (App) owns one of each; a window registers
-// itself once the main window is made (app/qt/program_windows.cpp), with the templates of
-// ui/register_windows.h:
+// the airfoil-family windows by type code, the tool windows by window name (ToolWindowCommands),
+// and how a family window regenerates the current airfoil by type code. The shell context (App)
+// owns one of each; the shell sets which keys the family and regeneration registries take (the
+// airfoils' type codes, which only the shell knows) and registers every window once the main
+// window is made (app/qt/program_windows.cpp), with the templates of ui/register_windows.h:
 //   RegisterFamilyWindow<NACA4>("N4");     // the family command opens it
 //   RegisterAirfoilWindow<NACA4>("N4");    // a changed construction parameter regenerates it
 //   RegisterToolWindow<BLOptions>();       // the tool command opens it
@@ -32,8 +32,12 @@ class WindowCommands {
  public:
   using Accept = std::function<bool(const std::string& key)>;
   using NameOf = std::function<std::string(const std::string& key)>;
+  // Without rules, any key is taken and names no window.
+  WindowCommands() = default;
   WindowCommands(Accept accept, NameOf windowName)
       : accept_(std::move(accept)), windowName_(std::move(windowName)) {}
+  // New rules for the keys; the entries they refuse go.
+  void SetKeys(Accept accept, NameOf windowName);
 
   // False for a key this registry does not take, or an entry that neither opens nor
   // regenerates anything.
@@ -53,7 +57,7 @@ class WindowCommands {
   // Runs the regeneration; false when none is registered.
   bool Regenerate(const std::string& key) const;
   // The window the key names ("" for a key that names none).
-  std::string WindowName(const std::string& key) const { return windowName_(key); }
+  std::string WindowName(const std::string& key) const { return windowName_ ? windowName_(key) : std::string(); }
 
  private:
   Accept accept_;
@@ -61,11 +65,7 @@ class WindowCommands {
   KeyedEntries<WindowCommand> entries_;
 };
 
-// Family windows by the type codes of TypeCodeWindows(), which also name their windows.
-WindowCommands FamilyWindowCommands();
 // Tool windows by window name.
 WindowCommands ToolWindowCommands();
-// Regenerations by the type codes of TypeCodeWindows().
-WindowCommands AirfoilRegenerations();
 
 }  // namespace qw::ui

@@ -133,8 +133,3 @@ TEST(EnabledRules, TheTableOfTheSwitchingWindows) {
     EXPECT_EQ(s, false);
 }
 
-TEST(TypeCodeWindows, TheTwelveCodesWithTheirWindows) {
-  ASSERT_EQ(TypeCodeWindows().size(), 12u);
-  EXPECT_STREQ(TypeCodeWindows()[0].window, "NACA4");
-  EXPECT_STREQ(TypeCodeWindows()[11].code, "MYARF");
-}

@@ -12,10 +12,36 @@
 #include "import/qt/frmIMPORT.h"
 #include "tunnel/solver/qt/tunnel_commands.h"
 #include "wing/qt/frmWingEstimator.h"
+#include "ui/app.h"
 
 namespace qw {
 
+const std::vector<TypeCodeWindow>& TypeCodeWindows() {
+  static const std::vector<TypeCodeWindow> table = {
+      {"N4", "NACA4"},         {"N4M", "NACA4M"},     {"N5", "NACA5"},   {"N5M", "NACA5M"},
+      {"N6", "NACA6"},         {"N16", "NACA16"},     {"IMP", "frmIMPORT"}, {"MNM", "frmMixnMatch"},
+      {"DEF", "DeformIt"},     {"ELL", "ELLIPSE"},    {"JOU", "JOUK"},   {"MYARF", "frmMyAirfoils"},
+  };
+  return table;
+}
+
+std::string TypeCodeWindowName(const std::string& code) {
+  for (const auto& t : TypeCodeWindows())
+    if (code == t.code) return t.window;
+  return {};
+}
+
+namespace {
+bool IsTypeCode(const std::string& code) { return !TypeCodeWindowName(code).empty(); }
+}  // namespace
+
+ui::WindowCommands FamilyWindowCommands() { return ui::WindowCommands(IsTypeCode, TypeCodeWindowName); }
+
+ui::WindowCommands AirfoilRegenerations() { return ui::WindowCommands(IsTypeCode, TypeCodeWindowName); }
+
 void RegisterProgramWindows() {
+  TheApp().familyWindows.SetKeys(IsTypeCode, TypeCodeWindowName);
+  TheApp().regenerations.SetKeys(IsTypeCode, TypeCodeWindowName);
   RegisterNacaWindows();
   RegisterNaca6Windows();
   RegisterBuilderWindows();

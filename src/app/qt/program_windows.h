@@ -10,8 +10,29 @@
 //   ui::RegisterFamilyWindow<NACA4>("N4");
 //   ui::RegisterAirfoilWindow<NACA4>("N4");
 //   ui::RegisterToolWindow<BLOptions>();
+#include <string>
+#include <vector>
+
+#include "ui/window_commands.h"
+
 namespace qw {
 
+// Sets the family and regeneration registries to the airfoils' type codes, then registers.
 void RegisterProgramWindows();
+
+// The type codes that name a window able to regenerate the current airfoil, with the window's
+// name.
+struct TypeCodeWindow {
+  const char* code;
+  const char* window;
+};
+const std::vector<TypeCodeWindow>& TypeCodeWindows();
+// The window a type code names ("" for none).
+std::string TypeCodeWindowName(const std::string& code);
+
+// Family windows by the type codes of TypeCodeWindows(), which also name their windows.
+ui::WindowCommands FamilyWindowCommands();
+// Regenerations by the type codes of TypeCodeWindows().
+ui::WindowCommands AirfoilRegenerations();
 
 }  // namespace qw
