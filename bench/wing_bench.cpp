@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "common/recording_canvas.h"
+#include "doubles/recording_canvas.h"
 #include "wing_rig.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The one drawing interface: the primitives of a picture box, without Qt. Every plot routine
 // draws against it once; the picture box (src/ui) implements it on screen, the printing layer
-// on paper, and RecordingCanvas (common/recording_canvas.h) keeps what was drawn for tests.
+// on paper, and RecordingCanvas (tests/doubles) keeps what was drawn for tests.
 //
 // Coordinates are user coordinates of the last Scale: (left, top) is the upper-left corner and
 // (right, bottom) the lower-right one; either axis may run either way. Every primitive leaves

@@ -7,7 +7,7 @@
 // late-bound call would; the export's own failure handling decides whether that is skipped
 // or ends the export.
 //
-// Two kinds of session stand behind each interface: a recorder (tests; cad_recorder.h), and a
+// Two kinds of session stand behind each interface: a recorder (tests/doubles), and a
 // macro writer (cad_macro.h) that writes the same calls as a script the user runs inside the
 // CAD program. A macro runs later, so what the program answers is not known while it is
 // written: branches on an answer go through IfNothing / IfSomething, which a macro writes

@@ -1,6 +1,6 @@
 #pragma once
 // Message and input boxes and the open/save file dialogs. Windows ask through this interface
-// so tests can answer from a script (ScriptedDialogs) and check what was asked.
+// so tests can answer from a script (tests/doubles) and check what was asked.
 #include <optional>
 #include <string>
 

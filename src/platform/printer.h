@@ -6,7 +6,7 @@
 // page unit from the page origin, y running down the page.
 //
 // Backends: the system's printers and a full-scale PDF printer (platform/qt/qt_printers.h), and
-// a recorder for tests (print_recorder.h). A printer that cannot do what it is asked raises
+// a recorder for tests (tests/doubles). A printer that cannot do what it is asked raises
 // QwError (482, "Printer error"), as the classic printer object did.
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/recording_canvas.h"
+#include "doubles/recording_canvas.h"
 #include "import_test_support.h"
 #include "settings/settings_file.h"
 

@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_folder.h"
 #include "common/array.h"
+#include "doubles/cad_recorder.h"
+#include "doubles/scripted_dialogs.h"
 #include "output/cad_export.h"
-#include "platform/cad_recorder.h"
 #include "platform/clock.h"
-#include "platform/scripted_dialogs.h"
+#include "support/temp_folder.h"
 
 extern char** environ;
 

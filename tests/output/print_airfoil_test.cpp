@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cad_test_support.h"
-#include "platform/print_recorder.h"
-#include "platform/scripted_dialogs.h"
+#include "doubles/print_recorder.h"
+#include "doubles/scripted_dialogs.h"
 
 using namespace qw;
 using platform::Answer;

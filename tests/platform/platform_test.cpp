@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "doubles/scripted_dialogs.h"
 #include "platform/launcher.h"
 #include "platform/registry.h"
-#include "platform/scripted_dialogs.h"
 
 using namespace qw::platform;
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
   with "./" or "x/../" in it, in angle brackets), a Qt header in a Qt-free layer, a file outside
   src/, a folder not in the table, and a .cpp missing from its list; it accepts downward includes.
 - Preprocessed with the flags the build gives a layer's files (compile_commands.json), a higher
-  layer's header is not found.
+  layer's header is not found, nor a test double's.
 """
 import json
 import pathlib
@@ -193,6 +193,11 @@ class Compiler(unittest.TestCase):
             ("src/ui/controls.cpp", '"app/qt/fMainForm.h"', False),
             ("src/ui/controls.cpp", '"app/workspace.h"', False),
             ("src/platform/qt/qt_platform.cpp", '"ui/controls.h"', False),
+            # The test doubles are seen by the tests, never by a layer of src/.
+            ("src/common/numtext.cpp", '"doubles/recording_canvas.h"', False),
+            ("src/platform/launcher.cpp", '"doubles/scripted_dialogs.h"', False),
+            ("src/app/qt/fMainForm.cpp", '"doubles/scripted_dialogs.h"', False),
+            ("tests/common/numtext_test.cpp", '"doubles/recording_canvas.h"', True),
         ]
         for layer_file, include, found in cases:
             with self.subTest(file=layer_file, include=include):

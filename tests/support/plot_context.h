@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 
 #include "app/workspace.h"
+#include "doubles/scripted_dialogs.h"
 #include "support/test_settings.h"
-#include "platform/scripted_dialogs.h"
 #include "ui/app.h"
 #include "ui/window_registry.h"
 

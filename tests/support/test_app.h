@@ -17,13 +17,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/workspace.h"
 #include "app/qt/fMainForm.h"
 #include "app/qt/shell_windows.h"
+#include "app/workspace.h"
 #include "common/numtext.h"
-#include "support/test_settings.h"
+#include "doubles/scripted_dialogs.h"
 #include "platform/qt/qt_platform.h"
-#include "platform/scripted_dialogs.h"
+#include "support/test_settings.h"
 #include "ui/app.h"
 
 namespace qw::ui {

@@ -7,7 +7,7 @@
 
 #include "airfoils/naca/naca_generators.h"
 #include "app/workspace.h"
-#include "common/recording_canvas.h"
+#include "doubles/recording_canvas.h"
 #include "tools/meanline_engine.h"
 
 #include "../airfoils/naca/naca_test_params.h"

@@ -12,12 +12,12 @@
 #include "airfoils/store/store_files.h"
 #include "app/workspace.h"
 #include "common/numtext.h"
-#include "common/recording_canvas.h"
+#include "doubles/recording_canvas.h"
 #include "settings/settings_file.h"
 
 #include "../airfoils/naca/naca_test_params.h"
-#include "support/xlsx_readback.h"
 #include "support/temp_folder.h"
+#include "support/xlsx_readback.h"
 
 using namespace qw;
 namespace fs = std::filesystem;

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "common/recording_canvas.h"
+#include "doubles/recording_canvas.h"
 
-#include "support/xlsx_readback.h"
 #include "support/temp_folder.h"
+#include "support/xlsx_readback.h"
 
 using namespace qw;
 namespace fs = std::filesystem;

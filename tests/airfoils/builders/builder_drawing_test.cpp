@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/recording_canvas.h"
+#include "doubles/recording_canvas.h"
 #include "settings/settings.h"
 
 using namespace qw;

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "common/recording_canvas.h"
+#include "common/numtext.h"
+#include "doubles/recording_canvas.h"
 #include "import/fixture_contours.h"
 #include "import/import_test_support.h"
-#include "common/numtext.h"
 #include "settings/settings_file.h"
 
 using namespace qw;

@@ -7,8 +7,8 @@
 
 #include "app/qt/fMainForm.h"
 #include "app/qt/frmCOPY.h"
+#include "doubles/print_recorder.h"
 #include "output/qt/PrintFrm.h"
-#include "platform/print_recorder.h"
 #include "platform/spreadsheet.h"
 #include "registration_guard.h"
 #include "support/test_app.h"

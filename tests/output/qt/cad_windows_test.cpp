@@ -17,7 +17,7 @@
 #include <sstream>
 
 #include "app/qt/fMainForm.h"
-#include "platform/cad_recorder.h"
+#include "doubles/cad_recorder.h"
 #include "settings/qt/frmGeometryProperties.h"
 #include "support/test_app.h"
 

@@ -15,10 +15,10 @@
 #include <filesystem>
 
 #include "app/qt/fMainForm.h"
-#include "platform/print_recorder.h"
+#include "doubles/print_recorder.h"
 #include "platform/spreadsheet.h"
-#include "support/xlsx_readback.h"
 #include "support/test_app.h"
+#include "support/xlsx_readback.h"
 
 using namespace qw;
 namespace fs = std::filesystem;

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "doubles/scripted_dialogs.h"
 #include "output/print_airfoil.h"
-#include "platform/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
 using namespace qw;

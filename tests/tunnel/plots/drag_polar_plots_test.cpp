@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/workspace.h"
-#include "common/recording_canvas.h"
+#include "doubles/recording_canvas.h"
 #include "tunnel/plots/drag_polar_sheets.h"
 
 namespace qw::plots {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "app/workspace.h"
-#include "common/recording_canvas.h"
+#include "doubles/recording_canvas.h"
 #include "plot_fixture.h"
 
 namespace qw::plots {

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "airfoils/store/qt/frmMyAirfoils.h"
+#include "doubles/cad_recorder.h"
 #include "output/qt/cad_windows.h"
-#include "platform/cad_recorder.h"
 #include "platform/clock.h"
 #include "support/file_lines.h"
 #include "support/test_app.h"

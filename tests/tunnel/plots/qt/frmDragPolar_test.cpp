@@ -1,5 +1,5 @@
-#include "tunnel/plots/qt/frmDragPolar.h"
 #include "support/temp_folder.h"
+#include "tunnel/plots/qt/frmDragPolar.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "support/naca2412_run.h"
+#include "doubles/scripted_dialogs.h"
 #include "platform/qt/qt_platform.h"
-#include "platform/scripted_dialogs.h"
 #include "platform/spreadsheet.h"
+#include "support/naca2412_run.h"
 #include "ui/app.h"
 #include "ui/picturebox.h"
 

@@ -9,9 +9,9 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "support/test_settings.h"
 #include "app/workspace.h"
-#include "platform/scripted_dialogs.h"
+#include "doubles/scripted_dialogs.h"
+#include "support/test_settings.h"
 #include "tunnel/solver/polar_sweep.h"
 #include "ui/app.h"
 #include "ui/window_registry.h"

@@ -14,14 +14,14 @@
 
 #include <cmath>
 
-#include "app/qt/fMainForm.h"
 #include "airfoils/naca/naca_generators.h"
-#include "settings/settings_file.h"
+#include "app/qt/fMainForm.h"
 #include "app/workspace.h"
 #include "common/numtext.h"
+#include "doubles/scripted_dialogs.h"
 #include "platform/qt/qt_platform.h"
-#include "platform/scripted_dialogs.h"
 #include "platform/spreadsheet.h"
+#include "settings/settings_file.h"
 #include "tunnel/plots/qt/frmDragPolar.h"
 #include "tunnel/plots/qt/tunnel_plot_hooks.h"
 #include "tunnel/solver/analysis.h"

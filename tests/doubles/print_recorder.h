@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/recording_canvas.h"
+#include "doubles/recording_canvas.h"
 #include "platform/printer.h"
 
 namespace qw::platform {

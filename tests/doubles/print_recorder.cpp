@@ -1,4 +1,4 @@
-#include "platform/print_recorder.h"
+#include "doubles/print_recorder.h"
 
 #include "common/qwerror.h"
 

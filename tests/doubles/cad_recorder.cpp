@@ -1,4 +1,4 @@
-#include "platform/cad_recorder.h"
+#include "doubles/cad_recorder.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "common/recording_canvas.h"
+#include "doubles/recording_canvas.h"
 
 #include <gtest/gtest.h>
 
