@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "common/qwerror.h"
+#include "common/text_files.h"
 #include "platform/qt/qt_platform.h"
 
 namespace qw::platform {
@@ -215,7 +216,8 @@ QPagedPaintDevice* PdfPrinter::OpenDevice() {
   std::error_code ec;
   fs::create_directories(folder_, ec);
   impl_->path = PathFor(DocumentName());
-  impl_->part = impl_->path + ".part";
+  // Written beside the file a link names, so a linked print stays a link.
+  impl_->part = FinalTarget(impl_->path) + ".part";
   impl_->writer = std::make_unique<QPdfWriter>(ToQ(impl_->part));
   impl_->writer->setResolution(1200);
   impl_->writer->setPageLayout(layout_);
@@ -228,7 +230,11 @@ void PdfPrinter::CloseDevice(bool printed) {
   impl_->writer.reset();
   std::error_code ec;
   if (printed) {
-    fs::rename(impl_->part, impl_->path, ec);
+    // A print that replaces an earlier one keeps its permissions.
+    const fs::path target = FinalTarget(impl_->path);
+    const fs::file_status old = fs::status(target, ec);
+    if (!ec && fs::is_regular_file(old)) fs::permissions(impl_->part, old.permissions(), ec);
+    fs::rename(impl_->part, target, ec);
     if (!ec) {
       written.push_back(impl_->path);
       return;

@@ -134,6 +134,27 @@ TEST(PdfPrinter, ACancelledDocumentLeavesNoFile) {
   EXPECT_TRUE(fs::is_empty(folder));
 }
 
+TEST(PdfPrinter, AReprintThroughALinkKeepsTheLinkAndTheMode) {
+  test::TempFolder temp("pdflink");
+  const fs::path folder = temp / "prints";
+  fs::create_directories(folder);
+  const fs::path real = temp / "kept.pdf";
+  { std::ofstream(real) << "old"; }
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+  platform::PdfPrinter printer(folder.string(), QPageSize(QPageSize::A4));
+  const fs::path link = printer.PathFor("rib");
+  fs::create_symlink(real, link);
+  printer.SetDocumentName("rib");
+  printer.SetUnit(platform::PrintUnit::Inch);
+  printer.Line(0, 0, 1, 1);
+  printer.EndDoc();
+  ASSERT_EQ(printer.written.size(), 1u);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_GT(fs::file_size(real), 3u);
+  EXPECT_EQ(fs::status(real).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_FALSE(fs::exists(real.string() + ".part"));
+}
+
 TEST(QtPrinters, ThePdfPrinterIsAlwaysListedLast) {
   test::TempFolder temp("printers");
   platform::QtPrinters printers(temp.str());
