@@ -12,7 +12,7 @@ using namespace qw;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Bytes in(data, size);
   const uint8_t mode = in.Take<uint8_t>();
-  num::SetDecimalSeparator(mode & 1 ? ',' : '.');
+  const num::NumberFormatScope format(num::NumberFormat{mode & 1 ? ',' : '.'});
   const double v = in.Take<double>();
   const float f = in.Take<float>();
   std::string pattern = in.Rest();

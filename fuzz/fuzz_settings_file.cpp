@@ -11,7 +11,7 @@
 using namespace qw;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  num::SetDecimalSeparator(size % 2 ? ',' : '.');
+  const num::NumberFormatScope format(num::NumberFormat{size % 2 ? ',' : '.'});
   SettingsStore s;
   SetStorePaths(s, fuzz::Folder().string(), fuzz::Folder().string());
   std::filesystem::create_directories(s.DataFolder);

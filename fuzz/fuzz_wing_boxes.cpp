@@ -51,7 +51,6 @@ const BoxRule* RuleNamed(const std::string& box) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  num::SetDecimalSeparator('.');
   fuzz::Bytes bytes(data, size);
   const uint8_t flags = bytes.Take<uint8_t>();
   const std::string rest = bytes.Rest();

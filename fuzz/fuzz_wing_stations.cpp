@@ -32,7 +32,6 @@ void CheckColumn(const ColumnTexts& texts, const BoxRule& r) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  num::SetDecimalSeparator('.');
   fuzz::Bytes bytes(data, size);
   const uint8_t enabled = bytes.Take<uint8_t>();
   const std::string rest = bytes.Rest();

@@ -13,7 +13,7 @@
 namespace qw::num {
 
 namespace {
-char g_sep = '.';
+NumberFormat g_format;
 
 std::string NonFinite(double v) {
   if (std::isnan(v)) return kNaNText;
@@ -21,9 +21,9 @@ std::string NonFinite(double v) {
 }
 
 std::string Localize(std::string s) {
-  if (g_sep != '.')
+  if (g_format.decimalSeparator != '.')
     for (char& c : s)
-      if (c == '.') c = g_sep;
+      if (c == '.') c = g_format.decimalSeparator;
   return s;
 }
 
@@ -51,8 +51,12 @@ std::string GeneralDigits(double v, int digits) {
 }
 }  // namespace
 
-void SetDecimalSeparator(char c) { g_sep = c; }
-char DecimalSeparator() { return g_sep; }
+const NumberFormat& CurrentNumberFormat() { return g_format; }
+
+NumberFormatScope::NumberFormatScope(const NumberFormat& format) : previous_(g_format) {
+  g_format = format;
+}
+NumberFormatScope::~NumberFormatScope() { g_format = previous_; }
 
 std::string General(double v) { return GeneralDigits(v, 15); }
 std::string GeneralSingle(float v) { return GeneralDigits(static_cast<double>(v), 7); }
@@ -107,7 +111,7 @@ bool TryNumber(const std::string& text, double& out) {
     if (c >= '0' && c <= '9') {
       t += c;
       digits = true;
-    } else if (c == g_sep && !sep) {
+    } else if (c == g_format.decimalSeparator && !sep) {
       t += '.';
       sep = true;
     } else {
@@ -135,13 +139,13 @@ bool TryNumber(const std::string& text, double& out) {
 }
 
 bool TryGroupedNumber(const std::string& text, double& out) {
-  const char group = g_sep == ',' ? '.' : ',';
+  const char group = g_format.decimalSeparator == ',' ? '.' : ',';
   const std::size_t first = text.find(group);
   if (first == std::string::npos) return TryNumber(text, out);
   // The whole part runs from the first digit to the decimal separator or the exponent; each
   // separator in it must stand between digits, three of them before the next separator or the end.
   const std::size_t start = text.find_first_of("0123456789");
-  const std::size_t end = std::min(text.find_first_of(std::string{g_sep} + "eEdD", start), text.size());
+  const std::size_t end = std::min(text.find_first_of(std::string{g_format.decimalSeparator} + "eEdD", start), text.size());
   if (start == std::string::npos || first < start || first > end) return false;
   std::string plain;
   int run = 0;
@@ -426,9 +430,9 @@ std::string Format(double v, const std::string& pattern) {
   if (pattern == "Percent") return Format(v, "0.00%");
   if (pattern == "Scientific") return Format(v, "0.00E+00");
   auto sections = SplitSections(pattern);
-  if (v < 0 && sections.size() >= 2 && !sections[1].empty()) return FormatSection(v, sections[1], false, g_sep);
-  if (v == 0 && sections.size() >= 3 && !sections[2].empty()) return FormatSection(v, sections[2], false, g_sep);
-  return FormatSection(v, sections[0], true, g_sep);
+  if (v < 0 && sections.size() >= 2 && !sections[1].empty()) return FormatSection(v, sections[1], false, g_format.decimalSeparator);
+  if (v == 0 && sections.size() >= 3 && !sections[2].empty()) return FormatSection(v, sections[2], false, g_format.decimalSeparator);
+  return FormatSection(v, sections[0], true, g_format.decimalSeparator);
 }
 
 // The file patterns have one section and no named form.
@@ -453,9 +457,9 @@ std::string FormatSinglePoint(float v, const std::string& pattern) {
 namespace {
 // A locale form with a point as its separator.
 std::string WithPoint(std::string s) {
-  if (g_sep != '.')
+  if (g_format.decimalSeparator != '.')
     for (char& c : s)
-      if (c == g_sep) c = '.';
+      if (c == g_format.decimalSeparator) c = '.';
   return s;
 }
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The system's number texts: every conversion of a number to text or back goes through here.
-// The decimal separator is the user's locale's; the application sets it at start-up from the
-// locale, tests set it directly.
+// The decimal separator is the current number format's: '.' unless a NumberFormatScope is alive.
+// The application holds a scope with the locale's separator for its lifetime.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,8 +15,26 @@ namespace qw::num {
 inline constexpr const char* kInfinityText = "Inf";
 inline constexpr const char* kNaNText = "NaN";
 
-void SetDecimalSeparator(char c);
-char DecimalSeparator();
+struct NumberFormat {
+  char decimalSeparator = '.';
+};
+
+// The format every text below is written and read in.
+const NumberFormat& CurrentNumberFormat();
+inline char DecimalSeparator() { return CurrentNumberFormat().decimalSeparator; }
+
+// Makes a format current for its lifetime and brings back the one before when it ends. Scopes
+// nest; the only way to change the format, so none can outlive its owner by mistake.
+class NumberFormatScope {
+ public:
+  explicit NumberFormatScope(const NumberFormat& format);
+  ~NumberFormatScope();
+  NumberFormatScope(const NumberFormatScope&) = delete;
+  NumberFormatScope& operator=(const NumberFormatScope&) = delete;
+
+ private:
+  NumberFormat previous_;
+};
 
 // General number form: no leading blank, no trailing zeros, leading zero kept ("0.5"),
 // at most 15 significant digits for a double (7 for a single), E notation past them

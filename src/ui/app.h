@@ -3,8 +3,10 @@
 // the main window and its window registry, and how the program ends. main() fills it with
 // the real services; window tests fill it with doubles (see tests/support/test_app.h).
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "common/numtext.h"
 #include "platform/beeper.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
@@ -43,6 +45,8 @@ struct App {
   std::string shareFolder;                 // help pages and images
   // Ends the program (quits the event loop); tests record the call instead.
   std::function<void()> endProgram;
+  // The locale's number format, current while the application holds it (set at start-up).
+  std::shared_ptr<num::NumberFormatScope> numberFormat;
 };
 
 // The one context of this process.

@@ -309,11 +309,14 @@ TEST(AtmosphereChecks, SendBacksNeedNumbers) {
 }
 
 TEST(AtmosphereChecks, DecimalCommaLocale) {
-  num::SetDecimalSeparator(',');
   AtmosphereInputs in;
-  const bool accepted = CheckInputs({"0", "1,5", "1"}, UnitSystem::Feet, in).ok();
-  const AtmosphereResult r = AtmosCalc(in);
-  num::SetDecimalSeparator('.');
+  bool accepted = false;
+  AtmosphereResult r;
+  {
+    num::NumberFormatScope comma(num::NumberFormat{','});
+    accepted = CheckInputs({"0", "1,5", "1"}, UnitSystem::Feet, in).ok();
+    r = AtmosCalc(in);
+  }
   EXPECT_TRUE(accepted);
   EXPECT_EQ(in.referenceLength, 1.5);
   EXPECT_EQ(r.texts[kDensity], "0,002377");

@@ -15,10 +15,8 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-struct PointSeparator {
-  PointSeparator() : old(num::DecimalSeparator()) { num::SetDecimalSeparator('.'); }
-  ~PointSeparator() { num::SetDecimalSeparator(old); }
-  char old;
+struct PointSeparator : num::NumberFormatScope {
+  PointSeparator() : num::NumberFormatScope(num::NumberFormat{'.'}) {}
 };
 }  // namespace
 

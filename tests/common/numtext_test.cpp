@@ -10,12 +10,26 @@
 using namespace qw;
 
 namespace {
-struct SeparatorGuard {
-  explicit SeparatorGuard(char c) : old(num::DecimalSeparator()) { num::SetDecimalSeparator(c); }
-  ~SeparatorGuard() { num::SetDecimalSeparator(old); }
-  char old;
+struct SeparatorGuard : num::NumberFormatScope {
+  explicit SeparatorGuard(char c) : num::NumberFormatScope(num::NumberFormat{c}) {}
 };
 }  // namespace
+
+TEST(NumberFormatScopes, NestAndRestoreThePointByDefault) {
+  EXPECT_EQ(num::DecimalSeparator(), '.');
+  {
+    num::NumberFormatScope outer(num::NumberFormat{','});
+    EXPECT_EQ(num::General(1.5), "1,5");
+    {
+      num::NumberFormatScope inner(num::NumberFormat{'.'});
+      EXPECT_EQ(num::General(1.5), "1.5");
+    }
+    EXPECT_EQ(num::DecimalSeparator(), ',');
+    EXPECT_EQ(num::FileNumber(-0.25), "-0,25 ");
+  }
+  EXPECT_EQ(num::DecimalSeparator(), '.');
+  EXPECT_EQ(num::General(1.5), "1.5");
+}
 
 TEST(NumText, SettingsFileForms) {
   SeparatorGuard g('.');
@@ -141,7 +155,7 @@ TEST(NumText, GroupedNumbers) {
 }
 
 TEST(NumberTexts, FileFieldsTakeAPointWhateverTheLocale) {
-  num::SetDecimalSeparator(',');
+  SeparatorGuard g(',');
   const std::pair<const char*, double> good[] = {{"0.5", 0.5},  {"-0.0175", -0.0175}, {"+1", 1.0},
                                                  {".25", 0.25}, {"61.", 61.0},        {"1E-3", 0.001},
                                                  {"2.5d2", 250.0}, {"0500000", 500000.0}};
@@ -155,7 +169,6 @@ TEST(NumberTexts, FileFieldsTakeAPointWhateverTheLocale) {
     EXPECT_FALSE(num::TryFileNumber(bad, d)) << bad;
     EXPECT_EQ(d, 7) << bad;
   }
-  num::SetDecimalSeparator('.');
 }
 
 TEST(NumberTexts, FreeFormatFields) {

@@ -157,14 +157,12 @@ TEST(ZoomBox, RestoreViewPutsTheWindowsDefaultBack) {
 }
 
 TEST(Readout, WorkedTexts) {
-  num::SetDecimalSeparator('.');
   EXPECT_EQ(ReadoutText(100.0f * 0.25f), "25.00%");
   EXPECT_EQ(ReadoutText(100.0f * 0.06f), "6.00%");
   EXPECT_EQ(ReadoutToolTip(100.0f * 0.25f, 100.0f * 0.06f), "X/C=25.000%,  Y/C=6.000%");
   EXPECT_EQ(ReadoutText(-100.0f * 0.0123f), "-1.23%");
-  num::SetDecimalSeparator(',');
+  num::NumberFormatScope comma(num::NumberFormat{','});
   EXPECT_EQ(ReadoutText(25.0f), "25,00%");
-  num::SetDecimalSeparator('.');
 }
 
 TEST(Readout, PointMarkRadiusOfTheDefaultView) {
@@ -173,7 +171,6 @@ TEST(Readout, PointMarkRadiusOfTheDefaultView) {
 }
 
 TEST(Hover, NearestPointReadoutAndMarks) {
-  num::SetDecimalSeparator('.');
   Fixture f;
   f.SetContour({{1, 0}, {0.25f, 0.06f}, {0, 0}, {0.25f, -0.04f}, {1, 0}});
   auto r = f.Move(0.26f, 0.05f);

@@ -111,10 +111,12 @@ TEST(QueryAreaCgArcLength, ZeroAreaHasNoCentroid) {
 }
 
 TEST(QueryAreaCgArcLength, DecimalCommaOfTheLocale) {
-  num::SetDecimalSeparator(',');
-  Workspace ws = WithSurfaces({{0, 0}, {0.5f, 0.1f}, {1, 0}}, {{0, 0}, {0.5f, -0.1f}, {1, 0}});
-  std::string text = QueryAreaCgArcLength(ws.airfoil, ws.settings.AirfoilParams).text;
-  num::SetDecimalSeparator('.');
+  std::string text;
+  {
+    num::NumberFormatScope comma(num::NumberFormat{','});
+    Workspace ws = WithSurfaces({{0, 0}, {0.5f, 0.1f}, {1, 0}}, {{0, 0}, {0.5f, -0.1f}, {1, 0}});
+    text = QueryAreaCgArcLength(ws.airfoil, ws.settings.AirfoilParams).text;
+  }
   EXPECT_EQ(text, Report("0,100", "50,00", "0,00", "101,98", "101,98", "203,96"));
 }
 

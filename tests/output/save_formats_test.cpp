@@ -22,10 +22,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct SeparatorGuard {
-  explicit SeparatorGuard(char c) : old(num::DecimalSeparator()) { num::SetDecimalSeparator(c); }
-  ~SeparatorGuard() { num::SetDecimalSeparator(old); }
-  char old;
+struct SeparatorGuard : num::NumberFormatScope {
+  explicit SeparatorGuard(char c) : num::NumberFormatScope(num::NumberFormat{c}) {}
 };
 
 std::vector<std::string> Split(const std::string& line) {
@@ -40,8 +38,6 @@ class SaveTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = folder.path();
-    sep = num::DecimalSeparator();
-    num::SetDecimalSeparator('.');
     auto& p = settings.AirfoilParams;
     p[ap::TypeCode] = "N4";
     p[ap::AirfoilName] = "NACA 0012";
@@ -52,7 +48,6 @@ class SaveTest : public ::testing::Test {
     airfoil.GeneratedX[0] = airfoil.GeneratedY[0] = static_cast<float>(n);
   }
   void TearDown() override {
-    num::SetDecimalSeparator(sep);
     fs::remove_all(dir);
   }
   std::string Path(const std::string& name) const { return (dir / name).string(); }
@@ -85,7 +80,6 @@ class SaveTest : public ::testing::Test {
   test::TempFolder folder{"save"};
 
   fs::path dir;
-  char sep = '.';
   SettingsStore settings;
   CurrentAirfoil airfoil;
   SaveTitleBoxes boxes{"Imported from e387.dat", "My New Airfoil", "New Airfoil Name Goes Here"};

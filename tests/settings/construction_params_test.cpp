@@ -8,7 +8,6 @@
 using namespace qw;
 
 TEST(PointCount, EnterChecks) {
-  num::SetDecimalSeparator('.');
   const std::string geometry =
       "Due to geometry requirements, the Number Of Points must be an odd integer.  Resetting to 71.";
   const std::string range = "Number Of Points must be an odd integer between 3 and 999.  Resetting to 71.";

@@ -21,10 +21,8 @@ bool ReadsWhole(SettingsStore& s) {
   return res.outcome.ok() && !res.missing;
 }
 
-struct SeparatorGuard {
-  explicit SeparatorGuard(char c) : old(num::DecimalSeparator()) { num::SetDecimalSeparator(c); }
-  ~SeparatorGuard() { num::SetDecimalSeparator(old); }
-  char old;
+struct SeparatorGuard : num::NumberFormatScope {
+  explicit SeparatorGuard(char c) : num::NumberFormatScope(num::NumberFormat{c}) {}
 };
 
 class SettingsFileTest : public ::testing::Test {

@@ -16,7 +16,6 @@ namespace qw::test {
 
 struct GeneratorWindowTest : ::testing::Test {
   PlotTestContext ctx;
-  GeneratorWindowTest() { num::SetDecimalSeparator('.'); }
 
   SettingsArray& AP() { return ctx.ws.settings.AirfoilParams; }
   const CurrentAirfoil& Airfoil() { return ctx.ws.airfoil; }

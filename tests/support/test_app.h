@@ -44,7 +44,6 @@ class TestApp {
     a.windows = nullptr;
     a.shareFolder = (folder / "share").string();
     a.endProgram = [this] { ++endCalls; };
-    num::SetDecimalSeparator('.');
     QLocale::setDefault(QLocale::c());
     test::DefaultSettingsIn(ws.settings, temp_, false);
   }

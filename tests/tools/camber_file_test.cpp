@@ -23,7 +23,6 @@ class CamberFileTest : public ::testing::Test {
     dir = folder.path();
   }
   void TearDown() override {
-    num::SetDecimalSeparator('.');
     fs::remove_all(dir);
   }
   std::string Write(const std::string& name, const std::string& content) {
@@ -92,7 +91,7 @@ TEST_F(CamberFileTest, ReadsTheDefaultFile) {
 
 // Written with '.' and CR LF whatever the locale, y in the next print zone; read back the same.
 TEST_F(CamberFileTest, WritesAndReadsBack) {
-  num::SetDecimalSeparator(',');
+  num::NumberFormatScope comma(num::NumberFormat{','});
   Array<float> x(0, 1005), y(0, 1005);
   const float xs[] = {-0.01f, 0.0f, 0.25f, 0.5f, 1.0f}, ys[] = {0.0f, 0.0f, 0.0125f, -0.0001f, 0.0f};
   x[0] = 5;

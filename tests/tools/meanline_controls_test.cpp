@@ -103,11 +103,10 @@ TEST(MeanlineControls, Naca6LiftCoefficientAndParameter) {
   EXPECT_EQ(p.Meanline, "0.0");
 
   // Under a decimal comma the boxes are read and written with it.
-  num::SetDecimalSeparator(',');
+  num::NumberFormatScope comma(num::NumberFormat{','});
   p.CL = "0,9";
   StepMeanlineParam(S::CLUpN6, p, true);
   EXPECT_EQ(p.CL, "1,0");
-  num::SetDecimalSeparator('.');
 }
 
 TEST(MeanlineControls, FlapSteppersKeepTheirRanges) {

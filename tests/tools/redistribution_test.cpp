@@ -33,7 +33,6 @@ class Redistribution_ : public ::testing::Test {
     ws.AirfoilParams()(ap::PointDistribution) = SettingValue(0);
   }
   void TearDown() override {
-    num::SetDecimalSeparator('.');
     fs::remove_all(dir);
   }
   std::string File(const std::string& name, const std::string& text) {
@@ -86,7 +85,7 @@ double Interpolate(std::vector<std::pair<double, double>> pts, double x) {
 
 TEST_F(Redistribution_, ProgramsOwnSampleListReadsBackInEveryLocale) {
   for (char sep : {'.', ','}) {
-    num::SetDecimalSeparator(sep);
+    const num::NumberFormatScope format(num::NumberFormat{sep});
     ASSERT_TRUE(WriteSampleXList(dir.string()).ok());
     XList l;
     ASSERT_TRUE(ReadXList((dir / kSampleXListName).string(), l).ok());
@@ -155,7 +154,7 @@ TEST_F(Redistribution_, ListRefusals) {
     EXPECT_EQ(o.message, c.message);
     EXPECT_EQ(l.Title, "kept");
   }
-  num::SetDecimalSeparator(',');
+  num::NumberFormatScope comma(num::NumberFormat{','});
   EXPECT_EQ(ParseXList("0,5\n", "x", l).message, kXListTitleMessage);
   EXPECT_EQ(ReadXList("", l).message, kXListNameMessage);
   const Outcome missing = ReadXList((dir / "none.x_list").string(), l);

@@ -16,7 +16,6 @@ using namespace qw::wing;
 namespace {
 
 struct WingFlowTest : ::testing::Test {
-  void SetUp() override { num::SetDecimalSeparator('.'); }
 };
 
 // A command as the window runs it: the boxes read, then the engine.

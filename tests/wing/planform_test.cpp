@@ -50,7 +50,6 @@ Outcome ApplySweepOption(StationRows& rows, SweepOption option, std::string& ang
 }
 
 struct PlanformTest : ::testing::Test {
-  void SetUp() override { num::SetDecimalSeparator('.'); }
   WingState st;
   PlanformBoxes boxes;
 };

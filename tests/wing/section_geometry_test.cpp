@@ -42,7 +42,6 @@ WingState Sections(std::initializer_list<Station> rows, float gap = 0) {
 }
 
 struct SectionGeometryTest : ::testing::Test {
-  void SetUp() override { num::SetDecimalSeparator('.'); }
   std::string sweep;
 };
 

@@ -61,7 +61,6 @@ Outcome StallSpeeds(const AnalysisBoxes& b, StallBoxes& s) {
 }
 
 struct WingAnalysisTest : ::testing::Test {
-  void SetUp() override { num::SetDecimalSeparator('.'); }
 };
 
 }  // namespace

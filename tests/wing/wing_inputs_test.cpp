@@ -15,7 +15,6 @@ using namespace qw::wing;
 namespace {
 
 struct WingInputsTest : ::testing::Test {
-  void SetUp() override { num::SetDecimalSeparator('.'); }
 };
 
 StationRows DefaultRows() {

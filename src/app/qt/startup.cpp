@@ -24,7 +24,10 @@ using platform::Icon;
 void UseLocaleDecimalSeparator() {
   QString sep = QLocale().decimalPoint();
   char c = sep.isEmpty() ? '.' : sep.at(0).toLatin1();
-  num::SetDecimalSeparator(c == ',' ? ',' : '.');
+  App& app = TheApp();
+  // The old scope ends first, so the new one brings back the format from before either.
+  app.numberFormat.reset();
+  app.numberFormat = std::make_shared<num::NumberFormatScope>(num::NumberFormat{c == ',' ? ',' : '.'});
 }
 
 bool CheckDecimalSeparator(bool atStart) {

@@ -14,7 +14,7 @@ class fMainForm;
 // when start-up could not go on (the user has been told).
 fMainForm* Main(const std::string& dataBase, const std::string& home);
 
-// Sets the number texts' decimal separator from the user's locale.
+// Makes the application hold the number format with the user's locale's decimal separator.
 void UseLocaleDecimalSeparator();
 
 // The decimal-separator test: sets the number texts' separator from the locale and

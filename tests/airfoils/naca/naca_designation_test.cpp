@@ -43,9 +43,8 @@ TEST(NacaDesignation, ModifiedFamiliesAndSixteenSeries) {
 }
 
 TEST(NacaDesignation, DecimalCommaThickness) {
-  qw::num::SetDecimalSeparator(',');
+  qw::num::NumberFormatScope comma(qw::num::NumberFormat{','});
   EXPECT_EQ(Naca4Designation("2", "40", "9,5"), "NACA 2409,5");
-  qw::num::SetDecimalSeparator('.');
 }
 
 TEST(NacaSteppers, ThicknessStopsAtItsBounds) {

@@ -101,9 +101,10 @@ TEST(Naca6Designation, CheckBoxesAndInputs) {
   EXPECT_EQ(MeanlineParameter("0.8"), 0.8f);
   EXPECT_EQ(MeanlineParameter("1.0"), 1.0f);
   EXPECT_EQ(MeanlineParameter("abc"), 0.0f);
-  num::SetDecimalSeparator(',');
-  EXPECT_EQ(MeanlineParameter("0,8"), 0.8f);  // the box is written in the locale's form
-  num::SetDecimalSeparator('.');
+  {
+    num::NumberFormatScope comma(num::NumberFormat{','});
+    EXPECT_EQ(MeanlineParameter("0,8"), 0.8f);  // the box is written in the locale's form
+  }
   for (const char* even : {"70", "0", "2", "9.5"}) EXPECT_TRUE(IsEvenPointCount(even)) << even;
   for (const char* odd : {"71", "1", "-5", "abc", "", "8.6"}) EXPECT_FALSE(IsEvenPointCount(odd)) << odd;
 }

@@ -19,7 +19,6 @@ struct StoredGeneratorTest : ::testing::Test {
   Workspace ws;
   fs::path dir;
   StoredGeneratorTest() {
-    num::SetDecimalSeparator('.');
     SetDefaultSettings(ws.settings);
     dir = fs::temp_directory_path() /
           ("qw_stored_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +

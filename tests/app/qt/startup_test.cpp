@@ -328,7 +328,25 @@ TEST_F(StartupTest, DecimalCommaWarnsWithThreeBeepsBeforeTheSplashRuns) {
   EXPECT_EQ(t.beeper.count, 4);
   EXPECT_EQ(t.dialogs.MessageCount(), 1);
   QLocale::setDefault(QLocale::c());
-  num::SetDecimalSeparator('.');
+}
+
+// The application holds the locale's number format while it lives: a second start-up replaces it
+// and the end of the application brings the point back.
+TEST(StartupNumberFormat, HeldByTheApplicationForItsLifetime) {
+  {
+    ui::TestApp t{"format"};
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    UseLocaleDecimalSeparator();
+    UseLocaleDecimalSeparator();
+    EXPECT_EQ(num::General(2.5), "2,5");
+    QLocale::setDefault(QLocale::c());
+    UseLocaleDecimalSeparator();
+    EXPECT_EQ(num::DecimalSeparator(), '.');
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    UseLocaleDecimalSeparator();
+    QLocale::setDefault(QLocale::c());
+  }
+  EXPECT_EQ(num::DecimalSeparator(), '.');
 }
 
 TEST_F(StartupTest, MinimisedAtExitKeepsThePlacement) {

@@ -42,7 +42,6 @@ struct PlotFixture : ::testing::Test {
   PlotFixture() {
     box.resize(531, 326);
     SetAirfoil(ctx.ws);
-    num::SetDecimalSeparator('.');
   }
 };
 
@@ -264,7 +263,6 @@ TEST_F(PlotView, ARegenerationAskedForDuringTheDrawingRunsAfterIt) {
 
 TEST(PlotViewRawPoints, MixAndMatchSearchesTheRawPoints) {
   test::PlotTestContext ctx;
-  num::SetDecimalSeparator('.');
   PictureBox box;
   box.resize(531, 326);
   auto& a = ctx.ws.airfoil;

@@ -27,7 +27,6 @@ struct GeometryPropertiesTest : ::testing::Test {
   frmGeometryProperties* w = nullptr;
   ui::WindowCommand realN4 = TheApp().regenerations.Find("N4");
   GeometryPropertiesTest() {
-    num::SetDecimalSeparator('.');
     FakeFamilyWindow::loads = FakeFamilyWindow::updates = 0;
     ui::RegisterAirfoilWindow<FakeFamilyWindow>("N4");
     ctx.ws.settings.AirfoilParams(ap::TypeCode) = SettingValue("N4");

@@ -173,10 +173,11 @@ TEST(PanelAngle, EllipseAtExactlyZeroIsAnalysedAtFiveHundredthsOfADegree) {
   ASSERT_TRUE(Solve(b, o2).report.ok());
   for (int i = 1; i < 61; ++i) EXPECT_EQ(a.PanelCp(i), b.PanelCp(i));
 
-  num::SetDecimalSeparator(',');
-  fixtures::LoadBody(a, e);
-  EXPECT_EQ(Solve(a, o).AngleBoxText, "0,05");
-  num::SetDecimalSeparator('.');
+  {
+    num::NumberFormatScope comma(num::NumberFormat{','});
+    fixtures::LoadBody(a, e);
+    EXPECT_EQ(Solve(a, o).AngleBoxText, "0,05");
+  }
 
   // Other angles, or other families at zero: the angle as given.
   o.AngleOfAttack = 1.0;
