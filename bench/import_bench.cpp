@@ -42,7 +42,7 @@ void Import(benchmark::State& state, bool scrambled, qw::ImportSortMode sort, in
   qw::ImporterState importer;
   qw::ImportOptions o;
   o.sort = sort;
-  o.pointCountText = "201";
+  o.pointCount = qw::BoxNumberOf("201");
   settings.AirfoilParams[qw::ap::ImportState] = qw::importstate::Read;
   if (!qw::GenerateImportedAirfoil(importer, airfoil, settings.AirfoilParams, view, o, path).outcome.ok())
     state.SkipWithError("the import failed");

@@ -12,7 +12,7 @@ template <class Options,
 void Regenerate(benchmark::State& state, const char* points) {
   qw::Workspace ws;
   Options o;
-  o.Construction.PointCountText = points;
+  o.Construction.PointCount = qw::BoxNumberOf(points);
   o.Construction.NormalizeChord = true;
   for (auto _ : state) {
     auto r = Generate(qw::naca::TargetOf(ws), o);

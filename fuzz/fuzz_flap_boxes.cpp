@@ -52,13 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string rest = b.Rest();
   const auto cut = rest.find('\n');
   MeanlineParams p;
-  p.FlapX = rest.substr(0, cut);
-  p.FlapAngle = cut == std::string::npos ? std::string() : rest.substr(cut + 1);
+  p.FlapX = BoxNumberOf(rest.substr(0, cut));
+  p.FlapAngle = BoxNumberOf(cut == std::string::npos ? std::string() : rest.substr(cut + 1));
 
   const FlapStep step = StepFlap(stepper, byOnes, p);
   // The stepped box holds a finite number whatever was typed: a step, its limit, or the reset.
   const bool hinge = stepper == FlapStepper::HingeLeft || stepper == FlapStepper::HingeRight;
-  QW_FUZZ_CHECK(FiniteNumber(hinge ? p.FlapX : p.FlapAngle));
+  QW_FUZZ_CHECK(FiniteNumber((hinge ? p.FlapX : p.FlapAngle).shown));
   (void)step;
 
   static Start* work = new Start();
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   c.OldName = c.ModName = "NACA 2412";
   c.MeanlineActionCode = "FLAP";
   c.Decamber = true;
-  const Outcome o = ModifyMeanline(work->airfoil, *state, work->settings.AirfoilParams, c, p, "71");
+  const Outcome o = ModifyMeanline(work->airfoil, *state, work->settings.AirfoilParams, c, p, BoxNumberOf("71"));
   double h = 0, d = 0;
   const bool inRange = FlapBoxValue(FlapBox::Hinge, p.FlapX, h) && FlapBoxValue(FlapBox::Deflection, p.FlapAngle, d);
   QW_FUZZ_CHECK(o.ok() == inRange);

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (alt) {
       const std::string nopText = (mode & 16) ? in.Rest() : num::General(static_cast<double>(nop));
-      r = ResampleAltSpline(n, x, y, nopText, distribution, altNose, xo, yo);
+      r = ResampleAltSpline(n, x, y, BoxNumberOf(nopText), distribution, altNose, xo, yo);
     } else {
       r = ResampleRSpline(n, x, y, nop, distribution, xo, yo);
     }

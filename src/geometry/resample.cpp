@@ -246,10 +246,10 @@ ResampleStatus ResampleRSpline(int n, const Array<double>& x, const Array<double
 }
 
 ResampleStatus ResampleAltSpline(int n, const Array<float>& x, const Array<float>& y,
-                                 const std::string& nopText, int pointDistribution, bool altNose,
+                                 const BoxNumber& nopBox, int pointDistribution, bool altNose,
                                  Array<float>& xOut, Array<float>& yOut) {
   try {
-    const double w = num::IntPart(num::ToNumber(nopText));
+    const double w = num::IntPart(nopBox.Number());
     if (std::fabs(w) > 32767.0) Raise(err::kOverflow);
     const long h = num::RoundHalfEven((w - 1.0) / 2.0);
     if (h == 0) Raise(err::kDivisionByZero);

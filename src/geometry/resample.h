@@ -10,6 +10,7 @@
 
 #include "common/array.h"
 #include "common/outcome.h"
+#include "common/box_number.h"
 
 namespace qw {
 
@@ -28,13 +29,13 @@ ResampleStatus ResampleRSpline(int n, const Array<float>& x, const Array<float>&
 ResampleStatus ResampleRSpline(int n, const Array<double>& x, const Array<double>& y, int nop,
                                int pointDistribution, Array<float>& xOut, Array<float>& yOut);
 
-// nopText is the text of the number-of-points box, read as a number in the user's locale;
-// its whole part w gives h = (w - 1) / 2 rounded half to even and 2h + 1 output points (70 gives
+// nopBox is the number-of-points box (error 13 when it holds no number); the whole part w of
+// its number gives h = (w - 1) / 2 rounded half to even and 2h + 1 output points (70 gives
 // 69, 72 gives 73), returned in nop and xOut(0). altNose is the "Alt Nose" tick of the window
 // whose airfoil is built (the importer's, or the mix-and-match builder's for its own airfoil).
 // The leading-edge output point is (0, 0); the trailing-edge points are input points 1 and n.
 ResampleStatus ResampleAltSpline(int n, const Array<float>& x, const Array<float>& y,
-                                 const std::string& nopText, int pointDistribution, bool altNose,
+                                 const BoxNumber& nopBox, int pointDistribution, bool altNose,
                                  Array<float>& xOut, Array<float>& yOut);
 
 }  // namespace qw

@@ -25,9 +25,9 @@ int SlotIndex(const SettingValue& v) {
 
 double ForcedPercent(const ImportOptions& o) {
   if (!o.forceThickness) return 0.0;
-  double t;
-  if (!num::TryNumber(o.forcedThicknessText, t) || !(t > 0.0) || t > kMaxForcedThickness)
-    throw ImportFailure{"the forced thickness \"" + o.forcedThicknessText +
+  const double t = o.forcedThickness.number.value_or(0.0);
+  if (!o.forcedThickness.number || !(t > 0.0) || t > kMaxForcedThickness)
+    throw ImportFailure{"the forced thickness \"" + o.forcedThickness.shown +
                         "\" is not a number greater than 0 and at most 50"};
   return t;
 }
@@ -128,8 +128,8 @@ ImportedContour::ImportedContour() {
   for (auto* a : {&GX, &GY, &UX, &UY, &LX, &LY}) a->Redim(0, kMaxAirfoilPoints);
 }
 
-int ImportPointCount(const std::string& text) {
-  const double w = num::IntPart(num::ToNumber(text));
+int ImportPointCount(const BoxNumber& box) {
+  const double w = num::IntPart(box.Number());
   if (std::fabs(w) > 32767.0) Raise(err::kOverflow);
   return 2 * static_cast<int>(num::RoundHalfEven((w - 1.0) / 2.0)) + 1;
 }
@@ -157,17 +157,17 @@ ImportedContour ResampleImportedContour(const PointSet& p, const ImportOptions& 
   } else {
     int nop = 0;
     try {
-      nop = ImportPointCount(o.pointCountText);
+      nop = ImportPointCount(o.pointCount);
     } catch (const QwError&) {
-      throw ImportFailure{"the number of points \"" + o.pointCountText + "\" is not a number"};
+      throw ImportFailure{"the number of points \"" + o.pointCount.shown + "\" is not a number"};
     }
     if (nop < 3 || nop > kMaxAirfoilPoints)
-      throw ImportFailure{"the number of points \"" + o.pointCountText +
+      throw ImportFailure{"the number of points \"" + o.pointCount.shown +
                           "\" is not an odd whole number from 3 to 999"};
     const ResampleStatus st =
         o.spline == ImportSpline::RSpline
             ? ResampleRSpline(p.Count, p.X, p.Y, nop, o.pointDistribution, c.GX, c.GY)
-            : ResampleAltSpline(p.Count, p.X, p.Y, o.pointCountText, o.pointDistribution,
+            : ResampleAltSpline(p.Count, p.X, p.Y, o.pointCount, o.pointDistribution,
                                 o.altNose, c.GX, c.GY);
     if (!st.ok())
       throw ImportFailure{"the resampling failed (Error #" + std::to_string(st.outcome.errorNumber) +
@@ -197,9 +197,9 @@ float MeasureSurfaceThickness(const ImportedContour& c) {
   return t;
 }
 
-bool StepForcedThickness(const std::string& text, double step, bool up, double& value) {
-  double v;
-  if (!num::TryNumber(text, v) || !(step > 0.0) || !std::isfinite(step)) return false;
+bool StepForcedThickness(const BoxNumber& box, double step, bool up, double& value) {
+  if (!box.number || !(step > 0.0) || !std::isfinite(step)) return false;
+  double v = *box.number;
   if (up) {
     if (v >= kMaxForcedThickness) return false;
     v = std::min(v + step, kMaxForcedThickness);

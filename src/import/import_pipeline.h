@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/box_number.h"
 #include "common/outcome.h"
 #include "geometry/current_airfoil.h"
 #include "geometry/plotview.h"
@@ -48,10 +49,10 @@ struct ImportOptions {
   bool shiftLeadingEdge = true;       // "Auto Shift Leading Edge"
   bool rotateFlat = true;             // "Rotate Chordline Flat"
   bool forceThickness = false;        // "Force Thickness?"
-  std::string forcedThicknessText = "12.0";  // percent of chord, read in the user's locale
+  BoxNumber forcedThickness = BoxNumberOf("12.0");  // percent of chord, read in the user's locale
   ImportSpline spline = ImportSpline::RSpline;
   bool altNose = false;               // "Alt Nose", for the Alt-Spline
-  std::string pointCountText = "71";  // the construction parameters' number of points
+  BoxNumber pointCount = BoxNumberOf("71");  // the construction parameters' number of points
   int pointDistribution = 0;          // AirfoilParams slot 7
 };
 
@@ -115,14 +116,14 @@ void PublishImportedContour(const PointSet& raw, const ImportedContour& c, float
 // The largest distance between the surfaces' points paired by index from the leading edge.
 float MeasureSurfaceThickness(const ImportedContour& c);
 
-// The number of points the spline modes make from the number-of-points text: its whole part w
-// gives 2h + 1 with h = (w - 1) / 2 rounded half to even (an odd entry stays as it is).
-// Throws QwError 13 for a text that is no number.
-int ImportPointCount(const std::string& pointCountText);
+// The number of points the spline modes make from the number-of-points box: the whole part w
+// of its number gives 2h + 1 with h = (w - 1) / 2 rounded half to even (an odd entry stays as
+// it is). Throws QwError 13 for a box that holds no number.
+int ImportPointCount(const BoxNumber& pointCount);
 
 // The forced-thickness step buttons: up adds the step while the value is below 50 and stops at
 // 50; down takes the step off only when the result stays above 0. False (nothing changes) when
 // the box or the step holds no positive number.
-bool StepForcedThickness(const std::string& text, double step, bool up, double& value);
+bool StepForcedThickness(const BoxNumber& box, double step, bool up, double& value);
 
 }  // namespace qw

@@ -82,30 +82,38 @@ std::vector<PrintSheet> PrintSheets(const std::vector<PrintRib>& ribs, const Arr
   return sheets;
 }
 
+Outcome ReadPrintBoxes(const PrintBoxes& boxes, PrintRequest& request, platform::Dialogs& dialogs) {
+  const auto refuse = [&](const char* box, const std::string& message) {
+    Refuse(dialogs, message);
+    return Outcome::Failure(message, 0, box);
+  };
+  PrintRequest r;
+  r.inches = boxes.inches;
+  double value = 0;
+  if (!num::TryNumber(boxes.rootChord, value) || !(value > 0) || value > FLT_MAX)
+    return refuse("txtChordRoot", "The root chord must be a number greater than zero.");
+  r.rootChord = static_cast<float>(value);
+  r.tipChord = r.rootChord;
+  if (boxes.multipleRibs) {
+    if (!num::TryNumber(boxes.ribCount, value) || value > kMaxRibs)
+      return refuse("txtNumberOfRibs",
+                    "The number of ribs must be a number no larger than " + std::to_string(kMaxRibs) + ".");
+    r.ribCount = static_cast<int>(std::max(std::floor(value), 0.0));
+    if (!num::TryNumber(boxes.tipChord, r.tipChord) || !(r.tipChord > 0) || r.tipChord > FLT_MAX)
+      return refuse("txtChordTip", "The tip chord must be a number greater than zero.");
+  }
+  request = r;
+  return Outcome::Ok();
+}
+
 Outcome PrintAirfoil(platform::Printer& printer, platform::Dialogs& dialogs, const PrintRequest& request,
                      const Array<float>& x, const Array<float>& y, const std::string& airfoilName) {
   const char* kRoutine = "PrintAirfoil";
-  // The boxes are checked before anything is asked or printed.
-  double value = 0;
-  if (!num::TryNumber(request.rootChord, value) || !(value > 0) || value > FLT_MAX) {
-    Refuse(dialogs, "The root chord must be a number greater than zero.");
-    return Outcome::Failure("root chord", 0, kRoutine);
-  }
-  const float rootChord = static_cast<float>(value);
-  double tipChord = rootChord;
-  int ribCount = 1;
-  if (request.multipleRibs) {
-    if (!num::TryNumber(request.ribCount, value) || value > kMaxRibs) {
-      Refuse(dialogs, "The number of ribs must be a number no larger than " + std::to_string(kMaxRibs) + ".");
-      return Outcome::Failure("rib count", 0, kRoutine);
-    }
-    ribCount = static_cast<int>(std::max(std::floor(value), 0.0));
-    if (!num::TryNumber(request.tipChord, tipChord) || !(tipChord > 0) || tipChord > FLT_MAX) {
-      Refuse(dialogs, "The tip chord must be a number greater than zero.");
-      return Outcome::Failure("tip chord", 0, kRoutine);
-    }
-  }
-  const std::vector<PrintRib> ribs = PrintRibs(rootChord, tipChord, ribCount);
+  // A request is held to the bounds its boxes have, however it was made.
+  if (!(request.rootChord > 0) || !(request.tipChord > 0) || request.tipChord > FLT_MAX || request.ribCount > kMaxRibs)
+    return Outcome::Failure("The chords or the number of ribs cannot be printed.", 0, kRoutine);
+  const float rootChord = request.rootChord;
+  const std::vector<PrintRib> ribs = PrintRibs(rootChord, request.tipChord, request.ribCount);
   const int n = CadPointCount(x);
 
   try {

@@ -19,12 +19,21 @@
 namespace qw {
 
 // What the print window holds when "PRINT" is pressed.
-struct PrintRequest {
+struct PrintBoxes {
   std::string rootChord = "1";   // the texts of the boxes
   std::string tipChord = "1";
   std::string ribCount = "5";
   bool multipleRibs = false;
   bool inches = false;           // PrintUnits is 1
+};
+
+// What one print draws: a single outline at the root chord, or ribCount ribs from the root
+// to the tip chord (0 and 1 draw the root rib alone).
+struct PrintRequest {
+  float rootChord = 1;
+  double tipChord = 1;
+  int ribCount = 1;
+  bool inches = false;
 };
 
 inline constexpr const char* kPrintFailure =
@@ -49,9 +58,15 @@ std::vector<PrintRib> PrintRibs(double rootChord, double tipChord, int ribCount)
 std::vector<PrintSheet> PrintSheets(const std::vector<PrintRib>& ribs, const Array<float>& x,
                                     const Array<float>& y, double pageWidth, double pageHeight);
 
-// Reads the request, asks for the number of sheets and prints them on `printer`. Ok when the
-// sheets were printed, Cancelled when the user answered No, Failed when a box was refused or
-// the printer failed (the user has been told; the document being drawn was cancelled).
+// The boxes into a request, before anything is asked or printed: the root chord, then (with
+// several ribs) the rib count and the tip chord. A chord must be a number above zero that a
+// single holds; the rib count a number no larger than 1000, its whole part taken. The first
+// refused box fails the reading with its message, which the user is shown (critical).
+Outcome ReadPrintBoxes(const PrintBoxes& boxes, PrintRequest& request, platform::Dialogs& dialogs);
+
+// Asks for the number of sheets and prints them on `printer`. Ok when the sheets were printed,
+// Cancelled when the user answered No, Failed when the printer failed (the user has been told;
+// the document being drawn was cancelled).
 Outcome PrintAirfoil(platform::Printer& printer, platform::Dialogs& dialogs, const PrintRequest& request,
                      const Array<float>& x, const Array<float>& y, const std::string& airfoilName);
 

@@ -230,12 +230,12 @@ Outcome WriteError(const std::string& path, const Outcome& written) {
 
 }  // namespace
 
-Outcome SaveAirfoilFile(const std::string& chordText, const std::string& path, int code,
+Outcome SaveAirfoilFile(const BoxNumber& chordBox, const std::string& path, int code,
                         const CurrentAirfoil& airfoil, const SettingsStore& settings,
                         const SaveTitleBoxes& boxes) {
   if (code < 0 || code >= kSaveFormatCount) return Outcome::Ok();
-  double chord = 0.0;
-  if (!num::TryNumber(chordText, chord) || !(chord > 0.0))
+  const double chord = chordBox.number.value_or(0.0);
+  if (!chordBox.number || !(chord > 0.0))
     return Outcome::Failure("The chord length must be a number greater than 0.  Nothing was saved.", 0,
                             "SaveAirfoilFile");
   ScaledContour c;

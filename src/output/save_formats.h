@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/box_number.h"
 #include "common/outcome.h"
 #include "geometry/current_airfoil.h"
 #include "settings/settings.h"
@@ -54,11 +55,11 @@ struct ScaledContour {
 std::vector<std::string> SaveFileLines(int code, const ScaledContour& c, const SettingsStore& settings,
                                        const SaveTitleBoxes& boxes);
 
-// Writes GeneratedX/GeneratedY, scaled by the chord text, in layout `code` to `path`. The
-// chord must be a number above zero; the file is written beside the target and renamed over
+// Writes GeneratedX/GeneratedY, scaled by the chord box's number, in layout `code` to `path`.
+// The chord must be a number above zero; the file is written beside the target and renamed over
 // it, so a failure leaves an existing file whole. A code outside 0..9 writes nothing and is
 // not a failure. A failure carries the message to show.
-Outcome SaveAirfoilFile(const std::string& chordText, const std::string& path, int code,
+Outcome SaveAirfoilFile(const BoxNumber& chordBox, const std::string& path, int code,
                         const CurrentAirfoil& airfoil, const SettingsStore& settings,
                         const SaveTitleBoxes& boxes);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/box_number.h"
 #include "settings/settings.h"
 
 namespace qw {
@@ -68,6 +69,7 @@ struct ConstructionBoxes {
   int ThicknessIncrement = 0;         // cmbThicknessIncrements' row (-1 none): the step, and
                                       // how the NACA 6 designation writes the thickness
   double ThicknessStep() const { return ThicknessStepFor(ThicknessIncrement); }
+  BoxNumber PointCount() const { return BoxNumberOf(PointCountText); }
 };
 
 // The window keeps its boxes' values here (in the workspace) on its load and on every change,

@@ -15,24 +15,24 @@ long IntDiv(double a, long b) { return num::RoundHalfEven(a) / b; }
 
 bool StepMeanlineParam(MeanlineStepper s, MeanlineParams& p, bool reflexEnabled) {
   using S = MeanlineStepper;
-  auto step = [](std::string& box, double delta, bool taken) {
-    const double v = num::ToNumber(box) + (taken ? delta : 0.0);
-    box = Whole(v);
+  auto step = [](BoxNumber& box, double delta, bool taken) {
+    const double v = box.Number() + (taken ? delta : 0.0);
+    box = BoxNumberOf(Whole(v));
     return v;
   };
-  auto value = [](const std::string& box) { return num::ToNumber(box); };
+  auto value = [](const BoxNumber& box) { return box.Number(); };
   switch (s) {
     case S::HeightUpN4:
-      if (step(p.CamberHEIGHTn4, 1, value(p.CamberHEIGHTn4) < 9) == 1) p.CamberLOCATIONn4 = "10";
+      if (step(p.CamberHEIGHTn4, 1, value(p.CamberHEIGHTn4) < 9) == 1) p.CamberLOCATIONn4 = BoxNumberOf("10");
       break;
     case S::HeightDownN4:
-      if (step(p.CamberHEIGHTn4, -1, value(p.CamberHEIGHTn4) > 0) == 0) p.CamberLOCATIONn4 = "0";
+      if (step(p.CamberHEIGHTn4, -1, value(p.CamberHEIGHTn4) > 0) == 0) p.CamberLOCATIONn4 = BoxNumberOf("0");
       break;
     case S::LocationUpN4:
-      if (step(p.CamberLOCATIONn4, 10, value(p.CamberLOCATIONn4) < 90) == 10) p.CamberHEIGHTn4 = "1";
+      if (step(p.CamberLOCATIONn4, 10, value(p.CamberLOCATIONn4) < 90) == 10) p.CamberHEIGHTn4 = BoxNumberOf("1");
       break;
     case S::LocationDownN4:
-      if (step(p.CamberLOCATIONn4, -10, value(p.CamberLOCATIONn4) > 0) == 0) p.CamberHEIGHTn4 = "0";
+      if (step(p.CamberLOCATIONn4, -10, value(p.CamberLOCATIONn4) > 0) == 0) p.CamberHEIGHTn4 = BoxNumberOf("0");
       break;
     case S::DigitUpN5:
     case S::DigitDownN5: {
@@ -56,7 +56,7 @@ bool StepMeanlineParam(MeanlineStepper s, MeanlineParams& p, bool reflexEnabled)
       const double v = value(p.CL);
       if (up ? v < 1 : v > -1) {
         const double d = p.ByTenths ? 0.01 : 0.1;
-        p.CL = num::Format(v + (up ? d : -d), p.ByTenths ? "0.00" : "0.0");
+        p.CL = BoxNumberOf(num::Format(v + (up ? d : -d), p.ByTenths ? "0.00" : "0.0"));
       }
       break;
     }
@@ -65,7 +65,7 @@ bool StepMeanlineParam(MeanlineStepper s, MeanlineParams& p, bool reflexEnabled)
       const bool up = s == S::MeanlineUpN6;
       const double v = value(p.Meanline);
       const bool taken = up ? v < 1 : v > 0;
-      p.Meanline = num::Format(v + (taken ? (up ? 0.1 : -0.1) : 0.0), "0.0");
+      p.Meanline = BoxNumberOf(num::Format(v + (taken ? (up ? 0.1 : -0.1) : 0.0), "0.0"));
       break;
     }
   }
@@ -73,18 +73,18 @@ bool StepMeanlineParam(MeanlineStepper s, MeanlineParams& p, bool reflexEnabled)
 }
 
 std::string LabelN4(const MeanlineParams& p) {
-  return "NACA " + p.CamberHEIGHTn4 +
-         num::General(static_cast<long long>(IntDiv(num::ToNumber(p.CamberLOCATIONn4), 10))) +
+  return "NACA " + p.CamberHEIGHTn4.shown +
+         num::General(static_cast<long long>(IntDiv(p.CamberLOCATIONn4.Number(), 10))) +
          "xx MEANLINE";
 }
 
 std::string LabelN5(const MeanlineParams& p) {
-  return "NACA " + p.CamberHeightn5 +
-         Whole(2.0 * num::ToNumber(p.CamberLocationn5) + (p.Reflex ? 1 : 0)) + "xx MEANLINE";
+  return "NACA " + p.CamberHeightn5.shown +
+         Whole(2.0 * p.CamberLocationn5.Number() + (p.Reflex ? 1 : 0)) + "xx MEANLINE";
 }
 
 std::string LabelN6(const MeanlineParams& p) {
-  const double cl = num::ToNumber(p.CL);
+  const double cl = p.CL.Number();
   const bool bracketed = cl == 1.0 || cl < 0.0 || p.ByTenths;
   std::string prefix = p.Modified6A ? "NACA 6xA" : "NACA 6x-";
   std::string middle = "xx,  A=";
@@ -92,26 +92,26 @@ std::string LabelN6(const MeanlineParams& p) {
     prefix += "(";
     middle = ")" + middle;
   }
-  return prefix + num::General(10.0 * cl) + middle + p.Meanline + " MEANLINE";
+  return prefix + num::General(10.0 * cl) + middle + p.Meanline.shown + " MEANLINE";
 }
 
 void SetByHundredths(MeanlineParams& p, bool ticked) {
   p.ByTenths = ticked;
-  p.CL = num::Format(num::ToNumber(p.CL), ticked ? "0.00" : "0.0");
+  p.CL = BoxNumberOf(num::Format(p.CL.Number(), ticked ? "0.00" : "0.0"));
 }
 
 void SetModified6A(MeanlineParams& p, bool ticked) {
   p.Modified6A = ticked;
-  p.Meanline = num::Format(0.8, "0.0");
+  p.Meanline = BoxNumberOf(num::Format(0.8, "0.0"));
 }
 
 FlapStep StepFlap(FlapStepper s, bool byOnes, MeanlineParams& p) {
   using F = FlapStepper;
   const bool hinge = s == F::HingeLeft || s == F::HingeRight;
-  std::string& box = hinge ? p.FlapX : p.FlapAngle;
+  BoxNumber& box = hinge ? p.FlapX : p.FlapAngle;
   double v = 0;
   if (!FlapBoxValue(hinge ? FlapBox::Hinge : FlapBox::Deflection, box, v)) {
-    box = hinge ? "75" : "0";
+    box = BoxNumberOf(hinge ? "75" : "0");
     return FlapStep::Refused;
   }
   // Steps of 1 stop one short of the limit, steps of 5 five short, so the limits are reached
@@ -124,7 +124,7 @@ FlapStep StepFlap(FlapStepper s, bool byOnes, MeanlineParams& p) {
     case F::DeflectionDown: d = byOnes ? (v >= -19 ? -1 : 0) : (v >= -15 ? -5 : 0); break;
   }
   if (d == 0) return FlapStep::AtLimit;
-  box = num::General(v + d);
+  box = BoxNumberOf(num::General(v + d));
   return FlapStep::Taken;
 }
 

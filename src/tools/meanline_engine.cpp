@@ -47,10 +47,10 @@ struct Work {
   Array<float> yc{0, 1010};  // the line an action adds
 };
 
-// The whole part of the number-of-points box; 0 when it is no odd count the tool can work
+// The whole part of the number-of-points box's number; 0 when it is no odd count the tool can work
 // with. Error 13 when the box holds no number.
-int PointCount(const std::string& text) {
-  const double v = std::floor(num::ToNumber(text));
+int PointCount(const BoxNumber& box) {
+  const double v = std::floor(box.Number());
   if (v < kMinMeanlinePoints || v > kMaxAirfoilPoints || std::fmod(v, 2.0) == 0.0) return 0;
   return static_cast<int>(v);
 }
@@ -166,8 +166,8 @@ void CaptureCamber(Work& w) {
 // The saved line sheared behind the hinge by the slope of the deflection (trailing edge down
 // for a positive angle); ahead of the hinge the saved line itself.
 void FlapLine(Work& w, const MeanlineParams& p) {
-  const double h = num::ToNumber(p.FlapX) / 100.0;
-  const double theta = -num::ToNumber(p.FlapAngle) * kPi / 180.0;
+  const double h = p.FlapX.Number() / 100.0;
+  const double theta = -p.FlapAngle.Number() * kPi / 180.0;
   const double s = std::tan(theta);
   const bool direct = SavedAtStations(w);
   const int n = CountOf(w.st.SavedCamberY[0]);
@@ -176,7 +176,7 @@ void FlapLine(Work& w, const MeanlineParams& p) {
     const float base = direct ? w.st.SavedCamberY[i] : CamberAt(w.st.SavedCamberX, w.st.SavedCamberY, n, x);
     w.yc[i] = x < h ? base : ToSingle(base - h * s + x * s);
   }
-  w.c.ModName = w.c.OldName + " FLAP(LOC=" + p.FlapX + ", ANG=" + p.FlapAngle + ")";
+  w.c.ModName = w.c.OldName + " FLAP(LOC=" + p.FlapX.shown + ", ANG=" + p.FlapAngle.shown + ")";
 }
 
 void CustomLine(Work& w, const CamberPoints& file) {
@@ -195,21 +195,21 @@ void NacaLine(Work& w, const MeanLine& line) {
 
 naca::FourDigitMeanLine Naca4Line(const MeanlineParams& p) {
   naca::FourDigitMeanLine ml;
-  ml.m = num::ToNumber(p.CamberHEIGHTn4) / 100.0;
-  ml.p = num::ToNumber(p.CamberLOCATIONn4) / 100.0;
+  ml.m = p.CamberHEIGHTn4.Number() / 100.0;
+  ml.p = p.CamberLOCATIONn4.Number() / 100.0;
   return ml;
 }
 
 naca::FiveDigitMeanLine Naca5Line(const MeanlineParams& p) {
-  return naca::FiveDigitMeanLine::Make(num::ToNumber(p.CamberHeightn5),
-                                       num::ToNumber(p.CamberLocationn5), p.Reflex);
+  return naca::FiveDigitMeanLine::Make(p.CamberHeightn5.Number(),
+                                       p.CamberLocationn5.Number(), p.Reflex);
 }
 
 // The NACA 6 or 6A line of the generator; its slopes go to the tool's own array, entries 0..LE
 // reset first.
 void Naca6Line(Work& w, const MeanlineParams& p) {
-  const float cl = ToSingle(num::ToNumber(p.CL));
-  const float a = ToSingle(num::ToNumber(p.Meanline));
+  const float cl = ToSingle(p.CL.Number());
+  const float a = ToSingle(p.Meanline.Number());
   Array<double> y(0, w.yc.hi());
   for (int i = 0; i <= w.LE; ++i) w.st.MeanSlope[i] = 0.0;
   naca6::AddNACA6MeanLine(cl, a, p.Modified6A, w.a.CamberX, w.LE, y, w.st.MeanSlope);
@@ -218,9 +218,9 @@ void Naca6Line(Work& w, const MeanlineParams& p) {
 
 }  // namespace
 
-bool FlapBoxValue(FlapBox box, const std::string& text, double& value) {
-  double v;
-  if (!num::TryNumber(text, v) || !std::isfinite(v)) return false;
+bool FlapBoxValue(FlapBox box, const BoxNumber& entry, double& value) {
+  if (!entry.number || !std::isfinite(*entry.number)) return false;
+  const double v = *entry.number;
   const bool inRange = box == FlapBox::Hinge ? v >= kFlapHingeMin && v <= kFlapHingeMax
                                              : std::fabs(v) <= kFlapDeflectionMax;
   if (!inRange) return false;
@@ -243,22 +243,22 @@ std::string Naca4Suffix(const MeanlineParams& p) {
 }
 
 std::string Naca5Suffix(const MeanlineParams& p) {
-  const double D = 10.0 * (num::ToNumber(p.CamberHeightn5) / 10.0);
-  const double location = 200.0 * (num::ToNumber(p.CamberLocationn5) / 100.0) + (p.Reflex ? 1 : 0);
+  const double D = 10.0 * (p.CamberHeightn5.Number() / 10.0);
+  const double location = 200.0 * (p.CamberLocationn5.Number() / 100.0) + (p.Reflex ? 1 : 0);
   return "N5(" + num::Format(D, "0") + num::Format(location, "00") + "XX)";
 }
 
 std::string Naca6Suffix(const MeanlineParams& p) {
-  const double cl = num::ToNumber(p.CL);
+  const double cl = p.CL.Number();
   const std::string prefix = p.Modified6A ? "N6(6xA" : "N6(6x-";
   const std::string tenths = num::General(10.0 * cl);
   const bool bracketed = p.ByTenths || cl == 1.0 || cl < 0.0;
-  return prefix + (bracketed ? "(" + tenths + ")" : tenths) + "xx, A=" + p.Meanline + ") ";
+  return prefix + (bracketed ? "(" + tenths + ")" : tenths) + "xx, A=" + p.Meanline.shown + ") ";
 }
 
 Outcome ModifyMeanline(CurrentAirfoil& airfoil, MeanlineState& state, SettingsArray& airfoilParams,
                        MeanlineControls& controls, const MeanlineParams& params,
-                       const std::string& pointCountText) {
+                       const BoxNumber& pointCount) {
   Work w{airfoil, state, controls};
   const Action action = ActionOf(controls.MeanlineActionCode);
   // A failed run consumes its one-shot requests, so a later redraw does not repeat them.
@@ -280,12 +280,12 @@ Outcome ModifyMeanline(CurrentAirfoil& airfoil, MeanlineState& state, SettingsAr
         if (!FlapBoxValue(box, *text, v))
           return fail(Outcome::Failure(FlapBoxRange(box) + "  The airfoil has not been changed.", 0, kRoutine));
       }
-    w.P = PointCount(pointCountText);
+    w.P = PointCount(pointCount);
     if (w.P == 0)
       return fail(Outcome::Failure(
           "The meanline tool needs an odd Number Of Points between " + std::to_string(kMinMeanlinePoints) +
               " and " + std::to_string(kMaxAirfoilPoints) + " (the construction parameters hold \"" +
-              pointCountText + "\").  The airfoil has not been changed.",
+              pointCount.shown + "\").  The airfoil has not been changed.",
           0, kRoutine));
     const int n = CountOf(airfoil.ActiveAirfoilX[0]);
     if (n < kMinMeanlinePoints - 1)

@@ -11,6 +11,7 @@
 // except that the pending action and de-camber request are consumed.
 #include <string>
 
+#include "common/box_number.h"
 #include "settings/settings.h"
 #include "common/outcome.h"
 
@@ -30,16 +31,16 @@ struct MeanlineControls {
   std::string CustomTitle = "Empty: File not imported yet!";  // txtCamberNameCUSTOM
 };
 
-// The tool window's parameter boxes as their texts (read as numbers by the locale's rules) and
-// ticks; defaults are the window's initial values.
+// The tool window's parameter boxes (each box's number, read by the locale's rules, and its
+// text, which the names and labels quote) and ticks; defaults are the window's initial values.
 struct MeanlineParams {
-  std::string CamberHEIGHTn4 = "2", CamberLOCATIONn4 = "40";  // percent of chord
-  std::string CamberHeightn5 = "2", CamberLocationn5 = "15";  // first digit; percent of chord
-  bool Reflex = false;                                         // chkReflex
-  std::string CL = "0.2", Meanline = "1.0";                    // design CL; parameter a
-  bool Modified6A = false, ByTenths = false;                   // chk6A, chkByTenths
-  std::string CamberImportFileName;                            // camber file of "+CUST"/"-CUST"
-  std::string FlapX = "75", FlapAngle = "0";                   // hinge, % chord; degrees, TE down
+  BoxNumber CamberHEIGHTn4 = BoxNumberOf("2"), CamberLOCATIONn4 = BoxNumberOf("40");  // percent of chord
+  BoxNumber CamberHeightn5 = BoxNumberOf("2"), CamberLocationn5 = BoxNumberOf("15");  // first digit; % chord
+  bool Reflex = false;                                                                // chkReflex
+  BoxNumber CL = BoxNumberOf("0.2"), Meanline = BoxNumberOf("1.0");                   // design CL; parameter a
+  bool Modified6A = false, ByTenths = false;                                          // chk6A, chkByTenths
+  std::string CamberImportFileName;  // camber file of "+CUST"/"-CUST"
+  BoxNumber FlapX = BoxNumberOf("75"), FlapAngle = BoxNumberOf("0");  // hinge, % chord; degrees, TE down
 };
 
 // The flap boxes take the ranges of the flap's geometry: the hinge lies on the chord (percent of
@@ -47,8 +48,8 @@ struct MeanlineParams {
 // tangent, grows without bound.
 enum class FlapBox { Hinge, Deflection };
 inline constexpr double kFlapHingeMin = 0, kFlapHingeMax = 100, kFlapDeflectionMax = 89;
-// The box's number, when its text is a number within the box's range.
-bool FlapBoxValue(FlapBox box, const std::string& text, double& value);
+// The box's number, when it holds a number within the box's range.
+bool FlapBoxValue(FlapBox box, const BoxNumber& entry, double& value);
 // The range a box takes, as a sentence: "The hinge point must be a number from 0 to 100
 // (percent of chord)."
 std::string FlapBoxRange(FlapBox box);
@@ -57,14 +58,14 @@ std::string FlapBoxRange(FlapBox box);
 // resampling needs four points, so an odd count of at least five keeps every later run possible.
 inline constexpr int kMinMeanlinePoints = 5;
 
-// One run. pointCountText is the construction parameters' number-of-points box; its whole part
+// One run. pointCount is the construction parameters' number-of-points box; its number's whole part
 // is the resampled point count (odd, 5..1005; any other count is refused with a message naming
 // the range, and nothing changes). A current airfoil of fewer than four points is refused too,
 // and so is a flap whose box holds no number in its range. airfoilParams gives the point distribution and
 // receives PointCount and, after an action, AirfoilName.
 Outcome ModifyMeanline(CurrentAirfoil& airfoil, MeanlineState& state, SettingsArray& airfoilParams,
                        MeanlineControls& controls, const MeanlineParams& params,
-                       const std::string& pointCountText);
+                       const BoxNumber& pointCount);
 
 // The family's part of an action's name, behind " +" or " -": "N4(24XX)", "N5(230XX)",
 // "N6(6x-2xx, A=1.0) ". Error 13 when a box holds no number.

@@ -100,7 +100,7 @@ TEST_F(ImportPipeline, AFileWithDefaultOptionsKeepsItsPointsAndMakesTheResampled
 
 TEST_F(ImportPipeline, AltSplineAndPointCounts) {
   options.spline = ImportSpline::AltSpline;
-  options.pointCountText = "71";
+  options.pointCount = BoxNumberOf("71");
   ASSERT_TRUE(Run(FixturePath("naca0012_blunt.dat")).outcome.ok());
   EXPECT_EQ(airfoil.GeneratedX[0], 71.0f);
   EXPECT_EQ(airfoil.UpperX[0], 36.0f);
@@ -109,15 +109,15 @@ TEST_F(ImportPipeline, AltSplineAndPointCounts) {
   // spline modes, and the surfaces split at that count's middle.
   for (auto spline : {ImportSpline::RSpline, ImportSpline::AltSpline}) {
     options.spline = spline;
-    options.pointCountText = "72";
+    options.pointCount = BoxNumberOf("72");
     ASSERT_TRUE(Run(FixturePath("naca0012_blunt.dat")).outcome.ok());
     EXPECT_EQ(airfoil.GeneratedX[0], 73.0f);
     EXPECT_EQ(airfoil.UpperX[0], 37.0f);
     EXPECT_EQ(airfoil.LowerX[0], 37.0f);
   }
-  EXPECT_EQ(ImportPointCount("71"), 71);
-  EXPECT_EQ(ImportPointCount("70"), 69);
-  EXPECT_EQ(ImportPointCount("71.9"), 71);
+  EXPECT_EQ(ImportPointCount(BoxNumberOf("71")), 71);
+  EXPECT_EQ(ImportPointCount(BoxNumberOf("70")), 69);
+  EXPECT_EQ(ImportPointCount(BoxNumberOf("71.9")), 71);
 }
 
 TEST_F(ImportPipeline, RawModeSplitsAtTheLastLeastXPoint) {
@@ -245,7 +245,7 @@ TEST_F(ImportPipeline, NormalisationShiftsScalesAndForcesTheThickness) {
   // With the shift and a forced 12 %, a 10 % point set is stretched by 1.2.
   options.shiftLeadingEdge = true;
   options.forceThickness = true;
-  options.forcedThicknessText = "12.0";
+  options.forcedThickness = BoxNumberOf("12.0");
   r = Run(Dat("ten.dat", {{1, 0}, {0.5f, 0.06f}, {0, 0}, {0.5f, -0.04f}}));
   ASSERT_TRUE(r.outcome.ok()) << r.outcome.message;
   EXPECT_FLOAT_EQ(airfoil.RawY[2], 0.072f);
@@ -260,11 +260,11 @@ TEST_F(ImportPipeline, UnusableEntriesAndPointsAreReportedAndChangeNothing) {
     std::vector<std::pair<float, float>> points;
     std::string reason;
   } cases[] = {
-      {[](ImportOptions& o) { o.forceThickness = true; o.forcedThicknessText = "abc"; }, {}, "forced thickness \"abc\""},
-      {[](ImportOptions& o) { o.forceThickness = true; o.forcedThicknessText = "0"; }, {}, "greater than 0 and at most 50"},
-      {[](ImportOptions& o) { o.forceThickness = true; o.forcedThicknessText = "50.5"; }, {}, "at most 50"},
-      {[](ImportOptions& o) { o.pointCountText = "many"; }, {}, "number of points \"many\" is not a number"},
-      {[](ImportOptions& o) { o.pointCountText = "1"; }, {}, "odd whole number from 3 to 999"},
+      {[](ImportOptions& o) { o.forceThickness = true; o.forcedThickness = BoxNumberOf("abc"); }, {}, "forced thickness \"abc\""},
+      {[](ImportOptions& o) { o.forceThickness = true; o.forcedThickness = BoxNumberOf("0"); }, {}, "greater than 0 and at most 50"},
+      {[](ImportOptions& o) { o.forceThickness = true; o.forcedThickness = BoxNumberOf("50.5"); }, {}, "at most 50"},
+      {[](ImportOptions& o) { o.pointCount = BoxNumberOf("many"); }, {}, "number of points \"many\" is not a number"},
+      {[](ImportOptions& o) { o.pointCount = BoxNumberOf("1"); }, {}, "odd whole number from 3 to 999"},
       {[](ImportOptions&) {}, {{0.5f, 0}, {0.5f, 0.1f}, {0.5f, -0.1f}, {0.5f, 0.2f}}, "the chord is zero"},
       {[](ImportOptions&) {}, {{1, 0}, {0, 0}, {1, 0}}, "at least 4 distinct points"},
   };
@@ -359,7 +359,7 @@ TEST(StepForcedThickness, StaysAboveZeroAndAtMostFifty) {
   };
   for (const auto& c : cases) {
     double v = -1;
-    EXPECT_EQ(StepForcedThickness(c.text, c.step, c.up, v), c.changed) << c.text;
+    EXPECT_EQ(StepForcedThickness(BoxNumberOf(c.text), c.step, c.up, v), c.changed) << c.text;
     if (c.changed) EXPECT_NEAR(v, c.value, 1e-12) << c.text;
   }
 }

@@ -24,12 +24,16 @@ struct PrintTest : ::testing::Test {
   platform::ScriptedDialogs dialogs;
   qwtest::Contour contour = qwtest::Section(71);  // 12 % thick, open trailing edge
 
-  Outcome Print(PrintRequest r, Answer answer = Answer::Yes) {
+  // As the window prints: the boxes read, then the request printed.
+  Outcome Print(const PrintBoxes& boxes, Answer answer = Answer::Yes) {
     dialogs.answers = {answer};
+    PrintRequest r;
+    const Outcome read = ReadPrintBoxes(boxes, r, dialogs);
+    if (!read) return read;
     return PrintAirfoil(printer, dialogs, r, contour.x, contour.y, "NACA 0012");
   }
-  static PrintRequest Cm(const char* chord) {
-    PrintRequest r;
+  static PrintBoxes Cm(const char* chord) {
+    PrintBoxes r;
     r.rootChord = chord;
     return r;
   }
@@ -108,7 +112,7 @@ TEST_F(PrintTest, OneSheetHasNoMarks) {
 
 TEST_F(PrintTest, TheLastInchOfALongChordIsPrinted) {
   printer = RecordingPrinter("Recorder", 8.0, 10.67);
-  PrintRequest r = Cm("65");
+  PrintBoxes r = Cm("65");
   r.inches = true;
   EXPECT_TRUE(Print(r).ok());
   // Rows 1..7: 65 / 10.67 = 6.09, so the trailing edge lies on row 7.
@@ -131,20 +135,25 @@ TEST_F(PrintTest, BoxesAreCheckedBeforeAnythingIsAsked) {
     const char *root, *tip, *ribs;
     bool multiple;
     const char* message;
+    const char* box;
   } cases[] = {
-      {"abc", "1", "5", false, "The root chord must be a number greater than zero."},
-      {"0", "1", "5", false, "The root chord must be a number greater than zero."},
-      {"-3", "1", "5", false, "The root chord must be a number greater than zero."},
-      {"10", "x", "5", true, "The tip chord must be a number greater than zero."},
-      {"10", "0", "5", true, "The tip chord must be a number greater than zero."},
-      {"10", "5", "many", true, "The number of ribs must be a number no larger than 1000."},
-      {"10", "5", "1e9", true, "The number of ribs must be a number no larger than 1000."},
+      {"abc", "1", "5", false, "The root chord must be a number greater than zero.", "txtChordRoot"},
+      {"0", "1", "5", false, "The root chord must be a number greater than zero.", "txtChordRoot"},
+      {"-3", "1", "5", false, "The root chord must be a number greater than zero.", "txtChordRoot"},
+      {"1e39", "1", "5", false, "The root chord must be a number greater than zero.", "txtChordRoot"},
+      {"10", "x", "5", true, "The tip chord must be a number greater than zero.", "txtChordTip"},
+      {"10", "0", "5", true, "The tip chord must be a number greater than zero.", "txtChordTip"},
+      {"10", "5", "many", true, "The number of ribs must be a number no larger than 1000.", "txtNumberOfRibs"},
+      {"10", "5", "1e9", true, "The number of ribs must be a number no larger than 1000.", "txtNumberOfRibs"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.root) + " " + c.tip + " " + c.ribs);
     dialogs.asked.clear();
-    PrintRequest r{c.root, c.tip, c.ribs, c.multiple, false};
-    EXPECT_TRUE(Print(r).failed());
+    PrintBoxes r{c.root, c.tip, c.ribs, c.multiple, false};
+    const Outcome o = Print(r);
+    EXPECT_TRUE(o.failed());
+    EXPECT_EQ(o.routine, c.box);  // the refused box
+    EXPECT_EQ(o.message, c.message);
     ASSERT_EQ(dialogs.MessageCount(), 1);
     EXPECT_EQ(dialogs.asked[0].text, c.message);
     EXPECT_EQ(dialogs.asked[0].icon, platform::Icon::Critical);
@@ -156,7 +165,7 @@ TEST_F(PrintTest, BoxesAreCheckedBeforeAnythingIsAsked) {
 }
 
 TEST_F(PrintTest, RibSeriesNestOnTheMidChord) {
-  PrintRequest r{"10", "6", "3", true, false};
+  PrintBoxes r{"10", "6", "3", true, false};
   EXPECT_TRUE(Print(r).ok());
   ASSERT_EQ(printer.Printed().size(), 1u);
   auto lines = Of(*printer.Printed()[0], Kind::Line);
@@ -173,7 +182,7 @@ TEST_F(PrintTest, RibSeriesNestOnTheMidChord) {
 }
 
 TEST_F(PrintTest, RibsLargerThanTheRootAreNotClipped) {
-  PrintRequest r{"20", "40", "2", true, false};  // the tip rib from v = -10 to 30
+  PrintBoxes r{"20", "40", "2", true, false};  // the tip rib from v = -10 to 30
   EXPECT_TRUE(Print(r).ok());
   EXPECT_EQ(Sheets(), (std::vector<std::pair<int, int>>{{4, 0}, {4, 1}, {4, 2}}));
 }

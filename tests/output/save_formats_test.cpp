@@ -52,7 +52,7 @@ class SaveTest : public ::testing::Test {
   }
   std::string Path(const std::string& name) const { return (dir / name).string(); }
   Outcome Save(int code, const std::string& chord = "1", const std::string& name = "out.txt") {
-    return SaveAirfoilFile(chord, Path(name), code, airfoil, settings, boxes);
+    return SaveAirfoilFile(BoxNumberOf(chord), Path(name), code, airfoil, settings, boxes);
   }
   // The file's lines; every line must end with CR LF.
   std::vector<std::string> Lines(const std::string& name = "out.txt") {
@@ -487,7 +487,7 @@ TEST_F(SaveTest, FailuresLeaveFilesWhole) {
     EXPECT_FALSE(fs::exists(Path("none.dat")));
   }
   // A folder that does not exist.
-  Outcome o = SaveAirfoilFile("1", Path("missing/a.dat"), kSaveDat, airfoil, settings, boxes);
+  Outcome o = SaveAirfoilFile(BoxNumberOf("1"), Path("missing/a.dat"), kSaveDat, airfoil, settings, boxes);
   ASSERT_TRUE(o.failed());
   EXPECT_EQ(o.errorNumber, 76);
   EXPECT_EQ(o.message,

@@ -26,11 +26,11 @@ TEST(MeanlineControls, Naca4BoxesLeaveAndReachZeroTogether) {
   };
   for (const auto& c : cases) {
     MeanlineParams p;
-    p.CamberHEIGHTn4 = c.h;
-    p.CamberLOCATIONn4 = c.p;
+    p.CamberHEIGHTn4 = BoxNumberOf(c.h);
+    p.CamberLOCATIONn4 = BoxNumberOf(c.p);
     StepMeanlineParam(c.step, p, true);
-    EXPECT_EQ(p.CamberHEIGHTn4, c.h2) << c.h << " " << c.p;
-    EXPECT_EQ(p.CamberLOCATIONn4, c.p2) << c.h << " " << c.p;
+    EXPECT_EQ(p.CamberHEIGHTn4.shown, c.h2) << c.h << " " << c.p;
+    EXPECT_EQ(p.CamberLOCATIONn4.shown, c.p2) << c.h << " " << c.p;
     EXPECT_EQ(LabelN4(p), c.label);
   }
   EXPECT_EQ(LabelN4(MeanlineParams{}), "NACA 24xx MEANLINE");
@@ -48,89 +48,89 @@ TEST(MeanlineControls, Naca5DigitReflexAndPosition) {
   enabled = StepMeanlineParam(S::DigitDownN5, p, enabled);
   EXPECT_TRUE(enabled);
   EXPECT_FALSE(p.Reflex);
-  p.CamberHeightn5 = "1";
+  p.CamberHeightn5 = BoxNumberOf("1");
   EXPECT_FALSE(StepMeanlineParam(S::DigitDownN5, p, true));  // stays 1: not the digit 2
-  EXPECT_EQ(p.CamberHeightn5, "1");
-  p.CamberLocationn5 = "5";
+  EXPECT_EQ(p.CamberHeightn5.shown, "1");
+  p.CamberLocationn5 = BoxNumberOf("5");
   StepMeanlineParam(S::LocationDownN5, p, false);
-  EXPECT_EQ(p.CamberLocationn5, "5");
-  p.CamberLocationn5 = "40";
+  EXPECT_EQ(p.CamberLocationn5.shown, "5");
+  p.CamberLocationn5 = BoxNumberOf("40");
   StepMeanlineParam(S::LocationUpN5, p, false);
-  EXPECT_EQ(p.CamberLocationn5, "40");
-  p.CamberHeightn5 = "2";
+  EXPECT_EQ(p.CamberLocationn5.shown, "40");
+  p.CamberHeightn5 = BoxNumberOf("2");
   EXPECT_EQ(LabelN5(p), "NACA 280xx MEANLINE");
 }
 
 TEST(MeanlineControls, Naca6LiftCoefficientAndParameter) {
   MeanlineParams p;
   EXPECT_EQ(LabelN6(p), "NACA 6x-2xx,  A=1.0 MEANLINE");
-  p.CL = "0.9";
+  p.CL = BoxNumberOf("0.9");
   StepMeanlineParam(S::CLUpN6, p, true);
-  EXPECT_EQ(p.CL, "1.0");
+  EXPECT_EQ(p.CL.shown, "1.0");
   EXPECT_EQ(LabelN6(p), "NACA 6x-(10)xx,  A=1.0 MEANLINE");
   StepMeanlineParam(S::CLUpN6, p, true);
-  EXPECT_EQ(p.CL, "1.0");
-  p.CL = "-0.9";
+  EXPECT_EQ(p.CL.shown, "1.0");
+  p.CL = BoxNumberOf("-0.9");
   StepMeanlineParam(S::CLDownN6, p, true);
   StepMeanlineParam(S::CLDownN6, p, true);
-  EXPECT_EQ(p.CL, "-1.0");
-  p.CL = "-0.3";
+  EXPECT_EQ(p.CL.shown, "-1.0");
+  p.CL = BoxNumberOf("-0.3");
   EXPECT_EQ(LabelN6(p), "NACA 6x-(-3)xx,  A=1.0 MEANLINE");
 
-  p.CL = "0.2";
+  p.CL = BoxNumberOf("0.2");
   SetByHundredths(p, true);
-  EXPECT_EQ(p.CL, "0.20");
+  EXPECT_EQ(p.CL.shown, "0.20");
   StepMeanlineParam(S::CLUpN6, p, true);
-  EXPECT_EQ(p.CL, "0.21");
-  p.CL = "0.25";
+  EXPECT_EQ(p.CL.shown, "0.21");
+  p.CL = BoxNumberOf("0.25");
   EXPECT_EQ(LabelN6(p), "NACA 6x-(2.5)xx,  A=1.0 MEANLINE");
-  p.CL = "0.27";
+  p.CL = BoxNumberOf("0.27");
   SetByHundredths(p, false);
-  EXPECT_EQ(p.CL, "0.3");
+  EXPECT_EQ(p.CL.shown, "0.3");
 
-  p.CL = "0.4";
+  p.CL = BoxNumberOf("0.4");
   SetModified6A(p, true);
-  EXPECT_EQ(p.Meanline, "0.8");
+  EXPECT_EQ(p.Meanline.shown, "0.8");
   EXPECT_EQ(LabelN6(p), "NACA 6xA4xx,  A=0.8 MEANLINE");
   SetModified6A(p, false);
-  EXPECT_EQ(p.Meanline, "0.8");
-  p.Meanline = "1.0";
+  EXPECT_EQ(p.Meanline.shown, "0.8");
+  p.Meanline = BoxNumberOf("1.0");
   StepMeanlineParam(S::MeanlineUpN6, p, true);
-  EXPECT_EQ(p.Meanline, "1.0");
-  p.Meanline = "0.1";
+  EXPECT_EQ(p.Meanline.shown, "1.0");
+  p.Meanline = BoxNumberOf("0.1");
   StepMeanlineParam(S::MeanlineDownN6, p, true);
   StepMeanlineParam(S::MeanlineDownN6, p, true);
-  EXPECT_EQ(p.Meanline, "0.0");
+  EXPECT_EQ(p.Meanline.shown, "0.0");
 
   // Under a decimal comma the boxes are read and written with it.
   num::NumberFormatScope comma(num::NumberFormat{','});
-  p.CL = "0,9";
+  p.CL = BoxNumberOf("0,9");
   StepMeanlineParam(S::CLUpN6, p, true);
-  EXPECT_EQ(p.CL, "1,0");
+  EXPECT_EQ(p.CL.shown, "1,0");
 }
 
 TEST(MeanlineControls, FlapSteppersKeepTheirRanges) {
   MeanlineParams p;  // hinge 75, deflection 0, both by 5's
   EXPECT_EQ(StepFlap(FlapStepper::HingeLeft, false, p), FlapStep::Taken);
-  EXPECT_EQ(p.FlapX, "70");
+  EXPECT_EQ(p.FlapX.shown, "70");
   EXPECT_EQ(StepFlap(FlapStepper::HingeLeft, false, p), FlapStep::AtLimit);
   for (int i = 0; i < 5; ++i) StepFlap(FlapStepper::HingeRight, false, p);
-  EXPECT_EQ(p.FlapX, "95");
+  EXPECT_EQ(p.FlapX.shown, "95");
   EXPECT_EQ(StepFlap(FlapStepper::HingeRight, true, p), FlapStep::AtLimit);
   EXPECT_EQ(StepFlap(FlapStepper::HingeLeft, true, p), FlapStep::Taken);
-  EXPECT_EQ(p.FlapX, "94");
+  EXPECT_EQ(p.FlapX.shown, "94");
   for (int i = 0; i < 4; ++i) EXPECT_EQ(StepFlap(FlapStepper::DeflectionUp, false, p), FlapStep::Taken);
-  EXPECT_EQ(p.FlapAngle, "20");
+  EXPECT_EQ(p.FlapAngle.shown, "20");
   EXPECT_EQ(StepFlap(FlapStepper::DeflectionUp, false, p), FlapStep::AtLimit);
   for (int i = 0; i < 9; ++i) StepFlap(FlapStepper::DeflectionDown, false, p);
-  EXPECT_EQ(p.FlapAngle, "-20");
+  EXPECT_EQ(p.FlapAngle.shown, "-20");
   EXPECT_EQ(StepFlap(FlapStepper::DeflectionDown, true, p), FlapStep::AtLimit);
-  p.FlapAngle = "7";  // typed: the next press starts from it
+  p.FlapAngle = BoxNumberOf("7");  // typed: the next press starts from it
   StepFlap(FlapStepper::DeflectionUp, true, p);
-  EXPECT_EQ(p.FlapAngle, "8");
-  p.FlapX = "far";
+  EXPECT_EQ(p.FlapAngle.shown, "8");
+  p.FlapX = BoxNumberOf("far");
   EXPECT_EQ(StepFlap(FlapStepper::HingeRight, true, p), FlapStep::Refused);
-  EXPECT_EQ(p.FlapX, "75");
+  EXPECT_EQ(p.FlapX.shown, "75");
   EXPECT_EQ(FlapBoxMessage(FlapStepper::HingeRight),
             "The hinge point must be a number from 0 to 100 (percent of chord).  It has been reset to 75.");
   EXPECT_EQ(FlapBoxMessage(FlapStepper::DeflectionUp),
@@ -161,9 +161,9 @@ TEST(MeanlineControls, FlapBoxesTakeTheRangesOfTheirGeometry) {
   for (const Case& c : cases) {
     MeanlineParams p;
     const bool hinge = c.stepper == S::HingeLeft || c.stepper == S::HingeRight;
-    (hinge ? p.FlapX : p.FlapAngle) = c.typed;
+    (hinge ? p.FlapX : p.FlapAngle) = BoxNumberOf(c.typed);
     EXPECT_EQ(StepFlap(c.stepper, true, p), c.result) << c.typed;
-    EXPECT_EQ(hinge ? p.FlapX : p.FlapAngle, c.after) << c.typed;
+    EXPECT_EQ((hinge ? p.FlapX : p.FlapAngle).shown, c.after) << c.typed;
   }
 }
 

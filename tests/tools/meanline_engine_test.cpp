@@ -54,7 +54,7 @@ class MeanlineTest : public ::testing::Test {
   Outcome Run(const std::string& code = "", const char* count = nullptr) {
     c.MeanlineActionCode = code;
     return ModifyMeanline(ws.airfoil, ws.meanline, ws.settings.AirfoilParams, c, p,
-                          count ? std::string(count) : nop);
+                          BoxNumberOf(count ? std::string(count) : nop));
   }
   // An ADD press: Replace mode removes the present camber first.
   Outcome Add(const std::string& code) {
@@ -65,8 +65,8 @@ class MeanlineTest : public ::testing::Test {
   Outcome Flap(const char* hinge, const char* angle, const char* count = nullptr) {
     c.Replace = true;
     c.Decamber = true;
-    p.FlapX = hinge;
-    p.FlapAngle = angle;
+    p.FlapX = BoxNumberOf(hinge);
+    p.FlapAngle = BoxNumberOf(angle);
     return Run("FLAP", count);
   }
   int LE() const { return static_cast<int>(ws.airfoil.CamberX[0]); }
@@ -158,9 +158,9 @@ TEST_F(MeanlineTest, ReplaceByNaca4GivesTheSectionBack) {
   MakeNaca4(ws, 2, 40);
   const CurrentAirfoil naca2412 = ws.airfoil;
   Open("NACA 2412");
-  p.CamberHEIGHTn4 = "9";
+  p.CamberHEIGHTn4 = BoxNumberOf("9");
   ASSERT_TRUE(Add("+N4").ok());  // some other line first
-  p.CamberHEIGHTn4 = "2";
+  p.CamberHEIGHTn4 = BoxNumberOf("2");
   ASSERT_TRUE(Add("+N4").ok());
   for (int i = 1; i <= 71; ++i) EXPECT_NEAR(ws.airfoil.ActiveAirfoilY[i], naca2412.ActiveAirfoilY[i], 1e-5) << i;
   EXPECT_EQ(c.ModName, "NACA 2412 +N4(24XX)");
@@ -174,7 +174,7 @@ TEST_F(MeanlineTest, AddThenSubtractReturnsTheAirfoil) {
   Open("NACA 2412");
   const CurrentAirfoil start = ws.airfoil;
   c.Replace = false;
-  p.CamberHeightn5 = "3";
+  p.CamberHeightn5 = BoxNumberOf("3");
   ASSERT_TRUE(Add("+N5").ok());
   EXPECT_GT(MaxCamber(), 0.04f);
   ASSERT_TRUE(Add("-N5").ok());
@@ -188,7 +188,7 @@ TEST_F(MeanlineTest, ZeroHeightNaca4) {
   MakeNaca4(ws, 2, 40);
   Open("NACA 2412");
   const CurrentAirfoil start = ws.airfoil;
-  p.CamberHEIGHTn4 = p.CamberLOCATIONn4 = "0";
+  p.CamberHEIGHTn4 = p.CamberLOCATIONn4 = BoxNumberOf("0");
   c.Replace = false;
   ASSERT_TRUE(Add("+N4").ok());
   for (int i = 1; i <= 71; ++i) EXPECT_EQ(ws.airfoil.ActiveAirfoilY[i], start.ActiveAirfoilY[i]);
@@ -229,8 +229,8 @@ TEST_F(MeanlineTest, Naca5Lines) {
       {"2", "40", false, 0.02480f, 0.40f, "N5(280XX)"},
   };
   for (auto k : cases) {
-    p.CamberHeightn5 = k.digit;
-    p.CamberLocationn5 = k.location;
+    p.CamberHeightn5 = BoxNumberOf(k.digit);
+    p.CamberLocationn5 = BoxNumberOf(k.location);
     p.Reflex = k.reflex;
     ASSERT_TRUE(Add("+N5").ok()) << k.name;
     float at = 0;
@@ -289,7 +289,7 @@ TEST_F(MeanlineTest, FailuresLeaveTheAirfoil) {
       {"FLAP", "71", "ten", 0, "from -89 to 89"}};
   for (auto k : cases) {
     c.Decamber = true;
-    p.FlapAngle = k.flapAngle;
+    p.FlapAngle = BoxNumberOf(k.flapAngle);
     const Outcome o = Run(k.code, k.nop);
     EXPECT_TRUE(o.failed()) << k.code << k.nop;
     EXPECT_EQ(o.errorNumber, k.error) << k.code << k.nop << ": " << o.message;
@@ -307,11 +307,11 @@ TEST_F(MeanlineTest, FailuresLeaveTheAirfoil) {
   }
   // Lines that have no value for their inputs: the 6A line with a = 1, a 5-digit line whose
   // maximum camber lies beyond the reach of its relation (about 44 %).
-  p.FlapAngle = "0";
+  p.FlapAngle = BoxNumberOf("0");
   p.Modified6A = true;
-  p.Meanline = "1.0";
+  p.Meanline = BoxNumberOf("1.0");
   EXPECT_TRUE(Run("+N6", "71").failed());
-  p.CamberLocationn5 = "50";
+  p.CamberLocationn5 = BoxNumberOf("50");
   EXPECT_TRUE(Run("+N5", "71").failed());
   for (int i = 1; i <= 21; ++i) EXPECT_EQ(ws.airfoil.ActiveAirfoilY[i], start.ActiveAirfoilY[i]);
 }
@@ -455,7 +455,7 @@ TEST_F(MeanlineTest, Naca6UniformLoadLine) {
 TEST_F(MeanlineTest, Naca6AFamilyAnd6ALines) {
   MakeNaca4(ws, 0, 0, "401");
   Open("NACA 0012");
-  p.Meanline = "0.8";
+  p.Meanline = BoxNumberOf("0.8");
   ASSERT_TRUE(Add("+N6").ok());
   float at = 0;
   EXPECT_NEAR(MaxCamber(&at), 0.0136f, 0.0001f);
@@ -485,7 +485,7 @@ TEST_F(MeanlineTest, Naca6Designations) {
   Open("NACA 2412");
   const CurrentAirfoil start = ws.airfoil;
   c.Replace = false;
-  p.CL = "0";
+  p.CL = BoxNumberOf("0");
   ASSERT_TRUE(Add("-N6").ok());
   for (int i = 1; i <= 71; ++i) EXPECT_EQ(ws.airfoil.ActiveAirfoilY[i], start.ActiveAirfoilY[i]);
   for (int i = 0; i <= LE(); ++i) EXPECT_EQ(ws.meanline.MeanSlope[i], 0.0);
@@ -501,8 +501,8 @@ TEST_F(MeanlineTest, Naca6Designations) {
   };
   for (auto k : cases) {
     MeanlineParams q;
-    q.CL = k.cl;
-    q.Meanline = k.a;
+    q.CL = BoxNumberOf(k.cl);
+    q.Meanline = BoxNumberOf(k.a);
     q.ByTenths = k.tenths;
     q.Modified6A = k.sixA;
     EXPECT_EQ(Naca6Suffix(q), k.text);

@@ -45,12 +45,11 @@ Outcome PreviousAirfoilKept(const QwError& e, const char* routine, const char* f
   return o;
 }
 
-double ReadBox(std::string& text, const std::string& kept, const BoxRule& rule, std::string& notice) {
-  double v = 0.0;
-  if (num::TryNumber(text, v) && std::isfinite(v) && Accepts(rule, v)) return v;
-  AddLine(notice, Refusal(rule, kept));
-  text = kept;
-  return num::ToNumber(kept);
+double ReadBox(BoxNumber& box, const BoxNumber& kept, const BoxRule& rule, std::string& notice) {
+  if (box.number && std::isfinite(*box.number) && Accepts(rule, *box.number)) return *box.number;
+  AddLine(notice, Refusal(rule, kept.shown));
+  box = kept;
+  return kept.Number();
 }
 
 }  // namespace qw::builders

@@ -5,6 +5,7 @@
 // other boxes keep what the user set.
 #include <string>
 
+#include "common/box_number.h"
 #include "common/outcome.h"
 
 namespace qw::builders {
@@ -19,10 +20,10 @@ struct BoxRule {
   double lo = 0.0, hi = 0.0;
 };
 
-// The value of the box's text. When the rule refuses it, text := kept, a line is added to
-// notice ("Camber must be a number between -1 and 1. Resetting to 0.14.") and the kept text's
-// value is returned. A kept text that is itself no number raises error 13.
-double ReadBox(std::string& text, const std::string& kept, const BoxRule& rule, std::string& notice);
+// The box's number. When the rule refuses it (or the box holds no finite number), box := kept,
+// a line is added to notice ("Camber must be a number between -1 and 1. Resetting to 0.14.")
+// and the kept number is returned. A kept box that itself holds no number raises error 13.
+double ReadBox(BoxNumber& box, const BoxNumber& kept, const BoxRule& rule, std::string& notice);
 
 // Appends a line to a message that is shown once.
 void AddLine(std::string& message, const std::string& line);

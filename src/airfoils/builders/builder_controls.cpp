@@ -8,17 +8,21 @@ namespace qw::builders {
 
 namespace {
 
-bool Read(const std::string& text, double& v) { return num::TryNumber(text, v) && std::isfinite(v); }
+bool Read(const BoxNumber& box, double& v) {
+  if (!box.number || !std::isfinite(*box.number)) return false;
+  v = *box.number;
+  return true;
+}
 
 // Steps the box when `test` holds and writes it back in `pattern`. Returns the value as the
 // box now shows it, or false when the box holds no number.
 template <class Test>
-bool StepBox(std::string& box, double delta, Test test, const char* pattern, double* shown = nullptr) {
+bool StepBox(BoxNumber& box, double delta, Test test, const char* pattern, double* shown = nullptr) {
   double v;
   if (!Read(box, v)) return false;
   if (test(v)) v += delta;
-  box = pattern ? num::Format(v, pattern) : num::General(v);
-  if (shown) *shown = num::ToNumber(box);
+  box = BoxNumberOf(pattern ? num::Format(v, pattern) : num::General(v));
+  if (shown) *shown = box.Number();
   return true;
 }
 
@@ -28,7 +32,7 @@ bool StepBox(std::string& box, double delta, Test test, const char* pattern, dou
 
 void StepJoukowsky(JoukowskyStepper s, JoukowskyInputs& b) {
   const bool camber = s == JoukowskyStepper::CamberUp || s == JoukowskyStepper::CamberDown;
-  std::string& box = camber ? b.CamberText : b.ThicknessText;
+  BoxNumber& box = camber ? b.Camber : b.Thickness;
   double v;
   if (!Read(box, v)) return;
   switch (s) {
@@ -38,19 +42,19 @@ void StepJoukowsky(JoukowskyStepper s, JoukowskyInputs& b) {
     case JoukowskyStepper::ThicknessLeft: if (v >= -0.99) v -= 0.01; break;
   }
   // A camber of exactly 0 reads as the symmetric section; the steppers offer 0.001 first.
-  box = camber && v == 0.0 ? "0.001" : num::Format(v, "0.00");
+  box = BoxNumberOf(camber && v == 0.0 ? "0.001" : num::Format(v, "0.00"));
 }
 
 void ClickJoukowskyParameters(double x, double y, JoukowskyInputs& b) {
   if (x < kJoukowskyThicknessMin || x > kJoukowskyThicknessMax) x = 0.0;
   if (y < kJoukowskyCamberMin || y > kJoukowskyCamberMax) y = 0.0;
-  b.CamberText = num::Format(y, "0.00");
-  b.ThicknessText = num::Format(x, "0.00");
+  b.Camber = BoxNumberOf(num::Format(y, "0.00"));
+  b.Thickness = BoxNumberOf(num::Format(x, "0.00"));
 }
 
 void ResetJoukowsky(JoukowskyInputs& b) {
-  b.CamberText = "0.14";
-  b.ThicknessText = "-0.12";
+  b.Camber = BoxNumberOf("0.14");
+  b.Thickness = BoxNumberOf("-0.12");
 }
 
 // ---- deformable: buttons -------------------------------------------------------------------
@@ -58,12 +62,12 @@ void ResetJoukowsky(JoukowskyInputs& b) {
 DeformInputs DeformBoxesAtLoad(const SettingsArray& p, const DeformInputs& kept) {
   DeformInputs b = kept;
   if (p[ap::DeformCamberX].Is(999.0)) return b;
-  b.CamberX = p[ap::DeformCamberX].Str();
-  b.CamberY = p[ap::DeformCamberY].Str();
-  b.UpperX = p[ap::DeformUpperX].Str();
-  b.UpperY = p[ap::DeformUpperY].Str();
-  b.LowerX = p[ap::DeformLowerX].Str();
-  b.LowerY = p[ap::DeformLowerY].Str();
+  b.CamberX = BoxNumberOf(p[ap::DeformCamberX].Str());
+  b.CamberY = BoxNumberOf(p[ap::DeformCamberY].Str());
+  b.UpperX = BoxNumberOf(p[ap::DeformUpperX].Str());
+  b.UpperY = BoxNumberOf(p[ap::DeformUpperY].Str());
+  b.LowerX = BoxNumberOf(p[ap::DeformLowerX].Str());
+  b.LowerY = BoxNumberOf(p[ap::DeformLowerY].Str());
   b.Elliptic = false;
   return b;
 }
@@ -95,12 +99,12 @@ void StepDeform(DeformStepper s, DeformInputs& b) {
     // chord or of zero height has no mean line, and leaving zero height starts at x = 0.1.
     case DeformStepper::CamberXRight:
       if (!StepBox(b.CamberX, 0.01, below(1.0), kPeak, &v)) break;
-      if (v == 0.1) b.CamberY = num::Format(0.01, kPeak);
-      if (v == 0.0 || v == 1.0) b.CamberY = zero;
+      if (v == 0.1) b.CamberY = BoxNumberOf(num::Format(0.01, kPeak));
+      if (v == 0.0 || v == 1.0) b.CamberY = BoxNumberOf(zero);
       break;
     case DeformStepper::CamberXLeft:
       if (!StepBox(b.CamberX, -0.01, above(0.0), kPeak, &v)) break;
-      if (v == 0.0 || v == 1.0) b.CamberY = zero;
+      if (v == 0.0 || v == 1.0) b.CamberY = BoxNumberOf(zero);
       break;
     case DeformStepper::CamberYUp:
     case DeformStepper::CamberYDown: {
@@ -108,47 +112,47 @@ void StepDeform(DeformStepper s, DeformInputs& b) {
       const bool ok = up ? StepBox(b.CamberY, 0.01, below(0.1), kPeak, &v)
                          : StepBox(b.CamberY, -0.01, above(-0.1), kPeak, &v);
       if (!ok) break;
-      if (v == 0.0) b.CamberX = zero;
-      if (v == (up ? 0.01 : -0.01)) b.CamberX = num::Format(0.1, kPeak);
+      if (v == 0.0) b.CamberX = BoxNumberOf(zero);
+      if (v == (up ? 0.01 : -0.01)) b.CamberX = BoxNumberOf(num::Format(0.1, kPeak));
       break;
     }
   }
 }
 
 void CamberDefault(DeformInputs& b) {
-  b.CamberX = "0.400";
-  b.CamberY = "0.020";
+  b.CamberX = BoxNumberOf("0.400");
+  b.CamberY = BoxNumberOf("0.020");
 }
 
 void ZeroCamber(DeformInputs& b) {
-  b.CamberX = "0.400";
-  b.CamberY = "0.000";
+  b.CamberX = BoxNumberOf("0.400");
+  b.CamberY = BoxNumberOf("0.000");
 }
 
 void ResetDeform(DeformInputs& b) {
   CamberDefault(b);
-  b.UpperX = "0.400";
-  b.LowerX = "0.200";
-  b.UpperY = "0.060";
-  b.LowerY = "-0.060";
+  b.UpperX = BoxNumberOf("0.400");
+  b.LowerX = BoxNumberOf("0.200");
+  b.UpperY = BoxNumberOf("0.060");
+  b.LowerY = BoxNumberOf("-0.060");
 }
 
 // ---- deformable: drags ---------------------------------------------------------------------
 
 namespace {
 
-void Rewrite(std::string& box) {
+void Rewrite(BoxNumber& box) {
   double v;
-  if (Read(box, v)) box = num::Format(v, "0.00");
+  if (Read(box, v)) box = BoxNumberOf(num::Format(v, "0.00"));
 }
 
 void RewritePoints(DeformInputs& b) {
-  for (std::string* box : {&b.UpperX, &b.UpperY, &b.LowerX, &b.LowerY}) Rewrite(*box);
+  for (BoxNumber* box : {&b.UpperX, &b.UpperY, &b.LowerX, &b.LowerY}) Rewrite(*box);
 }
 
 // The marker of the point the two boxes name, blue when (x, y) lies within the hit radius;
 // nothing when either box holds no number.
-bool Marker(const std::string& bx, const std::string& by, float x, float y, DragResult& r) {
+bool Marker(const BoxNumber& bx, const BoxNumber& by, float x, float y, DragResult& r) {
   double px, py;
   if (!Read(bx, px) || !Read(by, py)) return false;
   const bool hit = std::hypot(x - px, y - py) < kDragHitRadius;
@@ -181,8 +185,8 @@ DragResult ThicknessMouseMove(DeformDrag& d, DeformInputs& b, bool leftHeld, flo
   if (leftHeld && (d.Upper || d.Lower)) {
     r.markers.push_back({x, y, MarkerColour::Green});
     // Both picked: the upper point moves.
-    (d.Upper ? b.UpperX : b.LowerX) = num::Format(x, "0.00");
-    (d.Upper ? b.UpperY : b.LowerY) = num::Format(y, "0.00");
+    (d.Upper ? b.UpperX : b.LowerX) = BoxNumberOf(num::Format(x, "0.00"));
+    (d.Upper ? b.UpperY : b.LowerY) = BoxNumberOf(num::Format(y, "0.00"));
   }
   // Every move after a press regenerates, whether a point moves or not.
   r.regenerate = d.Connect;
@@ -206,8 +210,8 @@ DragResult CamberMouseMove(DeformDrag& d, DeformInputs& b, bool leftHeld, float 
   Marker(b.CamberX, b.CamberY, x, y, r);
   if (leftHeld && d.Connect) {
     r.markers.push_back({x, y, MarkerColour::Green});
-    b.CamberX = num::Format(x, "0.00");
-    b.CamberY = num::Format(y, "0.00");
+    b.CamberX = BoxNumberOf(num::Format(x, "0.00"));
+    b.CamberY = BoxNumberOf(num::Format(y, "0.00"));
     r.regenerate = true;
   }
   return r;

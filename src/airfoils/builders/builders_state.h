@@ -5,6 +5,7 @@
 // closed) starts from them, so the section does not fall back to the family's defaults.
 #include <string>
 
+#include "common/box_number.h"
 #include "import/import_pipeline.h"
 
 namespace qw {
@@ -14,20 +15,20 @@ namespace qw {
 inline constexpr double kJoukowskyThicknessMin = -1.0, kJoukowskyThicknessMax = 0.0;
 inline constexpr double kJoukowskyCamberMin = 0.0, kJoukowskyCamberMax = 1.0;
 
-// The Joukowsky window's inputs, as its boxes hold them.
+// The Joukowsky window's inputs, as its boxes hold them (each box's number and its text).
 struct JoukowskyInputs {
-  std::string ThicknessText = "-0.120";  // T, txtThickness (the load's text)
-  std::string CamberText = "0.14";       // C, txtCamber
-  bool Spline = false;                   // "Use Alt-Spline" selected instead of "Use Raw Points"
+  BoxNumber Thickness = BoxNumberOf("-0.120");  // T, txtThickness (the load's text)
+  BoxNumber Camber = BoxNumberOf("0.14");       // C, txtCamber
+  bool Spline = false;                          // "Use Alt-Spline" selected instead of "Use Raw Points"
 };
 
 // The deformable window's inputs, as its boxes hold them.
 struct DeformInputs {
-  std::string UpperX = "0.20", UpperY = "0.06";    // Xmaxupper, Ymaxupper
-  std::string LowerX = "0.40", LowerY = "-0.06";   // Xmaxlower, Ymaxlower
-  std::string CamberX = "0.40", CamberY = "0.02";  // txtCamberX, txtCamberY
-  std::string TEHeight = "0.002";                  // txtTEHeight
-  std::string Name = "New Airfoil Name Goes Here"; // txtAirfoilName
+  BoxNumber UpperX = BoxNumberOf("0.20"), UpperY = BoxNumberOf("0.06");    // Xmaxupper, Ymaxupper
+  BoxNumber LowerX = BoxNumberOf("0.40"), LowerY = BoxNumberOf("-0.06");   // Xmaxlower, Ymaxlower
+  BoxNumber CamberX = BoxNumberOf("0.40"), CamberY = BoxNumberOf("0.02");  // txtCamberX, txtCamberY
+  BoxNumber TEHeight = BoxNumberOf("0.002");                               // txtTEHeight
+  std::string Name = "New Airfoil Name Goes Here";                         // txtAirfoilName
   bool Elliptic = false;                           // the hidden chkElliptic
 };
 
@@ -41,7 +42,7 @@ struct MixInputs {
   bool UpperSwitch = false;  // the first file gives its other surface, reversed and mirrored
   bool LowerSwitch = false;  // the same for the second file
   bool ForceThickness = false;
-  std::string NewThicknessText = "12.000";  // percent of chord, in (0, 50]
+  BoxNumber NewThickness = BoxNumberOf("12.000");  // percent of chord, in (0, 50]
   ImportSpline Spline = ImportSpline::RSpline;
   bool AltNose = false;
   std::string Description = "My New Airfoil";

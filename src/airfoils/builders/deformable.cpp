@@ -17,7 +17,7 @@ constexpr const char* kRoutine = "GenerateDeformItAirfoil";
 
 // Stations behind the leading edge, from the construction parameters alone.
 int StationsFor(const naca::ConstructionParams& params) {
-  const int h = naca::StationCount(params.PointCountText);
+  const int h = naca::StationCount(params.PointCount);
   if (h < 1) Raise(err::kInvalidCall, "The number of points must be at least 3");
   // An unknown distribution lays out no stations and leaves every point at the nose.
   if (params.PointDistribution < 0 || params.PointDistribution > 3)
@@ -190,9 +190,11 @@ DeformValues ReadValues(DeformInputs& b, const DeformInputs& kept, std::string& 
 }
 
 bool SameValues(const DeformInputs& a, const DeformInputs& b) {
-  return a.UpperX == b.UpperX && a.UpperY == b.UpperY && a.LowerX == b.LowerX &&
-         a.LowerY == b.LowerY && a.CamberX == b.CamberX && a.CamberY == b.CamberY &&
-         a.TEHeight == b.TEHeight && a.Elliptic == b.Elliptic;
+  // As the boxes show them: the same texts are the same values.
+  return a.UpperX.shown == b.UpperX.shown && a.UpperY.shown == b.UpperY.shown &&
+         a.LowerX.shown == b.LowerX.shown && a.LowerY.shown == b.LowerY.shown &&
+         a.CamberX.shown == b.CamberX.shown && a.CamberY.shown == b.CamberY.shown &&
+         a.TEHeight.shown == b.TEHeight.shown && a.Elliptic == b.Elliptic;
 }
 
 }  // namespace
@@ -227,12 +229,12 @@ DeformGeneration GenerateDeformItAirfoil(const DeformInputs& boxes,
   }
   PublishDeformable(g.section, airfoil, airfoilParams);
   const DeformInputs& b = g.boxes;
-  airfoilParams[ap::DeformCamberX] = b.CamberX;
-  airfoilParams[ap::DeformCamberY] = b.CamberY;
-  airfoilParams[ap::DeformUpperX] = b.UpperX;
-  airfoilParams[ap::DeformUpperY] = b.UpperY;
-  airfoilParams[ap::DeformLowerX] = b.LowerX;
-  airfoilParams[ap::DeformLowerY] = b.LowerY;
+  airfoilParams[ap::DeformCamberX] = b.CamberX.shown;
+  airfoilParams[ap::DeformCamberY] = b.CamberY.shown;
+  airfoilParams[ap::DeformUpperX] = b.UpperX.shown;
+  airfoilParams[ap::DeformUpperY] = b.UpperY.shown;
+  airfoilParams[ap::DeformLowerX] = b.LowerX.shown;
+  airfoilParams[ap::DeformLowerY] = b.LowerY.shown;
   kept = b;
   g.outcome.message = notice;
   return g;

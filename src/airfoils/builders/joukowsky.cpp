@@ -24,8 +24,8 @@ struct Counts {
   int spline = 0;
 };
 
-Counts CountsFor(const std::string& pointCountText) {
-  const double nop = num::ToNumber(pointCountText);
+Counts CountsFor(const BoxNumber& pointCount) {
+  const double nop = pointCount.Number();
   if (nop < 3.0) Raise(err::kInvalidCall, "The number of points must be at least 3");
   if (nop > kMaxAirfoilPoints) Raise(err::kSubscript);
   Counts c;
@@ -84,8 +84,8 @@ void JoukowskyImage(double T, double C, double b, double theta, double& x, doubl
 }
 
 JoukowskySection BuildJoukowsky(double T, double C, const JoukowskyInputs& texts,
-                                const std::string& pointCountText, int pointDistribution) {
-  const Counts counts = CountsFor(pointCountText);
+                                const BoxNumber& pointCount, int pointDistribution) {
+  const Counts counts = CountsFor(pointCount);
   const int n = counts.n;
   JoukowskySection s;
   s.T = T;
@@ -165,8 +165,8 @@ JoukowskySection BuildJoukowsky(double T, double C, const JoukowskyInputs& texts
 
   s.ThicknessPercent = ThicknessEstimate(s);
   s.ThicknessText = num::General(s.ThicknessPercent);
-  s.AirfoilName = s.ThicknessText + "% Joukowsky. Parms.: T=" + texts.ThicknessText +
-                  ", C=" + texts.CamberText;
+  s.AirfoilName = s.ThicknessText + "% Joukowsky. Parms.: T=" + texts.Thickness.shown +
+                  ", C=" + texts.Camber.shown;
   return s;
 }
 
@@ -199,7 +199,7 @@ void PublishJoukowsky(const JoukowskySection& s, CurrentAirfoil& a, SettingsArra
 }
 
 JoukowskyGeneration GenerateJoukowskyAirfoil(const JoukowskyInputs& boxes,
-                                             const std::string& pointCountText,
+                                             const BoxNumber& pointCount,
                                              JoukowskyInputs& kept, CurrentAirfoil& airfoil,
                                              SettingsArray& airfoilParams, PlotViewTable& view) {
   JoukowskyGeneration g;
@@ -213,23 +213,23 @@ JoukowskyGeneration GenerateJoukowskyAirfoil(const JoukowskyInputs& boxes,
   const BoxRule camber{"Camber", BoxRule::Range::Closed, kJoukowskyCamberMin, kJoukowskyCamberMax};
   const int distribution = PointDistributionOf(airfoilParams);
   try {
-    CountsFor(pointCountText);  // a count that cannot serve is no fault of the two boxes
-    double T = ReadBox(g.boxes.ThicknessText, kept.ThicknessText, thickness, notice);
-    double C = ReadBox(g.boxes.CamberText, kept.CamberText, camber, notice);
+    CountsFor(pointCount);  // a count that cannot serve is no fault of the two boxes
+    double T = ReadBox(g.boxes.Thickness, kept.Thickness, thickness, notice);
+    double C = ReadBox(g.boxes.Camber, kept.Camber, camber, notice);
     try {
-      g.section = BuildJoukowsky(T, C, g.boxes, pointCountText, distribution);
+      g.section = BuildJoukowsky(T, C, g.boxes, pointCount, distribution);
     } catch (const QwError& e) {
       // The pair gives no section: back to the pair that last gave one, tried once.
-      if (g.boxes.ThicknessText == kept.ThicknessText && g.boxes.CamberText == kept.CamberText)
+      if (g.boxes.Thickness.shown == kept.Thickness.shown && g.boxes.Camber.shown == kept.Camber.shown)
         throw;
-      AddLine(notice, "T=" + g.boxes.ThicknessText + ", C=" + g.boxes.CamberText +
+      AddLine(notice, "T=" + g.boxes.Thickness.shown + ", C=" + g.boxes.Camber.shown +
                           " give no airfoil (" + ErrorText(e) + "). Resetting to T=" +
-                          kept.ThicknessText + ", C=" + kept.CamberText + ".");
-      g.boxes.ThicknessText = kept.ThicknessText;
-      g.boxes.CamberText = kept.CamberText;
-      T = num::ToNumber(kept.ThicknessText);
-      C = num::ToNumber(kept.CamberText);
-      g.section = BuildJoukowsky(T, C, g.boxes, pointCountText, distribution);
+                          kept.Thickness.shown + ", C=" + kept.Camber.shown + ".");
+      g.boxes.Thickness = kept.Thickness;
+      g.boxes.Camber = kept.Camber;
+      T = kept.Thickness.Number();
+      C = kept.Camber.Number();
+      g.section = BuildJoukowsky(T, C, g.boxes, pointCount, distribution);
     }
   } catch (const QwError& e) {
     g.outcome = PreviousAirfoilKept(e, kRoutine, "Joukowsky", notice);

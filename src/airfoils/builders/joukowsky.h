@@ -48,10 +48,10 @@ struct JoukowskySection {
 void JoukowskyImage(double T, double C, double b, double theta, double& x, double& y);
 
 // Builds the section from T and C as read from their boxes (the texts go into the name as they
-// stand). Throws QwError: a point-count text that is no number or below 3, a count past the
+// stand). Throws QwError: a point count that is no number or below 3, a count past the
 // arrays, a circle that gives no chord (b = 0), a failed resampling.
 JoukowskySection BuildJoukowsky(double T, double C, const JoukowskyInputs& texts,
-                                const std::string& pointCountText, int pointDistribution);
+                                const BoxNumber& pointCount, int pointDistribution);
 
 // Writes the section into the current airfoil (generated and active contour, the two surfaces
 // split at the smallest-x point, an empty mean line) and into AirfoilParams: AirfoilName,
@@ -71,7 +71,7 @@ struct JoukowskyGeneration {
 // previous airfoil stays and the outcome says why. A view of zero width or height is put back
 // to the default rectangle. On success `kept` becomes the boxes' values.
 JoukowskyGeneration GenerateJoukowskyAirfoil(const JoukowskyInputs& boxes,
-                                             const std::string& pointCountText,
+                                             const BoxNumber& pointCount,
                                              JoukowskyInputs& kept, CurrentAirfoil& airfoil,
                                              SettingsArray& airfoilParams, PlotViewTable& view);
 

@@ -39,9 +39,9 @@ PointSet ReadSurfaceFile(const std::string& path, bool mirror, const char* which
 }
 
 double ForcedPercent(const MixInputs& in) {
-  double t;
-  if (!num::TryNumber(in.NewThicknessText, t) || !(t > 0.0) || t > kMaxForcedThickness)
-    throw MixFailure{"the forced thickness \"" + in.NewThicknessText +
+  const double t = in.NewThickness.number.value_or(0.0);
+  if (!in.NewThickness.number || !(t > 0.0) || t > kMaxForcedThickness)
+    throw MixFailure{"the forced thickness \"" + in.NewThickness.shown +
                      "\" is not a number greater than 0 and at most 50"};
   return t;
 }
@@ -119,7 +119,7 @@ void NormalizeSurfaceFile(PointSet& p, int le) {
   }
 }
 
-MixRun GenerateMixnMatchAirfoil(const MixInputs& in, const std::string& pointCountText,
+MixRun GenerateMixnMatchAirfoil(const MixInputs& in, const BoxNumber& pointCount,
                                 CurrentAirfoil& airfoil, SettingsArray& params,
                                 PlotViewTable& view) {
   MixRun run;
@@ -171,7 +171,7 @@ MixRun GenerateMixnMatchAirfoil(const MixInputs& in, const std::string& pointCou
     ImportOptions o;
     o.spline = in.Spline;
     o.altNose = in.AltNose;
-    o.pointCountText = pointCountText;
+    o.pointCount = pointCount;
     o.pointDistribution = static_cast<int>(params[ap::PointDistribution].Lng());
     const ImportedContour c = ResampleImportedContour(j, o);
     // The largest distance between the surfaces at common stations (in the raw mode, between

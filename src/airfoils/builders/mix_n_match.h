@@ -35,12 +35,12 @@ struct MixRun {
   PointSet Joined;
 };
 
-// One run. pointCountText is the construction parameters' number of points (spline modes).
+// One run. pointCount is the construction parameters' number of points (spline modes).
 // On success writes RawX/RawY/RawCount (the joined points), GeneratedX/Y, ActiveAirfoilX/Y,
 // the surfaces, an empty mean line, NoseRadius and the slots AirfoilName, PointCount,
 // ThicknessPercent and NoseRadiusPercent. On failure puts the default rectangle into the shared
 // view (row 4) and writes nothing else.
-MixRun GenerateMixnMatchAirfoil(const MixInputs& in, const std::string& pointCountText,
+MixRun GenerateMixnMatchAirfoil(const MixInputs& in, const BoxNumber& pointCount,
                                 CurrentAirfoil& airfoil, SettingsArray& airfoilParams,
                                 PlotViewTable& view);
 

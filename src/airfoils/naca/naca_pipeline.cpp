@@ -13,10 +13,10 @@ namespace {
 constexpr int kWorkHi = 1010;  // working arrays of one generation
 }
 
-ConstructionParams ReadConstructionParams(const SettingsStore& settings, std::string pointCountText) {
+ConstructionParams ReadConstructionParams(const SettingsStore& settings, BoxNumber pointCount) {
   const SettingsArray& a = settings.AirfoilParams;
   ConstructionParams p;
-  p.PointCountText = std::move(pointCountText);
+  p.PointCount = std::move(pointCount);
   try {
     p.PointDistribution = static_cast<int>(a[ap::PointDistribution].Lng());
   } catch (const QwError&) {
@@ -27,8 +27,8 @@ ConstructionParams ReadConstructionParams(const SettingsStore& settings, std::st
   return p;
 }
 
-int StationCount(const std::string& pointCountText, bool wholeCountFirst) {
-  double nop = num::ToNumber(pointCountText);
+int StationCount(const BoxNumber& pointCount, bool wholeCountFirst) {
+  double nop = pointCount.Number();
   if (wholeCountFirst) nop = num::CInt(nop);
   return static_cast<int>(num::RoundHalfEven((nop - 1) / 2.0));
 }
@@ -39,7 +39,7 @@ Section::Section() {
 }
 
 Section BuildSection(const ConstructionParams& params, const FamilyLaw& family) {
-  const int h = StationCount(params.PointCountText, family.WholePointCount);
+  const int h = StationCount(params.PointCount, family.WholePointCount);
   // Below three points there is no station interval (and no chord to normalise by).
   if (h < 1) Raise(err::kInvalidCall, "The number of points must be at least 3");
   // An unknown distribution would lay out no stations and leave every point at the nose.

@@ -15,6 +15,7 @@
 #include "common/qwerror.h"
 #include "geometry/current_airfoil.h"
 #include "geometry/plotview.h"
+#include "common/box_number.h"
 #include "settings/settings.h"
 
 namespace qw {
@@ -38,22 +39,22 @@ GenerationTarget TargetOf(State& s) {
 
 // The common construction parameters, as the construction-parameters window holds them.
 struct ConstructionParams {
-  std::string PointCountText = "71";  // the number-of-points box's text, read at every generation
+  BoxNumber PointCount = BoxNumberOf("71");  // the number-of-points box, read at every generation
   int PointDistribution = 0;          // 0..3, see ComputeChordStations
   bool NormalToMeanLine = true;       // ConstructionMethod 0; any other value adds thickness vertically
   bool NormalizeChord = false;        // NormalizeChord 1
 };
 
 // Reads the distribution, construction and normalisation slots (compared as numbers, so a
-// text "1" counts as 1) and takes the point-count text as given. A distribution slot that is
+// text "1" counts as 1) and takes the number-of-points box as given. A distribution slot that is
 // no number gives no distribution, which the generation then refuses.
-ConstructionParams ReadConstructionParams(const SettingsStore& settings, std::string pointCountText);
+ConstructionParams ReadConstructionParams(const SettingsStore& settings, BoxNumber pointCount);
 
-// Station count h from the point-count text: (NOP - 1)/2 rounded to the nearest whole number,
-// halves to the even neighbour. With wholeCountFirst the text is first made a 16-bit whole
-// number the same way (70.5 gives 70 and h = 34); without, the count is taken as it reads
-// (70.5 gives h = 35). Error 13 for a text that is no number.
-int StationCount(const std::string& pointCountText, bool wholeCountFirst = true);
+// Station count h from the number-of-points box: (NOP - 1)/2 rounded to the nearest whole
+// number, halves to the even neighbour. With wholeCountFirst the number is first made a 16-bit
+// whole number the same way (70.5 gives 70 and h = 34); without, the count is taken as it reads
+// (70.5 gives h = 35). Error 13 for a box that holds no number.
+int StationCount(const BoxNumber& pointCount, bool wholeCountFirst = true);
 
 // What a family contributes to one generation.
 struct FamilyLaw {

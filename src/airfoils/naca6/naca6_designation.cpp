@@ -54,9 +54,9 @@ void UpdateNACA6MeanLines(Naca6State& state, bool compound, bool addLine, double
   }
 }
 
-bool IsEvenPointCount(const std::string& pointCountText) {
-  double nop = 0.0;
-  if (!num::TryNumber(pointCountText, nop)) return false;
+bool IsEvenPointCount(const BoxNumber& pointCount) {
+  if (!pointCount.number) return false;
+  const double nop = *pointCount.number;
   try {
     return num::CInt(nop) % 2 == 0;
   } catch (const QwError&) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "airfoils/naca6/naca6_state.h"
+#include "common/box_number.h"
 
 namespace qw::naca6 {
 
@@ -35,8 +36,8 @@ float MeanlineParameter(const std::string& text);
 void UpdateNACA6MeanLines(Naca6State& state, bool compound, bool addLine, double cl, float a);
 
 // The even-count rule: true when the count (the box's number made whole) is even, 0 included.
-// A text that is no number is not even (the generation then refuses it).
-bool IsEvenPointCount(const std::string& pointCountText);
+// A box that holds no number is not even (the generation then refuses it).
+bool IsEvenPointCount(const BoxNumber& pointCount);
 constexpr const char* kEvenPointCountMessage =
     "Due to geometry requirements, the Number Of Points must be an odd integer.  Resetting to 71.";
 

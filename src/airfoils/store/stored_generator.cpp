@@ -22,8 +22,8 @@ void SetCount(Array<float>& a, int n) { a[0] = static_cast<float>(n); }
 
 // The odd point count of the spline: the whole part w of the box gives 2h + 1 with
 // h = (w - 1) / 2 rounded half to even, as every resampler of the program counts.
-int SplineCount(const std::string& text) {
-  const double w = num::IntPart(num::ToNumber(text));
+int SplineCount(const BoxNumber& box) {
+  const double w = num::IntPart(box.Number());
   return 2 * static_cast<int>(num::RoundHalfEven((w - 1.0) / 2.0)) + 1;
 }
 }  // namespace
@@ -59,7 +59,7 @@ StoredGeneration GenerateStoredAirfoil(const StoredAirfoils& st, const StoredOpt
   int N = n, H = 0, L = 0;
   try {
     if (o.spline) {
-      N = SplineCount(o.pointCountText);
+      N = SplineCount(o.pointCount);
       const ResampleStatus r = ResampleRSpline(n, rx, ry, N, o.pointDistribution, gx, gy);
       if (!r.ok()) {
         g.outcome = r.outcome;

@@ -13,6 +13,7 @@
 #include "common/outcome.h"
 #include "geometry/current_airfoil.h"
 #include "geometry/plotview.h"
+#include "common/box_number.h"
 #include "settings/settings.h"
 
 namespace qw {
@@ -22,7 +23,7 @@ struct StoredOptions {
   bool spline = false;                // "Use R-Spline" instead of "Use Raw Points"
   bool forceThickness = false;        // the forced-thickness check box
   double forcedThickness = 12.0;      // percent of chord
-  std::string pointCountText = "71";  // the construction parameters' number of points
+  BoxNumber pointCount = BoxNumberOf("71");  // the construction parameters' number of points
   int pointDistribution = 0;          // AirfoilParams slot 7
 };
 

@@ -323,12 +323,12 @@ ImportOptions frmIMPORT::Options() const {
   o.shiftLeadingEdge = chkShiftLE->isChecked();
   o.rotateFlat = chkRotate->isChecked();
   o.forceThickness = chkThickness->isChecked();
-  o.forcedThicknessText = txtNewThickness->text().toStdString();
+  o.forcedThickness = BoxNumberOf(txtNewThickness->text().toStdString());
   o.spline = optionNoSpline->isChecked()    ? ImportSpline::RawPoints
              : optionSplineOLD->isChecked() ? ImportSpline::AltSpline
                                             : ImportSpline::RSpline;
   o.altNose = optNOSE->isChecked();
-  o.pointCountText = ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).PointCountText;
+  o.pointCount = ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).PointCount();
   o.pointDistribution = SlotInt(AP()[ap::PointDistribution], 0);
   return o;
 }
@@ -428,7 +428,7 @@ void frmIMPORT::btnThicknessDOWN_Click() { StepThickness(false); }
 void frmIMPORT::StepThickness(bool up) {
   const double step = ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).ThicknessStep();
   double v = 0;
-  if (!StepForcedThickness(txtNewThickness->text().toStdString(), step, up, v)) return;
+  if (!StepForcedThickness(BoxNumberOf(txtNewThickness->text().toStdString()), step, up, v)) return;
   txtNewThickness->setText(QString::fromStdString(num::General(v)));
   AP()[ap::ForcedThickness] = v;
   Update_AirfoilName();

@@ -166,12 +166,14 @@ void PrintFrm::FillPrinterList() {
 }
 
 void PrintFrm::cmdPrint_Click() {
+  PrintBoxes b;
+  b.rootChord = FromQ(txtChordRoot->text());
+  b.tipChord = FromQ(txtChordTip->text());
+  b.ribCount = FromQ(txtNumberOfRibs->text());
+  b.multipleRibs = chkMultipleRibs->isChecked();
+  b.inches = WS().GeneralSettings()[gs::PrintUnits].Is(1.0);
   PrintRequest r;
-  r.rootChord = FromQ(txtChordRoot->text());
-  r.tipChord = FromQ(txtChordTip->text());
-  r.ribCount = FromQ(txtNumberOfRibs->text());
-  r.multipleRibs = chkMultipleRibs->isChecked();
-  r.inches = WS().GeneralSettings()[gs::PrintUnits].Is(1.0);
+  if (!ReadPrintBoxes(b, r, Dlg())) return;
   platform::Printer& printer = OutputPrinters().Current();
   auto* pdf = dynamic_cast<platform::PdfPrinter*>(&printer);
   const size_t before = pdf ? pdf->written.size() : 0;

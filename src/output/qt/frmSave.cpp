@@ -106,7 +106,7 @@ void frmSave::cmdHelp_Click() { ShowHelpTopic("windows_save"); }
 void frmSave::cmdSave_Click() {
   const std::string chord = txtChordlength->text().toStdString();
   if (!chord.empty()) {
-    const Outcome saved = SaveAirfoilFile(chord, txtFilename->text().toStdString(), cmbSaveFormat->currentIndex(),
+    const Outcome saved = SaveAirfoilFile(BoxNumberOf(chord), txtFilename->text().toStdString(), cmbSaveFormat->currentIndex(),
                             WS().airfoil, WS().settings, CurrentSaveTitleBoxes());
     if (!saved.ok())
       Dlg().MsgBox(saved.message, platform::Buttons::OK, platform::kMessageTitle, platform::Icon::Critical);

@@ -301,18 +301,18 @@ void frmCamber::Guarded(const char* key, std::function<void()> fn) {
 
 MeanlineParams frmCamber::Params() const {
   MeanlineParams p;
-  p.CamberHEIGHTn4 = FromQ(txtCamberHEIGHTn4->text());
-  p.CamberLOCATIONn4 = FromQ(txtCamberLOCATIONn4->text());
-  p.CamberHeightn5 = FromQ(txtCamberHeightn5->text());
-  p.CamberLocationn5 = FromQ(txtCamberLocationn5->text());
+  p.CamberHEIGHTn4 = BoxNumberOf(FromQ(txtCamberHEIGHTn4->text()));
+  p.CamberLOCATIONn4 = BoxNumberOf(FromQ(txtCamberLOCATIONn4->text()));
+  p.CamberHeightn5 = BoxNumberOf(FromQ(txtCamberHeightn5->text()));
+  p.CamberLocationn5 = BoxNumberOf(FromQ(txtCamberLocationn5->text()));
   p.Reflex = chkReflex->isChecked();
-  p.CL = FromQ(txtCL->text());
-  p.Meanline = FromQ(txtMeanline->text());
+  p.CL = BoxNumberOf(FromQ(txtCL->text()));
+  p.Meanline = BoxNumberOf(FromQ(txtMeanline->text()));
   p.Modified6A = chk6A->isChecked();
   p.ByTenths = chkByTenths->isChecked();
   p.CamberImportFileName = FromQ(txtCamberImportFileName->text());
-  p.FlapX = FromQ(txtFlapX->text());
-  p.FlapAngle = FromQ(txtFlapAngle->text());
+  p.FlapX = BoxNumberOf(FromQ(txtFlapX->text()));
+  p.FlapAngle = BoxNumberOf(FromQ(txtFlapAngle->text()));
   return p;
 }
 
@@ -321,15 +321,15 @@ void frmCamber::SetBox(QLineEdit* box, const std::string& text) {
 }
 
 void frmCamber::WriteParams(const MeanlineParams& p) {
-  SetBox(txtCamberHEIGHTn4, p.CamberHEIGHTn4);
-  SetBox(txtCamberLOCATIONn4, p.CamberLOCATIONn4);
-  SetBox(txtCamberHeightn5, p.CamberHeightn5);
-  SetBox(txtCamberLocationn5, p.CamberLocationn5);
+  SetBox(txtCamberHEIGHTn4, p.CamberHEIGHTn4.shown);
+  SetBox(txtCamberLOCATIONn4, p.CamberLOCATIONn4.shown);
+  SetBox(txtCamberHeightn5, p.CamberHeightn5.shown);
+  SetBox(txtCamberLocationn5, p.CamberLocationn5.shown);
   chkReflex->setChecked(p.Reflex);
-  SetBox(txtCL, p.CL);
-  SetBox(txtMeanline, p.Meanline);
-  SetBox(txtFlapX, p.FlapX);
-  SetBox(txtFlapAngle, p.FlapAngle);
+  SetBox(txtCL, p.CL.shown);
+  SetBox(txtMeanline, p.Meanline.shown);
+  SetBox(txtFlapX, p.FlapX.shown);
+  SetBox(txtFlapAngle, p.FlapAngle.shown);
 }
 
 void frmCamber::Update_AirfoilName() {
@@ -340,7 +340,7 @@ void frmCamber::Update_AirfoilName() {
 
 void frmCamber::Run() {
   Workspace& ws = WS();
-  const std::string nop = ConstructionBoxesOf(ws.construction, ws.AirfoilParams()).PointCountText;
+  const BoxNumber nop = ConstructionBoxesOf(ws.construction, ws.AirfoilParams()).PointCount();
   state.Replace = optCamberReplace->isChecked();
   state.ModName = FromQ(txtModName->text());
   const Outcome o = ModifyMeanline(ws.airfoil, ws.meanline, ws.AirfoilParams(), state, Params(), nop);

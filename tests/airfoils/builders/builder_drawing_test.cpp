@@ -32,7 +32,7 @@ SettingsArray Params(int showPoints, int showCamber, int method = 0) {
 JoukowskySection Section(bool spline) {
   JoukowskyInputs in;
   in.Spline = spline;
-  return BuildJoukowsky(-0.12, 0.14, in, "71", 0);
+  return BuildJoukowsky(-0.12, 0.14, in, BoxNumberOf("71"), 0);
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ TEST(BuilderDrawing, DeformableThreePictures) {
   PlotViewTable view;
   view.Set(viewrow::Generators, ViewRect{0.0f, 0.1f, 0.3f, -0.1f});
   naca::ConstructionParams cp;
-  cp.PointCountText = "21";
+  cp.PointCount = BoxNumberOf("21");
   const DeformSection s = BuildDeformable(DeformValues{}, cp);
   RecordingCanvas airfoil, thickness, camber;
   DrawDeformable(airfoil, thickness, camber, view, s, Params(1, 1, 1));

@@ -16,7 +16,7 @@ namespace {
 naca::ConstructionParams Params(const std::string& nop = "71", int distribution = 0,
                                 bool normal = true, bool normalise = true) {
   naca::ConstructionParams p;
-  p.PointCountText = nop;
+  p.PointCount = BoxNumberOf(nop);
   p.PointDistribution = distribution;
   p.NormalToMeanLine = normal;
   p.NormalizeChord = normalise;
@@ -133,23 +133,23 @@ TEST(Deformable, StandardConstructionWithCamberMovesTheLeadingEdgePointOffTheNos
 TEST(Deformable, BadBoxGoesBackToItsKeptValueAlone) {
   Fixture f;
   DeformInputs in;
-  in.UpperY = "0.08";
-  in.LowerX = "abc";
+  in.UpperY = BoxNumberOf("0.08");
+  in.LowerX = BoxNumberOf("abc");
   const DeformGeneration g = f.Run(in);
   ASSERT_TRUE(g.outcome.ok());
   EXPECT_EQ(g.outcome.message, "LowerX must be a number greater than 0 and less than 1. Resetting to 0.40.");
-  EXPECT_EQ(g.boxes.LowerX, "0.40");
-  EXPECT_EQ(g.boxes.UpperY, "0.08");
-  EXPECT_EQ(f.kept.UpperY, "0.08");
+  EXPECT_EQ(g.boxes.LowerX.shown, "0.40");
+  EXPECT_EQ(g.boxes.UpperY.shown, "0.08");
+  EXPECT_EQ(f.kept.UpperY.shown, "0.08");
   EXPECT_DOUBLE_EQ(f.ws.AirfoilParams()[ap::ThicknessPercent].Num(), 14.0);
 
   // Kept values are those of the last success: a later bad box returns to 0.08, not 0.06.
   in = g.boxes;
-  in.UpperY = "";
-  in.UpperX = "1";
+  in.UpperY = BoxNumberOf("");
+  in.UpperX = BoxNumberOf("1");
   const DeformGeneration h = f.Run(in);
-  EXPECT_EQ(h.boxes.UpperY, "0.08");
-  EXPECT_EQ(h.boxes.UpperX, "0.20");
+  EXPECT_EQ(h.boxes.UpperY.shown, "0.08");
+  EXPECT_EQ(h.boxes.UpperX.shown, "0.20");
   EXPECT_EQ(h.outcome.message,
             "UpperX must be a number greater than 0 and less than 1. Resetting to 0.20.\n"
             "UpperY must be a number. Resetting to 0.08.");
@@ -158,15 +158,15 @@ TEST(Deformable, BadBoxGoesBackToItsKeptValueAlone) {
 TEST(Deformable, CamberPeakAtTheTrailingEdgeReturnsToTheLastGoodValues) {
   Fixture f;
   DeformInputs in;
-  in.CamberY = "0.05";
+  in.CamberY = BoxNumberOf("0.05");
   ASSERT_TRUE(f.Run(in).outcome.ok());
-  in.CamberX = "1.00";
-  in.TEHeight = "0.004";
+  in.CamberX = BoxNumberOf("1.00");
+  in.TEHeight = BoxNumberOf("0.004");
   const DeformGeneration g = f.Run(in);
   ASSERT_TRUE(g.outcome.ok());
-  EXPECT_EQ(g.boxes.CamberX, "0.40");
-  EXPECT_EQ(g.boxes.CamberY, "0.05");
-  EXPECT_EQ(g.boxes.TEHeight, "0.002");
+  EXPECT_EQ(g.boxes.CamberX.shown, "0.40");
+  EXPECT_EQ(g.boxes.CamberY.shown, "0.05");
+  EXPECT_EQ(g.boxes.TEHeight.shown, "0.002");
   EXPECT_NE(g.outcome.message.find("Division by zero"), std::string::npos);
 }
 
@@ -175,13 +175,13 @@ TEST(Deformable, FailureThatTheBoxesCannotCureKeepsThePreviousAirfoil) {
   ASSERT_TRUE(f.Run(DeformInputs{}).outcome.ok());
   const float before = f.ws.airfoil.GeneratedY[10];
   DeformInputs in;
-  in.UpperY = "0.1";
+  in.UpperY = BoxNumberOf("0.1");
   const DeformGeneration g = f.Run(in, Params("1"));
   EXPECT_TRUE(g.outcome.failed());
-  EXPECT_EQ(g.boxes.UpperY, "0.1");  // the user's value stays in its box
+  EXPECT_EQ(g.boxes.UpperY.shown, "0.1");  // the user's value stays in its box
   EXPECT_EQ(f.ws.airfoil.GeneratedY[10], before);
   EXPECT_EQ(f.ws.airfoil.GeneratedX[0], 71.0f);
-  EXPECT_EQ(f.kept.UpperY, "0.06");
+  EXPECT_EQ(f.kept.UpperY.shown, "0.06");
   EXPECT_NE(g.outcome.message.find("The previous airfoil is kept."), std::string::npos);
 }
 
@@ -189,9 +189,9 @@ TEST(Deformable, ZeroSizeViewIsPutBackWithoutTouchingTheValues) {
   Fixture f;
   f.ws.view.Set(4, ViewRect{0.2f, 0.1f, 0.2f, -0.1f});
   DeformInputs in;
-  in.UpperX = "0.30";
+  in.UpperX = BoxNumberOf("0.30");
   const DeformGeneration g = f.Run(in);
   ASSERT_TRUE(g.outcome.ok());
-  EXPECT_EQ(g.boxes.UpperX, "0.30");
+  EXPECT_EQ(g.boxes.UpperX.shown, "0.30");
   EXPECT_EQ(f.ws.view.Get(4), kStandardDefaultView);
 }

@@ -17,15 +17,15 @@ namespace {
 
 JoukowskyInputs Boxes(const std::string& t, const std::string& c, bool spline = false) {
   JoukowskyInputs in;
-  in.ThicknessText = t;
-  in.CamberText = c;
+  in.Thickness = BoxNumberOf(t);
+  in.Camber = BoxNumberOf(c);
   in.Spline = spline;
   return in;
 }
 
 JoukowskySection Build(const std::string& t, const std::string& c, const std::string& nop = "71",
                        bool spline = false, int distribution = 0) {
-  return BuildJoukowsky(num::ToNumber(t), num::ToNumber(c), Boxes(t, c, spline), nop, distribution);
+  return BuildJoukowsky(num::ToNumber(t), num::ToNumber(c), Boxes(t, c, spline), BoxNumberOf(nop), distribution);
 }
 
 // The section as the exact map gives it, sampled densely: chord from its least x to the cusp,
@@ -56,7 +56,7 @@ struct Fixture {
   Workspace ws;
   JoukowskyInputs kept;
   JoukowskyGeneration Run(const JoukowskyInputs& in, const std::string& nop = "71") {
-    return GenerateJoukowskyAirfoil(in, nop, kept, ws.airfoil, ws.AirfoilParams(), ws.view);
+    return GenerateJoukowskyAirfoil(in, BoxNumberOf(nop), kept, ws.airfoil, ws.AirfoilParams(), ws.view);
   }
 };
 
@@ -219,8 +219,8 @@ TEST(Joukowsky, BadBoxGoesBackToItsKeptValueAlone) {
     const JoukowskyGeneration g = f.Run(Boxes(c.t, c.c));
     ASSERT_TRUE(g.outcome.ok()) << c.t << " " << c.c;
     EXPECT_EQ(g.outcome.message, c.message);
-    EXPECT_EQ(g.boxes.ThicknessText, c.tAfter);
-    EXPECT_EQ(g.boxes.CamberText, c.cAfter);
+    EXPECT_EQ(g.boxes.Thickness.shown, c.tAfter);
+    EXPECT_EQ(g.boxes.Camber.shown, c.cAfter);
     EXPECT_EQ(f.ws.AirfoilParams()[ap::AirfoilName].Str(),
               g.section.ThicknessText + "% Joukowsky. Parms.: T=" + c.tAfter + ", C=" + c.cAfter);
   }
@@ -233,8 +233,8 @@ TEST(Joukowsky, PairWithoutASectionReturnsToTheLastPairOnce) {
   ASSERT_TRUE(f.Run(Boxes("-0.01", "1.00")).outcome.ok());
   const JoukowskyGeneration g = f.Run(Boxes("0.00", "1.00"));
   ASSERT_TRUE(g.outcome.ok());
-  EXPECT_EQ(g.boxes.ThicknessText, "-0.01");
-  EXPECT_EQ(g.boxes.CamberText, "1.00");
+  EXPECT_EQ(g.boxes.Thickness.shown, "-0.01");
+  EXPECT_EQ(g.boxes.Camber.shown, "1.00");
   EXPECT_EQ(g.outcome.message,
             "T=0.00, C=1.00 give no airfoil (Error #11:Division by zero). Resetting to T=-0.01, "
             "C=1.00.");
@@ -257,8 +257,8 @@ TEST(Joukowsky, PointCountThatCannotServeKeepsThePreviousAirfoilAndTheBoxes) {
   for (const char* nop : {"abc", "1", "2", "1200"}) {
     const JoukowskyGeneration g = f.Run(Boxes("-0.3", "0.2"), nop);
     EXPECT_TRUE(g.outcome.failed()) << nop;
-    EXPECT_EQ(g.boxes.ThicknessText, "-0.3");
-    EXPECT_EQ(f.kept.ThicknessText, "-0.120");
+    EXPECT_EQ(g.boxes.Thickness.shown, "-0.3");
+    EXPECT_EQ(f.kept.Thickness.shown, "-0.120");
     EXPECT_EQ(f.ws.airfoil.GeneratedX[0], 71.0f);
     EXPECT_EQ(f.ws.AirfoilParams()[ap::AirfoilName].Str(),
               "15.697992% Joukowsky. Parms.: T=-0.120, C=0.14");

@@ -64,12 +64,12 @@ TEST(JoukowskyTunnel, PanelLiftConvergesToTheCirculationOfTheMap) {
       Workspace ws;
       ws.AirfoilParams()[ap::PointDistribution] = 1;  // "Dense Leading Edge"
       JoukowskyInputs in;
-      in.ThicknessText = t;
-      in.CamberText = c;
+      in.Thickness = BoxNumberOf(t);
+      in.Camber = BoxNumberOf(c);
       in.Spline = true;
       JoukowskyInputs kept;
       const JoukowskyGeneration g =
-          GenerateJoukowskyAirfoil(in, k.nop, kept, ws.airfoil, ws.AirfoilParams(), ws.view);
+          GenerateJoukowskyAirfoil(in, BoxNumberOf(k.nop), kept, ws.airfoil, ws.AirfoilParams(), ws.view);
       ASSERT_TRUE(g.outcome.ok()) << g.outcome.message;
       for (double alpha : {0.0, 4.0, 8.0}) {
         const double exact = ExactLift(g.section.T, g.section.C, alpha, g.section.chord);
@@ -107,12 +107,12 @@ TEST(JoukowskyTunnel, InviscidLiftApproachesTheMapsAtEveryCount) {
           Workspace ws;
           ws.AirfoilParams()[ap::PointDistribution] = m.distribution;
           JoukowskyInputs in;
-          in.ThicknessText = t;
-          in.CamberText = c;
+          in.Thickness = BoxNumberOf(t);
+          in.Camber = BoxNumberOf(c);
           in.Spline = m.spline;
           JoukowskyInputs kept;
           const JoukowskyGeneration g =
-              GenerateJoukowskyAirfoil(in, k.nop, kept, ws.airfoil, ws.AirfoilParams(), ws.view);
+              GenerateJoukowskyAirfoil(in, BoxNumberOf(k.nop), kept, ws.airfoil, ws.AirfoilParams(), ws.view);
           ASSERT_TRUE(g.outcome.ok()) << g.outcome.message;
           const double exact = ExactLift(g.section.T, g.section.C, alpha, g.section.chord);
           const double shortfall = 1.0 - PanelLift(ws, alpha) / exact;

@@ -89,7 +89,7 @@ class MixnMatch : public ::testing::Test {
   }
   SettingsArray& params() { return settings.AirfoilParams; }
   MixRun Run(const std::string& nop = "71") {
-    return GenerateMixnMatchAirfoil(in, nop, airfoil, params(), view);
+    return GenerateMixnMatchAirfoil(in, BoxNumberOf(nop), airfoil, params(), view);
   }
   // A previous airfoil that a failed run must leave whole.
   void MarkPrevious() {
@@ -220,7 +220,7 @@ TEST_F(MixnMatch, SwitchGivesTheOtherSurfaceMirrored) {
 TEST_F(MixnMatch, ForcedThicknessSetsTheBoundingBoxHeight) {
   in.LowerFile = in.UpperFile;
   in.ForceThickness = true;
-  in.NewThicknessText = "15";
+  in.NewThickness = BoxNumberOf("15");
   ASSERT_TRUE(Run().outcome.ok());
   float lo = 1, hi = -1;
   for (int i = 1; i <= airfoil.RawCount; ++i) {
@@ -264,7 +264,7 @@ TEST_F(MixnMatch, FailuresKeepThePreviousAirfoil) {
     in.UpperFile = c.upper;
     in.LowerFile = c.lower;
     in.ForceThickness = !c.thickness.empty();
-    in.NewThicknessText = c.thickness;
+    in.NewThickness = BoxNumberOf(c.thickness);
     const MixRun r = Run(c.nop);
     EXPECT_TRUE(r.outcome.failed());
     EXPECT_NE(r.outcome.message.find("cannot be made"), std::string::npos) << r.outcome.message;

@@ -6,7 +6,7 @@ namespace qw::naca::test {
 
 inline ConstructionParams Params(const char* nop, int distribution, bool normal, bool normalize) {
   ConstructionParams p;
-  p.PointCountText = nop;
+  p.PointCount = BoxNumberOf(nop);
   p.PointDistribution = distribution;
   p.NormalToMeanLine = normal;
   p.NormalizeChord = normalize;

@@ -105,6 +105,6 @@ TEST(Naca6Designation, CheckBoxesAndInputs) {
     num::NumberFormatScope comma(num::NumberFormat{','});
     EXPECT_EQ(MeanlineParameter("0,8"), 0.8f);  // the box is written in the locale's form
   }
-  for (const char* even : {"70", "0", "2", "9.5"}) EXPECT_TRUE(IsEvenPointCount(even)) << even;
-  for (const char* odd : {"71", "1", "-5", "abc", "", "8.6"}) EXPECT_FALSE(IsEvenPointCount(odd)) << odd;
+  for (const char* even : {"70", "0", "2", "9.5"}) EXPECT_TRUE(IsEvenPointCount(BoxNumberOf(even))) << even;
+  for (const char* odd : {"71", "1", "-5", "abc", "", "8.6"}) EXPECT_FALSE(IsEvenPointCount(BoxNumberOf(odd))) << odd;
 }

@@ -71,7 +71,7 @@ TEST_F(StoredGeneratorTest, RawPointsSplitAtTheLeadingEdge) {
 TEST_F(StoredGeneratorTest, RSplineAndForcedThickness) {
   StoredOptions o;
   o.spline = true;
-  o.pointCountText = "71";
+  o.pointCount = BoxNumberOf("71");
   Run(o);
   EXPECT_EQ(ws.airfoil.GeneratedX[0], 71.0f);
   EXPECT_EQ(ws.airfoil.ActiveAirfoilX[0], 71.0f);

@@ -92,7 +92,7 @@ TEST(PdfPrinter, PrintsTheChordAtFullScaleOnTheChosenPaper) {
   platform::ScriptedDialogs dialogs;
   dialogs.answers = {platform::Answer::Yes};
   PrintRequest r;
-  r.rootChord = "10";
+  r.rootChord = 10;
   ASSERT_TRUE(PrintAirfoil(printer, dialogs, r, x, y, "NACA 0012").ok());
   ASSERT_EQ(printer.written.size(), 1u);
   const fs::path pdf = printer.written[0];

@@ -17,6 +17,9 @@ std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
 void SetText(QLineEdit* box, const std::string& s) {
   if (box->text().toStdString() != s) box->setText(QString::fromStdString(s));
 }
+// A value box as the builders take it: its number (read once, here) and its text.
+BoxNumber Number(const QLineEdit* box) { return BoxNumberOf(Text(box)); }
+void SetText(QLineEdit* box, const BoxNumber& b) { SetText(box, b.shown); }
 
 frmGeometryProperties* Props() {
   return TheApp().windows ? TheApp().windows->Load<frmGeometryProperties>() : nullptr;
@@ -116,15 +119,15 @@ JOUK::JOUK() : NacaWindow(kName, "Joukowsky Conformal Airfoil Generator", 8580, 
 
 JoukowskyInputs JOUK::Boxes() const {
   JoukowskyInputs b;
-  b.ThicknessText = Text(txtThickness);
-  b.CamberText = Text(txtCamber);
+  b.Thickness = Number(txtThickness);
+  b.Camber = Number(txtCamber);
   b.Spline = optionSpline->isChecked();
   return b;
 }
 
 void JOUK::SetBoxes(const JoukowskyInputs& b) {
-  SetText(txtThickness, b.ThicknessText);
-  SetText(txtCamber, b.CamberText);
+  SetText(txtThickness, b.Thickness);
+  SetText(txtCamber, b.Camber);
   (b.Spline ? optionSpline : optionNoSpline)->setChecked(true);
 }
 
@@ -139,7 +142,7 @@ void JOUK::Form_Load() {
 
 void JOUK::GenerateJoukowskyAirfoil() {
   Workspace& ws = WS();
-  const std::string nop = ConstructionBoxesOf(ws.construction, ws.AirfoilParams()).PointCountText;
+  const BoxNumber nop = ConstructionBoxesOf(ws.construction, ws.AirfoilParams()).PointCount();
   const builders::JoukowskyGeneration g = builders::GenerateJoukowskyAirfoil(
       Boxes(), nop, ws.builders.joukowsky, ws.airfoil, ws.AirfoilParams(), ws.view);
   SetBoxes(g.boxes);
@@ -318,13 +321,13 @@ DeformIt::DeformIt() : NacaWindow(kName, "Deformable Classic Airfoil", 7260, 121
 
 DeformInputs DeformIt::Boxes() const {
   DeformInputs b;
-  b.UpperX = Text(Xmaxupper);
-  b.UpperY = Text(Ymaxupper);
-  b.LowerX = Text(Xmaxlower);
-  b.LowerY = Text(Ymaxlower);
-  b.CamberX = Text(txtCamberX);
-  b.CamberY = Text(txtCamberY);
-  b.TEHeight = Text(txtTEHeight);
+  b.UpperX = Number(Xmaxupper);
+  b.UpperY = Number(Ymaxupper);
+  b.LowerX = Number(Xmaxlower);
+  b.LowerY = Number(Ymaxlower);
+  b.CamberX = Number(txtCamberX);
+  b.CamberY = Number(txtCamberY);
+  b.TEHeight = Number(txtTEHeight);
   b.Name = Text(txtAirfoilName);
   b.Elliptic = chkElliptic->isChecked();
   return b;

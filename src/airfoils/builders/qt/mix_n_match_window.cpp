@@ -203,7 +203,7 @@ MixInputs frmMixnMatch::Inputs() const {
   in.UpperSwitch = chkUpperSwitch->isChecked();
   in.LowerSwitch = chkLowerSwitch->isChecked();
   in.ForceThickness = chkThickness->isChecked();
-  in.NewThicknessText = Text(txtNewThickness);
+  in.NewThickness = BoxNumberOf(Text(txtNewThickness));
   in.Spline = optionNoSpline->isChecked()    ? ImportSpline::RawPoints
               : optionSplineOLD->isChecked() ? ImportSpline::AltSpline
                                              : ImportSpline::RSpline;
@@ -268,7 +268,7 @@ void frmMixnMatch::Update_AirfoilName() {
 
 void frmMixnMatch::GenerateMixnMatchAirfoil() {
   Workspace& ws = WS();
-  const std::string nop = ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).PointCountText;
+  const BoxNumber nop = ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).PointCount();
   const MixInputs in = Inputs();
   last_ = builders::GenerateMixnMatchAirfoil(in, nop, ws.airfoil, ws.AirfoilParams(), ws.view);
   if (!last_.outcome.ok()) {
@@ -348,7 +348,7 @@ void frmMixnMatch::chkThickness_Click() {
 void frmMixnMatch::StepThickness(bool up) {
   const double step = ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).ThicknessStep();
   double v;
-  if (StepForcedThickness(Text(txtNewThickness), step, up, v)) {
+  if (StepForcedThickness(BoxNumberOf(Text(txtNewThickness)), step, up, v)) {
     SetText(txtNewThickness, num::General(v));
     WS().AirfoilParams()[ap::ForcedThickness] = v;
   }

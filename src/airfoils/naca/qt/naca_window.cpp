@@ -152,7 +152,7 @@ void NacaWindow::cmdMOD2DOWN_Click() { Step(txtMOD2, -10, 10, 90); }
 
 naca::ConstructionParams NacaWindow::Construction() const {
   const ConstructionBoxes boxes = ConstructionBoxesOf(WS().construction, WS().AirfoilParams());
-  return naca::ReadConstructionParams(WS().settings, boxes.PointCountText);
+  return naca::ReadConstructionParams(WS().settings, boxes.PointCount());
 }
 
 void NacaWindow::DrawGeneration(const naca::GenerationResult& r, int fineGridHalfRows) {

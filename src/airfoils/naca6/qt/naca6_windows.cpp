@@ -134,7 +134,7 @@ void NACA6::Compose(bool addLine) {
 }
 
 void NACA6::GenerateNACA6Airfoil(std::optional<std::string> name) {
-  if (naca6::IsEvenPointCount(ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).PointCountText)) {
+  if (naca6::IsEvenPointCount(ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).PointCount())) {
     Dlg().MsgBox(naca6::kEvenPointCountMessage, platform::Buttons::OK, platform::kMessageTitle,
                  platform::Icon::Critical);
     // The box is put back to 71 (the window keeps that in the workspace).

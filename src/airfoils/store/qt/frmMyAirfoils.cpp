@@ -271,7 +271,7 @@ void frmMyAirfoils::GenerateStoredAirfoil() {
   o.spline = optionSpline->isChecked();
   o.forceThickness = chkThickness->isChecked();
   num::TryNumber(txtNewThickness->text().toStdString(), o.forcedThickness);
-  o.pointCountText = ConstructionBoxesOf(ws.construction, ws.AirfoilParams()).PointCountText;
+  o.pointCount = ConstructionBoxesOf(ws.construction, ws.AirfoilParams()).PointCount();
   o.pointDistribution = static_cast<int>(ws.AirfoilParams()[ap::PointDistribution].Num());
   const StoredGeneration g = qw::GenerateStoredAirfoil(ws.stored, o, ws.airfoil, ws.AirfoilParams());
   txtNOP->setText(QString::fromStdString(g.countText));

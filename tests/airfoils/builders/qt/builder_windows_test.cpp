@@ -178,7 +178,7 @@ TEST_F(BuilderWindowTest, DeformableBadBoxIsPutBackAlone) {
 TEST(BuilderFamilyCommands, MenusOpenTheWindowsFromTheInitialValues) {
   ui::TestApp t{"builder_family"};
   fMainForm* main = t.MakeMainForm();
-  t.ws.builders.joukowsky.ThicknessText = "-0.3";
+  t.ws.builders.joukowsky.Thickness = BoxNumberOf("-0.3");
   main->Menu(QStringLiteral("mnuJOUK"))->trigger();
   ui::TestApp::Flush();
   EXPECT_EQ(t.ws.AirfoilParams()(ap::AirfoilName).Str(),
