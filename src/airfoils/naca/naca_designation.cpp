@@ -7,41 +7,35 @@
 namespace qw::naca {
 
 namespace {
-std::string ThicknessPart(const std::string& thickness, double value) {
-  return (value < 10.0 ? "0" : "") + thickness;
+std::string ThicknessPart(const BoxNumber& thickness, double value) {
+  return (value < 10.0 ? "0" : "") + thickness.shown;
 }
-std::string ThicknessPart(const std::string& thickness) {
-  return ThicknessPart(thickness, num::ToNumber(thickness));
-}
+std::string ThicknessPart(const BoxNumber& thickness) { return ThicknessPart(thickness, thickness.Number()); }
 std::string WholePart(double v) { return num::General(num::IntPart(v)); }
-std::string Modification(const std::string& leadingEdgeIndex, const std::string& maxThicknessLocation) {
-  return "-" + WholePart(num::ToNumber(leadingEdgeIndex)) +
-         num::General(num::ToNumber(maxThicknessLocation) / 10.0);
+std::string Modification(const BoxNumber& leadingEdgeIndex, const BoxNumber& maxThicknessLocation) {
+  return "-" + WholePart(leadingEdgeIndex.Number()) + num::General(maxThicknessLocation.Number() / 10.0);
 }
 }  // namespace
 
-std::string Naca4Designation(const std::string& height, const std::string& location,
-                             const std::string& thickness) {
-  return "NACA " + height + WholePart(num::ToNumber(location) / 10.0) + ThicknessPart(thickness);
+std::string Naca4Designation(const BoxNumber& height, const BoxNumber& location, const BoxNumber& thickness) {
+  return "NACA " + height.shown + WholePart(location.Number() / 10.0) + ThicknessPart(thickness);
 }
 
-std::string Naca4MDesignation(const std::string& height, const std::string& location,
-                              const std::string& thickness, const std::string& leadingEdgeIndex,
-                              const std::string& maxThicknessLocation) {
+std::string Naca4MDesignation(const BoxNumber& height, const BoxNumber& location, const BoxNumber& thickness,
+                              const BoxNumber& leadingEdgeIndex, const BoxNumber& maxThicknessLocation) {
   return Naca4Designation(height, location, thickness) +
          Modification(leadingEdgeIndex, maxThicknessLocation);
 }
 
-std::string Naca5Designation(const std::string& firstDigit, const std::string& location,
-                             bool reflexed, const std::string& thickness) {
-  return "NACA " + firstDigit + WholePart(2.0 * num::ToNumber(location) / 10.0) +
+std::string Naca5Designation(const BoxNumber& firstDigit, const BoxNumber& location, bool reflexed,
+                             const BoxNumber& thickness) {
+  return "NACA " + firstDigit.shown + WholePart(2.0 * location.Number() / 10.0) +
          (reflexed ? "1" : "0") + ThicknessPart(thickness);
 }
 
-std::string Naca5MDesignation(const std::string& firstDigit, const std::string& location,
-                              bool reflexed, const std::string& thickness,
-                              const std::string& leadingEdgeIndex,
-                              const std::string& maxThicknessLocation) {
+std::string Naca5MDesignation(const BoxNumber& firstDigit, const BoxNumber& location, bool reflexed,
+                              const BoxNumber& thickness, const BoxNumber& leadingEdgeIndex,
+                              const BoxNumber& maxThicknessLocation) {
   return Naca5Designation(firstDigit, location, reflexed, thickness) +
          Modification(leadingEdgeIndex, maxThicknessLocation);
 }
@@ -51,10 +45,10 @@ double NumberOrZero(const std::string& text) {
   return num::TryNumber(text, v) ? v : 0.0;
 }
 
-std::string Naca16Designation(const std::string& designCL, const std::string& thickness) {
+std::string Naca16Designation(const BoxNumber& designCL, const BoxNumber& thickness) {
   return "NACA 16-" +
-         num::General(static_cast<long long>(num::RoundHalfEven(10.0 * NumberOrZero(designCL)))) +
-         ThicknessPart(thickness, NumberOrZero(thickness));
+         num::General(static_cast<long long>(num::RoundHalfEven(10.0 * designCL.number.value_or(0.0)))) +
+         ThicknessPart(thickness, thickness.number.value_or(0.0));
 }
 
 double StepWithin(double value, double delta, double lo, double hi) {

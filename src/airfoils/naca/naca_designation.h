@@ -1,27 +1,27 @@
 #pragma once
 // The designation texts and stepper rules of the analytic NACA windows, kept free of any
-// window so they can be tested and shared. Box texts are taken as the boxes hold them; numbers
-// become text in the general number form.
+// window so they can be tested and shared. A box's text goes into the designation as the box
+// holds it; a number taken from a box becomes text in the general number form.
 #include <string>
+
+#include "common/box_number.h"
 
 namespace qw::naca {
 
-// "NACA " + height + whole part of location/10 + ("0" when T < 10) + thickness text.
-std::string Naca4Designation(const std::string& height, const std::string& location,
-                             const std::string& thickness);
+// "NACA " + height text + whole part of location/10 + ("0" when T < 10) + thickness text.
+// Error 13 when a box read as a number holds none.
+std::string Naca4Designation(const BoxNumber& height, const BoxNumber& location, const BoxNumber& thickness);
 // 4-digit designation + "-" + whole part of I + (location of maximum thickness)/10.
-std::string Naca4MDesignation(const std::string& height, const std::string& location,
-                              const std::string& thickness, const std::string& leadingEdgeIndex,
-                              const std::string& maxThicknessLocation);
-// "NACA " + first digit + whole part of 2*location/10 + reflex digit + thickness part.
-std::string Naca5Designation(const std::string& firstDigit, const std::string& location,
-                             bool reflexed, const std::string& thickness);
-std::string Naca5MDesignation(const std::string& firstDigit, const std::string& location,
-                              bool reflexed, const std::string& thickness,
-                              const std::string& leadingEdgeIndex,
-                              const std::string& maxThicknessLocation);
-// "NACA 16-" + 10*cl rounded + thickness part. A box text that is no number counts as 0.
-std::string Naca16Designation(const std::string& designCL, const std::string& thickness);
+std::string Naca4MDesignation(const BoxNumber& height, const BoxNumber& location, const BoxNumber& thickness,
+                              const BoxNumber& leadingEdgeIndex, const BoxNumber& maxThicknessLocation);
+// "NACA " + first digit text + whole part of 2*location/10 + reflex digit + thickness part.
+std::string Naca5Designation(const BoxNumber& firstDigit, const BoxNumber& location, bool reflexed,
+                             const BoxNumber& thickness);
+std::string Naca5MDesignation(const BoxNumber& firstDigit, const BoxNumber& location, bool reflexed,
+                              const BoxNumber& thickness, const BoxNumber& leadingEdgeIndex,
+                              const BoxNumber& maxThicknessLocation);
+// "NACA 16-" + 10*cl rounded + thickness part. A box that holds no number counts as 0.
+std::string Naca16Designation(const BoxNumber& designCL, const BoxNumber& thickness);
 
 // The number a box text reads as, 0 for a text that is no number (the 16-series window's rule).
 double NumberOrZero(const std::string& text);

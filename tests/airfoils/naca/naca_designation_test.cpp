@@ -5,46 +5,47 @@
 #include "common/numtext.h"
 
 using namespace qw::naca;
+using qw::BoxNumberOf;
 
 TEST(NacaDesignation, FourDigit) {
-  EXPECT_EQ(Naca4Designation("2", "40", "12"), "NACA 2412");
-  EXPECT_EQ(Naca4Designation("0", "0", "12"), "NACA 0012");
-  EXPECT_EQ(Naca4Designation("2", "40", "9"), "NACA 2409");
-  EXPECT_EQ(Naca4Designation("2", "40", "12.5"), "NACA 2412.5");
-  EXPECT_EQ(Naca4Designation("3", "40", "12"), "NACA 3412");
-  EXPECT_EQ(Naca4Designation("1", "10", "12"), "NACA 1112");
+  EXPECT_EQ(Naca4Designation(BoxNumberOf("2"), BoxNumberOf("40"), BoxNumberOf("12")), "NACA 2412");
+  EXPECT_EQ(Naca4Designation(BoxNumberOf("0"), BoxNumberOf("0"), BoxNumberOf("12")), "NACA 0012");
+  EXPECT_EQ(Naca4Designation(BoxNumberOf("2"), BoxNumberOf("40"), BoxNumberOf("9")), "NACA 2409");
+  EXPECT_EQ(Naca4Designation(BoxNumberOf("2"), BoxNumberOf("40"), BoxNumberOf("12.5")), "NACA 2412.5");
+  EXPECT_EQ(Naca4Designation(BoxNumberOf("3"), BoxNumberOf("40"), BoxNumberOf("12")), "NACA 3412");
+  EXPECT_EQ(Naca4Designation(BoxNumberOf("1"), BoxNumberOf("10"), BoxNumberOf("12")), "NACA 1112");
 }
 
 TEST(NacaDesignation, FiveDigit) {
-  EXPECT_EQ(Naca5Designation("2", "15", false, "12"), "NACA 23012");
-  EXPECT_EQ(Naca5Designation("2", "15", true, "12"), "NACA 23112");
-  EXPECT_EQ(Naca5Designation("2", "40", false, "12"), "NACA 28012");
-  EXPECT_EQ(Naca5Designation("2", "15", false, "9"), "NACA 23009");
-  EXPECT_EQ(Naca5Designation("2", "15", false, "11.9"), "NACA 23011.9");
-  EXPECT_EQ(Naca5Designation("2", "15", false, "9.5"), "NACA 23009.5");
-  EXPECT_EQ(Naca5Designation("2", "5", false, "12"), "NACA 21012");
+  EXPECT_EQ(Naca5Designation(BoxNumberOf("2"), BoxNumberOf("15"), false, BoxNumberOf("12")), "NACA 23012");
+  EXPECT_EQ(Naca5Designation(BoxNumberOf("2"), BoxNumberOf("15"), true, BoxNumberOf("12")), "NACA 23112");
+  EXPECT_EQ(Naca5Designation(BoxNumberOf("2"), BoxNumberOf("40"), false, BoxNumberOf("12")), "NACA 28012");
+  EXPECT_EQ(Naca5Designation(BoxNumberOf("2"), BoxNumberOf("15"), false, BoxNumberOf("9")), "NACA 23009");
+  EXPECT_EQ(Naca5Designation(BoxNumberOf("2"), BoxNumberOf("15"), false, BoxNumberOf("11.9")), "NACA 23011.9");
+  EXPECT_EQ(Naca5Designation(BoxNumberOf("2"), BoxNumberOf("15"), false, BoxNumberOf("9.5")), "NACA 23009.5");
+  EXPECT_EQ(Naca5Designation(BoxNumberOf("2"), BoxNumberOf("5"), false, BoxNumberOf("12")), "NACA 21012");
 }
 
 TEST(NacaDesignation, ModifiedFamiliesAndSixteenSeries) {
-  EXPECT_EQ(Naca4MDesignation("2", "40", "12", "6", "30"), "NACA 2412-63");
-  EXPECT_EQ(Naca4MDesignation("2", "40", "9", "6", "30"), "NACA 2409-63");
-  EXPECT_EQ(Naca4MDesignation("0", "0", "6", "6", "30"), "NACA 0006-63");
-  EXPECT_EQ(Naca4MDesignation("2", "40", "12", "0", "90"), "NACA 2412-09");
-  EXPECT_EQ(Naca4MDesignation("2", "40", "12.1", "6", "30"), "NACA 2412.1-63");
-  EXPECT_EQ(Naca5MDesignation("2", "15", false, "12", "6", "30"), "NACA 23012-63");
-  EXPECT_EQ(Naca5MDesignation("2", "15", true, "12", "6", "30"), "NACA 23112-63");
-  EXPECT_EQ(Naca5MDesignation("4", "30", false, "15", "9", "50"), "NACA 46015-95");
-  EXPECT_EQ(Naca5MDesignation("2", "15", false, "10", "6", "30"), "NACA 23010-63");
-  EXPECT_EQ(Naca16Designation("0.2", "12"), "NACA 16-212");
-  EXPECT_EQ(Naca16Designation("0.4", "9"), "NACA 16-409");
-  EXPECT_EQ(Naca16Designation("0.2", "12.5"), "NACA 16-212.5");
-  EXPECT_EQ(Naca16Designation("0.3", "9.5"), "NACA 16-309.5");
-  EXPECT_EQ(Naca16Designation("0", "12"), "NACA 16-012");
+  EXPECT_EQ(Naca4MDesignation(BoxNumberOf("2"), BoxNumberOf("40"), BoxNumberOf("12"), BoxNumberOf("6"), BoxNumberOf("30")), "NACA 2412-63");
+  EXPECT_EQ(Naca4MDesignation(BoxNumberOf("2"), BoxNumberOf("40"), BoxNumberOf("9"), BoxNumberOf("6"), BoxNumberOf("30")), "NACA 2409-63");
+  EXPECT_EQ(Naca4MDesignation(BoxNumberOf("0"), BoxNumberOf("0"), BoxNumberOf("6"), BoxNumberOf("6"), BoxNumberOf("30")), "NACA 0006-63");
+  EXPECT_EQ(Naca4MDesignation(BoxNumberOf("2"), BoxNumberOf("40"), BoxNumberOf("12"), BoxNumberOf("0"), BoxNumberOf("90")), "NACA 2412-09");
+  EXPECT_EQ(Naca4MDesignation(BoxNumberOf("2"), BoxNumberOf("40"), BoxNumberOf("12.1"), BoxNumberOf("6"), BoxNumberOf("30")), "NACA 2412.1-63");
+  EXPECT_EQ(Naca5MDesignation(BoxNumberOf("2"), BoxNumberOf("15"), false, BoxNumberOf("12"), BoxNumberOf("6"), BoxNumberOf("30")), "NACA 23012-63");
+  EXPECT_EQ(Naca5MDesignation(BoxNumberOf("2"), BoxNumberOf("15"), true, BoxNumberOf("12"), BoxNumberOf("6"), BoxNumberOf("30")), "NACA 23112-63");
+  EXPECT_EQ(Naca5MDesignation(BoxNumberOf("4"), BoxNumberOf("30"), false, BoxNumberOf("15"), BoxNumberOf("9"), BoxNumberOf("50")), "NACA 46015-95");
+  EXPECT_EQ(Naca5MDesignation(BoxNumberOf("2"), BoxNumberOf("15"), false, BoxNumberOf("10"), BoxNumberOf("6"), BoxNumberOf("30")), "NACA 23010-63");
+  EXPECT_EQ(Naca16Designation(BoxNumberOf("0.2"), BoxNumberOf("12")), "NACA 16-212");
+  EXPECT_EQ(Naca16Designation(BoxNumberOf("0.4"), BoxNumberOf("9")), "NACA 16-409");
+  EXPECT_EQ(Naca16Designation(BoxNumberOf("0.2"), BoxNumberOf("12.5")), "NACA 16-212.5");
+  EXPECT_EQ(Naca16Designation(BoxNumberOf("0.3"), BoxNumberOf("9.5")), "NACA 16-309.5");
+  EXPECT_EQ(Naca16Designation(BoxNumberOf("0"), BoxNumberOf("12")), "NACA 16-012");
 }
 
 TEST(NacaDesignation, DecimalCommaThickness) {
   qw::num::NumberFormatScope comma(qw::num::NumberFormat{','});
-  EXPECT_EQ(Naca4Designation("2", "40", "9,5"), "NACA 2409,5");
+  EXPECT_EQ(Naca4Designation(BoxNumberOf("2"), BoxNumberOf("40"), BoxNumberOf("9,5")), "NACA 2409,5");
 }
 
 TEST(NacaSteppers, ThicknessStopsAtItsBounds) {
@@ -60,7 +61,9 @@ TEST(NacaSteppers, ThicknessStopsAtItsBounds) {
   // thickness's leading "0".
   const double ten = StepWithin(9.9, 0.1, kThicknessMin, kThicknessMax);
   EXPECT_EQ(qw::num::General(ten), "10");
-  EXPECT_EQ(Naca5MDesignation("2", "15", false, qw::num::General(ten), "6", "30"), "NACA 23010-63");
+  EXPECT_EQ(Naca5MDesignation(BoxNumberOf("2"), BoxNumberOf("15"), false, BoxNumberOf(qw::num::General(ten)),
+                              BoxNumberOf("6"), BoxNumberOf("30")),
+            "NACA 23010-63");
 }
 
 TEST(NacaSteppers, CamberHeightAndPositionMoveTogether) {

@@ -9,6 +9,8 @@ namespace qw {
 
 namespace {
 std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+// A box as a designation takes it: its number, read here once, and its text.
+BoxNumber Number(const QLineEdit* box) { return BoxNumberOf(Text(box)); }
 
 // Row placement inside the parameters frames (twips).
 constexpr double kRow1 = 300, kRow2 = 780, kRow3 = 1260, kReflexRow = 1740;
@@ -109,7 +111,7 @@ NACA4::NACA4() : FourDigitCamberWindow(kName, "NACA 4-Digit Airfoil Generator", 
 
 void NACA4::Update_AirfoilName() {
   txtAirfoilName->setText(QString::fromStdString(
-      naca::Naca4Designation(Text(txtCamberHEIGHT), Text(txtCamberLOCATION), Text(txtThickness))));
+      naca::Naca4Designation(Number(txtCamberHEIGHT), Number(txtCamberLOCATION), Number(txtThickness))));
   GenerateNACA4Airfoil();
 }
 
@@ -133,8 +135,8 @@ NACA4M::NACA4M() : FourDigitCamberWindow(kName, "Modified  NACA 4-Digit Airfoil 
 
 void NACA4M::Update_AirfoilName() {
   txtAirfoilName->setText(QString::fromStdString(
-      naca::Naca4MDesignation(Text(txtCamberHEIGHT), Text(txtCamberLOCATION), Text(txtThickness),
-                              Text(txtMOD1), Text(txtMOD2))));
+      naca::Naca4MDesignation(Number(txtCamberHEIGHT), Number(txtCamberLOCATION), Number(txtThickness),
+                              Number(txtMOD1), Number(txtMOD2))));
   GenerateNACA4MAirfoil();
 }
 
@@ -158,7 +160,7 @@ NACA5::NACA5() : FiveDigitCamberWindow(kName, "NACA 5-Digit Airfoil Generator", 
 
 void NACA5::Update_AirfoilName() {
   txtAirfoilName->setText(QString::fromStdString(naca::Naca5Designation(
-      Text(txtCamberHEIGHT), Text(txtCamberLOCATION), chkReflex->isChecked(), Text(txtThickness))));
+      Number(txtCamberHEIGHT), Number(txtCamberLOCATION), chkReflex->isChecked(), Number(txtThickness))));
   GenerateNACA5Airfoil();
 }
 
@@ -182,8 +184,8 @@ NACA5M::NACA5M() : FiveDigitCamberWindow(kName, "Modified  NACA 5-Digit Airfoil 
 
 void NACA5M::Update_AirfoilName() {
   txtAirfoilName->setText(QString::fromStdString(naca::Naca5MDesignation(
-      Text(txtCamberHEIGHT), Text(txtCamberLOCATION), chkReflex->isChecked(), Text(txtThickness),
-      Text(txtMOD1), Text(txtMOD2))));
+      Number(txtCamberHEIGHT), Number(txtCamberLOCATION), chkReflex->isChecked(), Number(txtThickness),
+      Number(txtMOD1), Number(txtMOD2))));
   GenerateNACA5MAirfoil();
 }
 
@@ -218,7 +220,7 @@ void NACA16::btnCamberDOWN_Click() { Step(txtCL, -0.1, 0, 0.9); }
 
 void NACA16::Update_AirfoilName() {
   txtAirfoilName->setText(
-      QString::fromStdString(naca::Naca16Designation(Text(txtCL), Text(txtThickness))));
+      QString::fromStdString(naca::Naca16Designation(Number(txtCL), Number(txtThickness))));
   GenerateNACA16Airfoil();
 }
 
