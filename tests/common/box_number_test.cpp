@@ -39,10 +39,10 @@ TEST(BoxNumber, HoldsTheTextsNumberOrNone) {
 }
 
 TEST(BoxNumber, ReadsTheLocalesSeparator) {
-  const char sep = num::DecimalSeparator();
-  num::SetDecimalSeparator(',');
-  const BoxNumber comma = BoxNumberOf("0,5");
-  num::SetDecimalSeparator(sep);
+  const BoxNumber comma = [] {
+    num::NumberFormatScope scope(num::NumberFormat{','});
+    return BoxNumberOf("0,5");
+  }();
   ASSERT_TRUE(comma.number.has_value());
   EXPECT_EQ(*comma.number, 0.5);
   EXPECT_EQ(comma.shown, "0,5");
