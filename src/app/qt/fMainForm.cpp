@@ -589,7 +589,7 @@ bool fMainForm::MeanlineCommand(int tab) {
 }
 
 void fMainForm::mnuCamberMod_Click() {
-  if (MeanlineCommand(0)) windows_.Load<frmGeometryProperties>()->chkCLMAX->setChecked(false);
+  if (MeanlineCommand(0)) SetCLMaxDisabled(false);
 }
 
 void fMainForm::mnuSimFlap_Click() {
@@ -598,7 +598,7 @@ void fMainForm::mnuSimFlap_Click() {
          "prediction and/or nonlinearity correction is disabled while the Flap Simulation tool is "
          "open.  Any Lift Coefficients above 2 may be unreasonable.  To re-enable the CL_Max "
          "prediction, close the Flap Simulation window.");
-  windows_.Load<frmGeometryProperties>()->chkCLMAX->setChecked(true);
+  SetCLMaxDisabled(true);
 }
 
 void fMainForm::mnuCoordinateSlope_Click() {

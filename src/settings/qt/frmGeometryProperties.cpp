@@ -78,6 +78,7 @@ frmGeometryProperties::frmGeometryProperties() : MdiChild(kName) {
   chkRhinoOpenWing = ui::MakeCheck(this, "chkRhinoOpenWing", "RhinoOpenWing", 0, 0, 1500, 285);
   chkCLMAX = ui::MakeCheck(this, "chkCLMAX", "CL_Max disabled", 0, 0, 1500, 285);
   for (QCheckBox* c : {chkRhinoOpenAirfoil, chkRhinoOpenWing, chkCLMAX}) c->setVisible(false);
+  chkCLMAX->setChecked(WS().tunnel.options.CLMaxDisabled);
 
   connect(chkCircles, &QCheckBox::clicked, this, [this] { chkCircles_Click(); });
   connect(chkCAMBER, &QCheckBox::clicked, this, [this] { chkCAMBER_Click(); });
@@ -235,6 +236,12 @@ void frmGeometryProperties::ApplyRule(ConstructionRule rule) {
   apply(cmbConstructionMethod, e.cmbConstructionMethod);
   apply(cmbNormalized, e.cmbNormalized);
   apply(cmbThicknessIncrements, e.cmbThicknessIncrements);
+}
+
+void SetCLMaxDisabled(bool on) {
+  WS().tunnel.options.CLMaxDisabled = on;
+  if (auto* w = TheApp().windows ? TheApp().windows->Find<frmGeometryProperties>() : nullptr)
+    w->chkCLMAX->setChecked(on);
 }
 
 }  // namespace qw

@@ -89,4 +89,8 @@ class frmGeometryProperties : public ui::MdiChild {
   void Store(int slot, int value);
 };
 
+// Ticks or clears "CL_Max disabled": the flag lives in the tunnel's options; a loaded
+// construction-parameters window shows it in its hidden box.
+void SetCLMaxDisabled(bool on);
+
 }  // namespace qw

@@ -286,8 +286,7 @@ void frmCamber::Form_Unload() {
 }
 
 void frmCamber::SetCLMAX(bool ticked) {
-  if (!TheApp().windows) return;
-  Windows().Load<frmGeometryProperties>()->chkCLMAX->setChecked(ticked);
+  SetCLMaxDisabled(ticked);
 }
 
 // ---- the engine run and the plot -----------------------------------------------------------

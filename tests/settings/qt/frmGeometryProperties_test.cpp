@@ -294,3 +294,14 @@ TEST_F(GeometryPropertiesTest, KeepsItsBoxesInTheWorkspaceWhileLoaded) {
   EXPECT_EQ(Boxes().PointCountText, "71");
   EXPECT_EQ(AP()(ap::PointCount).Str(), "abc");
 }
+
+TEST_F(GeometryPropertiesTest, CLMaxFlagIsSetWithoutLoadingTheWindowAndShownWhenItLoads) {
+  SetCLMaxDisabled(true);
+  EXPECT_TRUE(ctx.ws.tunnel.options.CLMaxDisabled);
+  EXPECT_EQ(ctx.windows.Find<frmGeometryProperties>(), nullptr);
+  Load();
+  EXPECT_TRUE(w->chkCLMAX->isChecked());
+  SetCLMaxDisabled(false);
+  EXPECT_FALSE(w->chkCLMAX->isChecked());
+  EXPECT_FALSE(ctx.ws.tunnel.options.CLMaxDisabled);
+}
