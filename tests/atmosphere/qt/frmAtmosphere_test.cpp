@@ -17,6 +17,27 @@ struct AtmosphereWindowTest : ::testing::Test {
   fMainForm* main = t.MakeMainForm();
   frmAtmosphere* Atmosphere() { return Windows().Find<frmAtmosphere>(); }
   QString Box(int k) { return Atmosphere()->results[k]->text(); }
+  // The tunnel opened on a NACA section and the question mark at its Reynolds box pressed.
+  void AskFromTheTunnel(frmWindTunnel*& tunnel, frmAtmosphere*& w) {
+    t.Trigger("mnuNACA4");
+    t.Trigger("mnuWindTunnel");
+    tunnel = Windows().Find<frmWindTunnel>();
+    ASSERT_NE(tunnel, nullptr);
+    tunnel->btnGetReynoldsNumber->click();
+    w = Atmosphere();
+    ASSERT_NE(w, nullptr);
+  }
+  // Sea level, a 2 ft length and 150 ft/s updated and sent back: the Reynolds number shown.
+  QString SendSeaLevelReynoldsNumber(frmAtmosphere* w) {
+    w->txtAltitude->setText("0");
+    w->txtReferenceLength->setText("2");
+    w->txtVelocity->setText("150");
+    w->cmdAtmosphere->click();
+    const QString re = w->txtRN->text();
+    w->btnSendReToVWT->click();
+    ui::TestApp::Flush();
+    return re;
+  }
 };
 
 }  // namespace
@@ -103,13 +124,9 @@ TEST_F(AtmosphereWindowTest, UnitSwitchAndSpeedConversion) {
 }
 
 TEST_F(AtmosphereWindowTest, TheTunnelsQuestionMarkSendsTheReynoldsNumberBack) {
-  t.Trigger("mnuNACA4");
-  t.Trigger("mnuWindTunnel");
-  auto* tunnel = Windows().Find<frmWindTunnel>();
-  ASSERT_NE(tunnel, nullptr);
-  tunnel->btnGetReynoldsNumber->click();
-  frmAtmosphere* w = Atmosphere();
-  ASSERT_NE(w, nullptr);
+  frmWindTunnel* tunnel = nullptr;
+  frmAtmosphere* w = nullptr;
+  ASSERT_NO_FATAL_FAILURE(AskFromTheTunnel(tunnel, w));
   EXPECT_TRUE(w->IsShown());
   EXPECT_FALSE(w->btnSendReToVWT->isHidden());
 
@@ -121,13 +138,7 @@ TEST_F(AtmosphereWindowTest, TheTunnelsQuestionMarkSendsTheReynoldsNumberBack) {
   ASSERT_NE(Atmosphere(), nullptr);
   EXPECT_NE(tunnel->txtReyN->text(), QString("X"));
 
-  w->txtAltitude->setText("0");
-  w->txtReferenceLength->setText("2");
-  w->txtVelocity->setText("150");
-  w->cmdAtmosphere->click();
-  const QString re = w->txtRN->text();
-  w->btnSendReToVWT->click();
-  ui::TestApp::Flush();
+  const QString re = SendSeaLevelReynoldsNumber(w);
   EXPECT_EQ(Atmosphere(), nullptr);
   EXPECT_EQ(tunnel->txtReyN->text(), re);
 }
@@ -135,25 +146,15 @@ TEST_F(AtmosphereWindowTest, TheTunnelsQuestionMarkSendsTheReynoldsNumberBack) {
 // Sent back after the tunnel window was closed, the Reynolds number is not lost: the tunnel
 // window is loaded again, from its settings, and shown with the number in its Reynolds box.
 TEST_F(AtmosphereWindowTest, TheSendBackReachesAClosedTunnel) {
-  t.Trigger("mnuNACA4");
-  t.Trigger("mnuWindTunnel");
-  auto* tunnel = Windows().Find<frmWindTunnel>();
-  ASSERT_NE(tunnel, nullptr);
-  tunnel->btnGetReynoldsNumber->click();
-  frmAtmosphere* w = Atmosphere();
-  ASSERT_NE(w, nullptr);
+  frmWindTunnel* tunnel = nullptr;
+  frmAtmosphere* w = nullptr;
+  ASSERT_NO_FATAL_FAILURE(AskFromTheTunnel(tunnel, w));
   Windows().Unload<frmWindTunnel>();
   ui::TestApp::Flush();
   ASSERT_EQ(Windows().Find<frmWindTunnel>(), nullptr);
   EXPECT_TRUE(t.ws.TunnelParams()[tp::TunnelOpen].Is(0.0));
 
-  w->txtAltitude->setText("0");
-  w->txtReferenceLength->setText("2");
-  w->txtVelocity->setText("150");
-  w->cmdAtmosphere->click();
-  const QString re = w->txtRN->text();
-  w->btnSendReToVWT->click();
-  ui::TestApp::Flush();
+  const QString re = SendSeaLevelReynoldsNumber(w);
   EXPECT_EQ(Atmosphere(), nullptr);
   tunnel = Windows().Find<frmWindTunnel>();
   ASSERT_NE(tunnel, nullptr);
