@@ -527,6 +527,22 @@ TEST(PanelElimination, BlockedFactorsAreThoseOfTheColumnByColumnEliminationToThe
   }
 }
 
+// Factorises a copy of `a` with the wide or the narrow kernels: true when the factorisation
+// raised, which must be the overflow error.
+bool FactoriseRaises(std::vector<float> a, int n, bool wide, int& singular) {
+  std::vector<int> pivot;
+  panel_internal::AllowWideVectors(wide);
+  bool raised = false;
+  try {
+    panel_internal::Factorise(a, n, pivot, singular);
+  } catch (const QwError& e) {
+    raised = true;
+    EXPECT_EQ(e.number(), err::kOverflow);
+  }
+  panel_internal::AllowWideVectors(true);
+  return raised;
+}
+
 TEST(PanelElimination, AZeroPivotColumnFailsUnlessItIsTheLast) {
   for (int n : {7, 70}) {
     // A zero column: a division by zero once rows remain below it.
@@ -535,18 +551,8 @@ TEST(PanelElimination, AZeroPivotColumnFailsUnlessItIsTheLast) {
       for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) a[i * n + j] = j == zeroColumn ? 0.0f : 1.0f / (i + j + 1.0f) + (i == j);
       for (int wide : {0, 1}) {
-        std::vector<float> f = a;
-        std::vector<int> pivot;
         int singular = -1;
-        panel_internal::AllowWideVectors(wide == 1);
-        bool raised = false;
-        try {
-          panel_internal::Factorise(f, n, pivot, singular);
-        } catch (const QwError& e) {
-          raised = true;
-          EXPECT_EQ(e.number(), err::kOverflow);
-        }
-        panel_internal::AllowWideVectors(true);
+        const bool raised = FactoriseRaises(a, n, wide == 1, singular);
         EXPECT_EQ(raised, zeroColumn < n - 1) << n << " " << zeroColumn;
         if (!raised) EXPECT_EQ(singular, n) << n;
       }
@@ -575,18 +581,8 @@ TEST(PanelElimination, AFactorThatOverflowsFailsWhereverItIsFinal) {
     a[k.c] = k.big;
     a[k.r * n + k.c] = k.big;
     for (int wide : {0, 1}) {
-      std::vector<float> f = a;
-      std::vector<int> pivot;
       int singular = 0;
-      panel_internal::AllowWideVectors(wide == 1);
-      bool raised = false;
-      try {
-        panel_internal::Factorise(f, n, pivot, singular);
-      } catch (const QwError& e) {
-        raised = true;
-        EXPECT_EQ(e.number(), err::kOverflow);
-      }
-      panel_internal::AllowWideVectors(true);
+      const bool raised = FactoriseRaises(a, n, wide == 1, singular);
       EXPECT_EQ(raised, k.overflows) << k.r << " " << k.c << " wide " << wide;
     }
   }
