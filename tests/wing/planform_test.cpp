@@ -2,21 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "common/numtext.h"
+#include "station_rows.h"
 #include "wing/planform.h"
 
 using namespace qw;
 using namespace qw::wing;
+using qwtest::DefaultStationRows;
 
 namespace {
-
-// The default wing of the settings: stations 0..2 active.
-StationRows DefaultWing() {
-  const char* b[] = {"0", "8.33", "18", "30", "40", "50"};
-  const char* c[] = {"5.33", "5.33", "3.75", "3", "3", "3"};
-  StationRows rows;
-  for (int k = 0; k < kWingStationCount; ++k) rows[k] = {k < 3, 0, b[k], c[k], "0", "0"};
-  return rows;
-}
 
 // The rows through the window's input function, then an engine step, as the window runs them.
 Outcome Figures(const StationRows& rows, WingState& st, PlanformBoxes& boxes) {
@@ -57,7 +50,7 @@ struct PlanformTest : ::testing::Test {
 }  // namespace
 
 TEST_F(PlanformTest, DefaultWingFigures) {
-  ASSERT_TRUE(Figures(DefaultWing(), st, boxes).ok());
+  ASSERT_TRUE(Figures(DefaultStationRows(), st, boxes).ok());
   EXPECT_EQ(st.WingStationLast, 2);
   EXPECT_EQ(boxes.area, "176.60");
   EXPECT_EQ(boxes.span, "36.00");
@@ -68,7 +61,7 @@ TEST_F(PlanformTest, DefaultWingFigures) {
 }
 
 TEST_F(PlanformTest, SwitchedOffRowsLeaveNoGap) {
-  StationRows rows = DefaultWing();
+  StationRows rows = DefaultStationRows();
   rows[4].enabled = true;
   rows[4].airfoil = 3;
   Wing w;
@@ -93,7 +86,7 @@ TEST_F(PlanformTest, FailuresLeaveTheLaterBoxesAlone) {
   };
   for (const Case& c : cases) {
     PlanformBoxes b{"old", "old", "old", "old", "old", "old"};
-    StationRows rows = DefaultWing();
+    StationRows rows = DefaultStationRows();
     c.edit(rows);
     const Outcome o = Figures(rows, st, b);
     EXPECT_FALSE(o.ok()) << c.what;
@@ -106,13 +99,13 @@ TEST_F(PlanformTest, FailuresLeaveTheLaterBoxesAlone) {
 }
 
 TEST_F(PlanformTest, EvenlyButtons) {
-  StationRows rows = DefaultWing();
+  StationRows rows = DefaultStationRows();
   ASSERT_TRUE(ButtlineEvenly(rows).ok());
   EXPECT_EQ(rows[1].buttline, "9.00");
   EXPECT_EQ(rows[2].buttline, "18.00");
   EXPECT_EQ(rows[0].buttline, "0");
 
-  rows = DefaultWing();
+  rows = DefaultStationRows();
   rows[2].enabled = false;
   rows[3].enabled = true;
   ASSERT_TRUE(ButtlineEvenly(rows).ok());
@@ -120,7 +113,7 @@ TEST_F(PlanformTest, EvenlyButtons) {
   EXPECT_EQ(rows[3].buttline, "30.00");
   EXPECT_EQ(rows[2].buttline, "18");
 
-  rows = DefaultWing();
+  rows = DefaultStationRows();
   ASSERT_TRUE(ChordEvenly(rows).ok());
   EXPECT_EQ(rows[1].chord, "4.60");
   EXPECT_EQ(rows[2].chord, "3.75");
@@ -129,14 +122,14 @@ TEST_F(PlanformTest, EvenlyButtons) {
   EXPECT_EQ(rows[1].incidence, "-1.39");
 
   // Bad boxes and degenerate wings are refused with the window's message, nothing written.
-  rows = DefaultWing();
+  rows = DefaultStationRows();
   for (int k = 1; k < kWingStationCount; ++k) rows[k].enabled = false;
   EXPECT_EQ(ButtlineEvenly(rows).message, kPlanformMessage);
-  rows = DefaultWing();
+  rows = DefaultStationRows();
   rows[2].buttline = "0";
   EXPECT_FALSE(ChordEvenly(rows).ok());
   EXPECT_EQ(rows[1].chord, "5.33");
-  rows = DefaultWing();
+  rows = DefaultStationRows();
   rows[1].buttline = "wide";
   EXPECT_FALSE(ChordEvenly(rows).ok());
   EXPECT_EQ(rows[2].chord, "3.75");
@@ -150,7 +143,7 @@ TEST_F(PlanformTest, SweepOptions) {
                {SweepOption::AlignTE, "0.00", "-1.19", "-3.78"},
                {SweepOption::Zeroes, "0", "0", "0.00"}};
   for (const Case& c : cases) {
-    StationRows rows = DefaultWing();
+    StationRows rows = DefaultStationRows();
     std::string angle;
     ASSERT_TRUE(ApplySweepOption(rows, c.option, angle).ok());
     EXPECT_EQ(rows[1].offset, c.o1);
@@ -158,7 +151,7 @@ TEST_F(PlanformTest, SweepOptions) {
     EXPECT_EQ(angle, c.angle);
   }
   // The last active station sets the sweep; "Use Last" lines the others up with it.
-  StationRows rows = DefaultWing();
+  StationRows rows = DefaultStationRows();
   rows[2].enabled = false;
   rows[3].enabled = true;
   rows[3].offset = "3";

@@ -6,24 +6,18 @@
 #include <cmath>
 
 #include "common/numtext.h"
+#include "station_rows.h"
 #include "wing/wing_analysis.h"
 #include "wing/wing_inputs.h"
 
 using namespace qw;
 using namespace qw::wing;
+using qwtest::DefaultStationRows;
 
 namespace {
 
 struct WingInputsTest : ::testing::Test {
 };
-
-StationRows DefaultRows() {
-  const char* b[] = {"0", "8.33", "18", "30", "40", "50"};
-  const char* c[] = {"5.33", "5.33", "3.75", "3", "3", "3"};
-  StationRows rows;
-  for (int k = 0; k < kWingStationCount; ++k) rows[k] = {k < 3, 0, b[k], c[k], "0", "0"};
-  return rows;
-}
 
 }  // namespace
 
@@ -82,12 +76,12 @@ TEST_F(WingInputsTest, MessagesSayTheRange) {
 
 TEST_F(WingInputsTest, RowsBecomeAWingWhenEveryActiveRowCanBeUsed) {
   Wing w;
-  ASSERT_TRUE(WingFromRows(DefaultRows(), w).ok());
+  ASSERT_TRUE(WingFromRows(DefaultStationRows(), w).ok());
   EXPECT_TRUE(w.stations[2].enabled);
   EXPECT_EQ(w.stations[2].chord, 3.75);
   EXPECT_EQ(w.stations[1].buttline, 8.33);
   // A row that is off is not the wing's: its boxes may hold anything.
-  StationRows rows = DefaultRows();
+  StationRows rows = DefaultStationRows();
   rows[4].chord = "abc";
   ASSERT_TRUE(WingFromRows(rows, w).ok());
   EXPECT_FALSE(w.stations[4].enabled);
@@ -102,7 +96,7 @@ TEST_F(WingInputsTest, RowsBecomeAWingWhenEveryActiveRowCanBeUsed) {
              {2, &StationRow::offset, "-1e308", "txtQuarterChordOffset(2)"},
              {1, &StationRow::chord, "-1", "txtChordlength(1)"}};
   for (const auto& c : bad) {
-    rows = DefaultRows();
+    rows = DefaultStationRows();
     rows[c.row].*c.box = c.text;
     Wing kept = w;
     const Outcome o = WingFromRows(rows, kept);
