@@ -51,9 +51,18 @@ struct Slot {
   float cl(int j) const { return s->PolarCL(i, j); }
   float cd(int j) const { return s->PolarCD(i, j); }
   float cm(int j) const { return s->PolarCM(i, j); }
+  bool AnySegment(int) const { return true; }
   bool LiftSegment(int j) const { return cl(j) != 0.0f; }
   bool DragSegment(int j) const { return cl(j) > cl(j - 1) && cd(j) < 0.03f; }
 };
+
+// Slot s's curve through its points (x(j), y(j)) on a panel's frame, segment by segment: the
+// segments ending at a point j that `drawn` accepts.
+template <class X, class Y>
+void SlotCurve(Canvas& pic, const PlotFrame& f, const Slot& s, bool (Slot::*drawn)(int) const, X x, Y y, Rgb c) {
+  for (int j = 2; j <= s.n; ++j)
+    if ((s.*drawn)(j)) FrameLine(pic, f, x(j - 1), y(j - 1), x(j), y(j), c);
+}
 
 }  // namespace
 
@@ -189,19 +198,14 @@ void EpplerTexts(Canvas& p1, int& loc) {
 // the drag polar, and drag above 0.025 into the angle panel.
 void EpplerCurves(Canvas& p1, const Slot& s, const PolarStyle& st, int& loc) {
   const PlotFrame& angles = kEpplerAngleFrame;
+  const auto angle = [&](int j) { return 25 + s.a(j) / 2.0; };
+  const auto lift = [&](int j) { return 10 * s.cl(j); };
   loc = 8;
-  for (int j = 2; j <= s.n; ++j)
-    if (s.LiftSegment(j))
-      FrameLine(p1, angles, 25 + s.a(j - 1) / 2.0, 10 * s.cl(j - 1), 25 + s.a(j) / 2.0, 10 * s.cl(j), st.color);
+  SlotCurve(p1, angles, s, &Slot::LiftSegment, angle, lift, st.color);
   loc = 9;
-  for (int j = 2; j <= s.n; ++j)
-    FrameLine(p1, angles, 25 + s.a(j - 1) / 2.0, kEpplerMomentScale * s.cm(j - 1), 25 + s.a(j) / 2.0,
-              kEpplerMomentScale * s.cm(j), st.color);
+  SlotCurve(p1, angles, s, &Slot::AnySegment, angle, [&](int j) { return kEpplerMomentScale * s.cm(j); }, st.color);
   loc = 10;
-  for (int j = 2; j <= s.n; ++j)
-    if (s.DragSegment(j))
-      FrameLine(p1, kEpplerDragFrame, 1000.0 * s.cd(j - 1), 10 * s.cl(j - 1), 1000.0 * s.cd(j), 10 * s.cl(j),
-                st.color);
+  SlotCurve(p1, kEpplerDragFrame, s, &Slot::DragSegment, [&](int j) { return 1000.0 * s.cd(j); }, lift, st.color);
 }
 
 // Slot i's label with its forced-transition note, appended once: the note describes how the
@@ -294,14 +298,12 @@ void NacaLeftPolars(Canvas& p2, const PolarStore& store, int count, int& loc) {
     const PolarStyle st = PolarStyleOf(i);
     p2.SetDrawStyle(LineStyle::Solid);
     p2.SetDrawWidth(2);
+    const auto angle = [&](int j) { return s.a(j); };
     loc = 24;
-    for (int j = 2; j <= s.n; ++j)
-      if (s.LiftSegment(j))
-        FrameLine(p2, kNacaFrame, s.a(j - 1), 10 * s.cl(j - 1), s.a(j), 10 * s.cl(j), st.color);
+    SlotCurve(p2, kNacaFrame, s, &Slot::LiftSegment, angle, [&](int j) { return 10 * s.cl(j); }, st.color);
     loc = 25;
-    for (int j = 2; j <= s.n; ++j)
-      FrameLine(p2, kNacaFrame, s.a(j - 1), kNacaMomentScale * s.cm(j - 1), s.a(j), kNacaMomentScale * s.cm(j),
-                st.color);
+    SlotCurve(p2, kNacaFrame, s, &Slot::AnySegment, angle, [&](int j) { return kNacaMomentScale * s.cm(j); },
+              st.color);
   }
   p2.SetDrawWidth(1);
 }
@@ -334,15 +336,12 @@ void NacaRightPolars(Canvas& p2, const PolarStore& store, int count, int& loc) {
     const PolarStyle st = PolarStyleOf(i);
     p2.SetDrawStyle(LineStyle::Solid);
     p2.SetDrawWidth(2);
+    const auto lift = [&](int j) { return 10 * s.cl(j); };
     loc = 34;
-    for (int j = 2; j <= s.n; ++j)
-      FrameLine(p2, kNacaFrame, 10 * s.cl(j - 1), kNacaMomentScale * s.cm(j - 1), 10 * s.cl(j),
-                kNacaMomentScale * s.cm(j), st.color);
+    SlotCurve(p2, kNacaFrame, s, &Slot::AnySegment, lift, [&](int j) { return kNacaMomentScale * s.cm(j); },
+              st.color);
     loc = 35;
-    for (int j = 2; j <= s.n; ++j)
-      if (s.DragSegment(j))
-        FrameLine(p2, kNacaFrame, 10 * s.cl(j - 1), 1000.0 * s.cd(j - 1), 10 * s.cl(j), 1000.0 * s.cd(j),
-                  st.color);
+    SlotCurve(p2, kNacaFrame, s, &Slot::DragSegment, lift, [&](int j) { return 1000.0 * s.cd(j); }, st.color);
   }
   p2.SetDrawWidth(1);
 }
