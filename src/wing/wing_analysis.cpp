@@ -4,6 +4,7 @@
 
 #include "common/constants.h"
 #include "common/numtext.h"
+#include "wing/planform.h"
 #include "wing/section_geometry.h"
 
 namespace qw::wing {

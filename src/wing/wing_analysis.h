@@ -12,7 +12,6 @@
 #include "common/progress.h"
 #include "settings/settings.h"
 #include "tunnel/solver/analysis.h"
-#include "wing/planform.h"
 #include "wing/wing_inputs.h"
 #include "wing/wing_state.h"
 

@@ -1,9 +1,6 @@
 #include "wing/wing_file.h"
 
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 

@@ -8,6 +8,7 @@
 #include "support/fixtures.h"
 #include "tunnel/solver/analysis.h"
 #include "tunnel/solver/body.h"
+#include "wing/planform.h"
 #include "wing/wing_analysis.h"
 #include "wing/section_geometry.h"
 

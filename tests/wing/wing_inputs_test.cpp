@@ -7,6 +7,7 @@
 
 #include "common/numtext.h"
 #include "station_rows.h"
+#include "wing/planform.h"
 #include "wing/wing_analysis.h"
 #include "wing/wing_inputs.h"
 

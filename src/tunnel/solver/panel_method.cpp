@@ -7,7 +7,6 @@
 #include <cstring>
 #include <functional>
 #include <new>
-#include <optional>
 #include <utility>
 #include <vector>
 

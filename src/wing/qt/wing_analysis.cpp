@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "app/workspace.h"
-#include "common/qwerror.h"
 #include "platform/qt/qt_platform.h"
 #include "settings/qt/frmGeometryProperties.h"
 #include "tunnel/solver/qt/Progress.h"
