@@ -34,9 +34,6 @@ class frmAtmosphere : public ui::MdiChild {
   void btnSendReToWINGTOOL_Click();
   void btnSendReSpeedToWINGTOOL_Click();
 
-  // The unit system the window shows; kept in the workspace (AtmosphereState) for the speed
-  // conversion while the window is loaded.
-  atmos::UnitSystem Units() const { return units_; }
   atmos::AtmosphereInputTexts InputTexts() const;
   // Marks the Reynolds box as the one an opener takes back.
   void HighlightReynolds();
@@ -58,6 +55,8 @@ class frmAtmosphere : public ui::MdiChild {
   void ShowFailure(const std::string& message);
   void SetUnitLabels();
   void WingSendBack(bool withSpeed);
+  // The unit system the window shows; the workspace (AtmosphereState) holds it too while the
+  // window is loaded, for the speed conversion and the wing tool.
   atmos::UnitSystem units_ = atmos::UnitSystem::Feet;
 };
 
