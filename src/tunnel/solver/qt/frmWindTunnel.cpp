@@ -403,7 +403,7 @@ bool frmWindTunnel::ValidateAngleBox() {
 void frmWindTunnel::RefuseAngleBox() {
   if (inAngleCheck_) return;
   inAngleCheck_ = true;  // the message box takes the focus: that is no second leave
-  Dlg().MsgBox(kAngleMessage);
+  Dlg().MsgBox(kAngleRangeMessage);
   txtAOA->setText("0.00");
   inAngleCheck_ = false;
 }
@@ -481,7 +481,7 @@ void frmWindTunnel::txtMach_Change() {
 }
 
 void frmWindTunnel::RefuseMachBox() {
-  Dlg().MsgBox(kMachMessage, platform::Buttons::OK, "Message from Quillworth");
+  Dlg().MsgBox(kMachRangeMessage, platform::Buttons::OK, "Message from Quillworth");
   txtMACH->setText("0.2");
 }
 

@@ -57,8 +57,6 @@ class frmWindTunnel : public ui::MdiChild {
   static constexpr const char* kCaption = "Virtual Wind Tunnel For 2D Preliminary Analysis";
   static constexpr const char* kRunCaption = "Virtual Wind Tunnel";
   static constexpr const char* kCurrentAirfoilEntry = "Most  Recent  Active  Airfoil";
-  static constexpr const char* kAngleMessage = kAngleRangeMessage;
-  static constexpr const char* kMachMessage = kMachRangeMessage;
   static constexpr const char* kCaution = "CAUTION: RESULTS FROM OLD SETTINGS";
 
   frmWindTunnel();
