@@ -125,7 +125,6 @@ Outcome RunStations(WingState& st, TunnelState& scratch, const SettingsStore& se
   SettingsStore s = settings;
   SettingsArray& t = s.TunnelParams;
   t[tp::BatchRun] = 0;
-  t[tp::TunnelOpen] = 0;
   for (int k = 0; k <= st.WingStationLast; ++k) {
     Outcome set = Guard("RunStations", [&] {
       t[tp::AngleOfAttack] = st.WingStations(k, wcol::Incidence) + b.rootAngle;
