@@ -661,7 +661,7 @@ void frmWingEstimator::txtVelocity_Change() {
   if (loading_) return;
   // Only a speed the window takes is kept; UPDATE says the range of any other.
   double v = 0;
-  if (num::TryNumber(Text(txtVelocity), v) && wing::WithinRule(wing::rule::Velocity, v)) W()[wp::WingVelocity] = v;
+  if (wing::ReadBox(wing::rule::Velocity, Text(txtVelocity), v)) W()[wp::WingVelocity] = v;
   WingWarning();
 }
 
@@ -702,7 +702,7 @@ void frmWingEstimator::ReceiveFromAtmosphere(const std::string& altitude, const 
   if (withSpeed) {
     txtVelocity->setText(ToQ(velocity));
     double v = 0;
-    if (num::TryNumber(velocity, v) && wing::WithinRule(wing::rule::Velocity, v)) W()[wp::WingVelocity] = v;
+    if (wing::ReadBox(wing::rule::Velocity, velocity, v)) W()[wp::WingVelocity] = v;
   }
   double re = 0;
   if (num::TryNumber(Text(txtReyN), re)) W()[wp::WingReynolds] = re;
@@ -747,7 +747,7 @@ void frmWingEstimator::btnZEROaoa_Click() {
 
 void frmWingEstimator::txtAOA_Enter() {
   double v = 0;
-  if (num::TryNumber(Text(txtAOA), v) && v >= -10 && v <= 10) {
+  if (wing::ReadBox(wing::rule::RootAngle, Text(txtAOA), v)) {
     W()[wp::WingRootAngle] = v;
     txtAOA->setText(ToQ(num::Format(v, "#0.000")));
   } else {
