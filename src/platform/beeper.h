@@ -8,11 +8,4 @@ class Beeper {
   virtual void Beep() = 0;
 };
 
-// Counts beeps instead of sounding them.
-class CountingBeeper : public Beeper {
- public:
-  void Beep() override { ++count; }
-  int count = 0;
-};
-
 }  // namespace qw::platform

@@ -2,9 +2,6 @@
 // Waiting and chance, behind interfaces so tests neither wait nor guess: the retries of the
 // Rhinoceros exports pause through a Sleeper, the SolidWorks plane names are drawn from a
 // RandomSource.
-#include <deque>
-#include <vector>
-
 namespace qw::platform {
 
 class Sleeper {
@@ -19,13 +16,6 @@ class ThreadSleeper : public Sleeper {
   void Sleep(int milliseconds) override;
 };
 
-// Records the pauses asked for and returns at once.
-class RecordingSleeper : public Sleeper {
- public:
-  void Sleep(int milliseconds) override { slept.push_back(milliseconds); }
-  std::vector<int> slept;
-};
-
 class RandomSource {
  public:
   virtual ~RandomSource() = default;
@@ -36,19 +26,6 @@ class RandomSource {
 class ClockRandom : public RandomSource {
  public:
   double Draw() override;
-};
-
-// Answers the queued values in order, then `fallback`.
-class FixedRandom : public RandomSource {
- public:
-  double Draw() override {
-    if (values.empty()) return fallback;
-    double v = values.front();
-    values.pop_front();
-    return v;
-  }
-  std::deque<double> values;
-  double fallback = 0.0;
 };
 
 }  // namespace qw::platform

@@ -18,25 +18,6 @@ class Launcher {
   virtual bool OpenDocument(const std::string& pathOrUrl) = 0;
 };
 
-// Records what would have been started; answers with `result`.
-class RecordingLauncher : public Launcher {
- public:
-  struct Started {
-    std::string program;  // empty for OpenDocument
-    std::vector<std::string> args;
-  };
-  bool StartProgram(const std::string& program, const std::vector<std::string>& args) override {
-    started.push_back({program, args});
-    return result;
-  }
-  bool OpenDocument(const std::string& pathOrUrl) override {
-    started.push_back({"", {pathOrUrl}});
-    return result;
-  }
-  std::vector<Started> started;
-  bool result = true;
-};
-
 // The page of a help topic: <share folder>/help/html/<topic>.htm.
 std::string HelpTopicPath(const std::string& shareFolder, const std::string& topic);
 

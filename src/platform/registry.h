@@ -1,6 +1,5 @@
 #pragma once
 // The per-user settings section (the main window's placement lives here). Values are texts.
-#include <map>
 #include <string>
 
 namespace qw::platform {
@@ -13,23 +12,6 @@ class Registry {
                                  const std::string& defaultValue) = 0;
   virtual void SaveSetting(const std::string& section, const std::string& key,
                            const std::string& value) = 0;
-};
-
-// In-memory registry for tests.
-class MemoryRegistry : public Registry {
- public:
-  std::string GetSetting(const std::string& section, const std::string& key,
-                         const std::string& defaultValue) override {
-    auto it = values.find(section + "/" + key);
-    return it == values.end() ? defaultValue : it->second;
-  }
-  void SaveSetting(const std::string& section, const std::string& key,
-                   const std::string& value) override {
-    values[section + "/" + key] = value;
-    ++writes;
-  }
-  std::map<std::string, std::string> values;  // "section/key" -> value
-  int writes = 0;
 };
 
 }  // namespace qw::platform

@@ -109,17 +109,6 @@ class XlsxSpreadsheet : public Spreadsheet {
   Opener opener_;
 };
 
-// Test double: keeps a copy of every workbook shown; answers with `answer`.
-class RecordingSpreadsheet : public Spreadsheet {
- public:
-  SpreadsheetResult Show(const Workbook& book) override {
-    shown.push_back(book);
-    return answer;
-  }
-  std::vector<Workbook> shown;
-  SpreadsheetResult answer{Outcome::Ok(), "recorded.xlsx"};
-};
-
 // "A1"-style name of a cell (column 1 = A).
 std::string CellName(int row, int col);
 

@@ -18,9 +18,9 @@
 
 #include "common/array.h"
 #include "doubles/cad_recorder.h"
+#include "doubles/scripted_clock.h"
 #include "doubles/scripted_dialogs.h"
 #include "output/cad_export.h"
-#include "platform/clock.h"
 #include "support/temp_folder.h"
 
 extern char** environ;

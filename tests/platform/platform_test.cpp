@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "doubles/memory_registry.h"
+#include "doubles/recording_launcher.h"
 #include "doubles/scripted_dialogs.h"
-#include "platform/launcher.h"
-#include "platform/registry.h"
 
 using namespace qw::platform;
 namespace fs = std::filesystem;

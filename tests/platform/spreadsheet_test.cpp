@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "common/qwerror.h"
+#include "doubles/recording_spreadsheet.h"
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"
 #include "support/xlsx_readback.h"

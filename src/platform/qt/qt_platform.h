@@ -71,16 +71,6 @@ class QtClipboard : public Clipboard {
   void SetText(const std::string& text) override;
 };
 
-// Keeps what was put on the clipboard, for tests.
-class MemoryClipboard : public Clipboard {
- public:
-  void SetImage(const QImage& i) override { image = i; ++images; }
-  void SetText(const std::string& t) override { text = t; ++texts; }
-  QImage image;
-  std::string text;
-  int images = 0, texts = 0;
-};
-
 // The user's XDG data folder (where the program's data folder is made).
 std::string UserDataBase();
 // The user's home folder: the base of the default paths of user files.

@@ -8,6 +8,7 @@
 #include "app/qt/fMainForm.h"
 #include "app/qt/frmCOPY.h"
 #include "doubles/print_recorder.h"
+#include "doubles/recording_spreadsheet.h"
 #include "output/qt/PrintFrm.h"
 #include "platform/spreadsheet.h"
 #include "registration_guard.h"

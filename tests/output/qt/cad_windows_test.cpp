@@ -18,6 +18,7 @@
 
 #include "app/qt/fMainForm.h"
 #include "doubles/cad_recorder.h"
+#include "doubles/scripted_clock.h"
 #include "settings/qt/frmGeometryProperties.h"
 #include "support/test_app.h"
 

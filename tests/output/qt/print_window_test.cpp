@@ -16,6 +16,7 @@
 
 #include "app/qt/fMainForm.h"
 #include "doubles/print_recorder.h"
+#include "doubles/recording_spreadsheet.h"
 #include "platform/spreadsheet.h"
 #include "support/test_app.h"
 #include "support/xlsx_readback.h"

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "airfoils/naca/qt/naca_windows.h"
+#include "doubles/recording_spreadsheet.h"
 #include "settings/qt/frmGeometryProperties.h"
 #include "support/test_app.h"
 #include "tools/qt/frmCamber.h"

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "support/xlsx_readback.h"
+#include "doubles/recording_spreadsheet.h"
 #include "settings/qt/frmGeometryProperties.h"
 #include "support/test_app.h"
 #include "tools/qt/frmCustomX.h"

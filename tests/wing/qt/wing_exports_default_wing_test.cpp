@@ -8,8 +8,8 @@
 
 #include "airfoils/store/qt/frmMyAirfoils.h"
 #include "doubles/cad_recorder.h"
+#include "doubles/scripted_clock.h"
 #include "output/qt/cad_windows.h"
-#include "platform/clock.h"
 #include "support/file_lines.h"
 #include "support/test_app.h"
 #include "ui/window_registry.h"

@@ -10,6 +10,7 @@
 
 #include "airfoils/store/qt/frmMyAirfoils.h"
 #include "airfoils/store/store_files.h"
+#include "doubles/scripted_clock.h"
 #include "output/qt/cad_windows.h"
 #include "settings/qt/frmGeometryProperties.h"
 #include "support/file_lines.h"

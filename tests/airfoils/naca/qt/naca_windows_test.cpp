@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "airfoils/store/qt/frmMyAirfoils.h"
-#include "platform/launcher.h"
+#include "doubles/recording_launcher.h"
 #include "support/generator_window.h"
 
 using namespace qw;

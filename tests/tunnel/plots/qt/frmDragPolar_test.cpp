@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "doubles/qt/memory_clipboard.h"
+#include "doubles/recording_spreadsheet.h"
 #include "doubles/scripted_dialogs.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/spreadsheet.h"

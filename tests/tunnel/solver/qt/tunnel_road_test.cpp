@@ -11,6 +11,8 @@
 #include "airfoils/store/qt/frmMyAirfoils.h"
 #include "app/qt/fMainForm.h"
 #include "app/workspace.h"
+#include "doubles/qt/memory_clipboard.h"
+#include "doubles/recording_launcher.h"
 #include "doubles/scripted_dialogs.h"
 #include "platform/qt/qt_platform.h"
 #include "support/test_settings.h"
