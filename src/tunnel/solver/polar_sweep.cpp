@@ -54,9 +54,10 @@ PolarSweepInputs SweepInputs(const SettingsArray& tp, const std::string& reynold
   }
 
   // What refuses the sweep before it changes anything, in this order.
-  if (!ValidReynoldsText(reynoldsText, in.ReynoldsNumber))
+  if (!ValidReynoldsText(reynoldsText, in.ReynoldsNumber)) {
     in.outcome = Outcome::Failure(kReynoldsRangeMessage, 0, "CalcDP");
-  else if ((in.angles = RangeOfSettings(tp)).empty())
+    in.box = TunnelBox::Reynolds;
+  } else if ((in.angles = RangeOfSettings(tp)).empty())
     in.outcome = Outcome::Failure(kPolarRangeMessage, 0, "CalcDP");
   else if (!tp(tp::MomentReference).IsNumeric() && !tp(tp::MomentReference).IsEmpty())
     in.outcome = RoutineFailure("CalcDP", QwError(err::kTypeMismatch, ClassicDescription(err::kTypeMismatch)));

@@ -37,9 +37,10 @@ struct PolarSweepInputs {
   // Failed: the sweep is refused before it changes anything (the Reynolds box's message, the
   // range's, or the error box of a slot without a number).
   Outcome outcome;
-  std::string ReynoldsText;     // the tunnel window's Reynolds box, as typed
-  double ReynoldsNumber = 0.0;  // its number
-  std::vector<float> angles;    // the range, lowest first
+  TunnelBox box = TunnelBox::None;  // the Reynolds box when it was the one refused
+  std::string ReynoldsText;         // the tunnel window's Reynolds box, as typed
+  double ReynoldsNumber = 0.0;      // its number
+  std::vector<float> angles;        // the range, lowest first
   double MomentReference = 0.25;
   // The transition the boundary layer is computed with, kept with the polar for its legend.
   bool ForcedTransition = false;

@@ -199,6 +199,9 @@ TEST_F(SweepFixture, InvalidInputsAreRefusedBeforeASlotIsTaken) {
     PolarSweepResult r = Run();
     EXPECT_TRUE(r.outcome.failed() && r.refused) << c.re << " " << c.hi;
     EXPECT_EQ(r.outcome.message, c.msg);
+    // The window resets the box the refusal names.
+    EXPECT_EQ(SweepInputs(ws.settings.TunnelParams, c.re, false).box == TunnelBox::Reynolds,
+              std::string(c.msg) == kReynoldsRangeMessage);
     EXPECT_EQ(r.slot, 0);
     EXPECT_EQ(ws.TunnelParams()(tp::PolarCount).Num(), 0.0);
     EXPECT_EQ(ws.TunnelParams()(tp::ReynoldsNumber).Num(), 3000000.0);

@@ -714,18 +714,20 @@ void frmWindTunnel::cmdSolve_Click() {
 void frmWindTunnel::cmdDragPolar_Click() {
   if (busy_) return;
   cmdViewPolars->setEnabled(true);
+  Workspace& ws = WS();
+  const TunnelControls controls = Controls();
+  const PolarSweepInputs in = SweepInputs(ws.settings.TunnelParams, platform::FromQ(txtReyN->text()), controls.Insects);
   // The sweep takes the Reynolds box as a run does: an invalid one is reset and nothing runs.
-  if (!ValidateReynoldsBox()) {
+  if (in.box == TunnelBox::Reynolds) {
+    RefuseReynoldsBox();
     ChangeWarning();
     return;
   }
-  Workspace& ws = WS();
+  ws.TunnelParams()(tp::ReynoldsNumber) = in.ReynoldsNumber;
   std::optional<WaitCursor> wait(std::in_place);
   TunnelWindowHooks& h = Hooks();
   if (h.LoadDragPolar) h.LoadDragPolar(*this);
 
-  const TunnelControls controls = Controls();
-  const PolarSweepInputs in = SweepInputs(ws.settings.TunnelParams, platform::FromQ(txtReyN->text()), controls.Insects);
   PolarSweepHooks sweep;
   sweep.PrepareBody = [&controls, &w = ws] {
     return PrepareBodyCoordinates(w.tunnel.panel, w.airfoil, w.stored, controls.ChosenAirfoil);
