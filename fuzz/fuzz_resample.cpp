@@ -33,8 +33,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       y[i] = in.Take<float>();
     }
     if (alt) {
-      const std::string nopText = (mode & 16) ? in.Rest() : num::General(static_cast<double>(nop));
-      r = ResampleAltSpline(n, x, y, BoxNumberOf(nopText), distribution, altNose, xo, yo);
+      int count = nop;
+      if (mode & 16) {
+        // The count a box's text asks for; a text that gives none is refused before any point.
+        try {
+          count = SplinePointCount(BoxNumberOf(in.Rest()));
+        } catch (const QwError& e) {
+          QW_FUZZ_CHECK(e.number() == 13 || e.number() == 6);
+          return 0;
+        }
+      }
+      r = ResampleAltSpline(n, x, y, count, distribution, altNose, xo, yo);
     } else {
       r = ResampleRSpline(n, x, y, nop, distribution, xo, yo);
     }

@@ -245,18 +245,22 @@ ResampleStatus ResampleRSpline(int n, const Array<double>& x, const Array<double
   return RSplineImpl(n, x, y, nop, pointDistribution, xOut, yOut);
 }
 
-ResampleStatus ResampleAltSpline(int n, const Array<float>& x, const Array<float>& y,
-                                 const BoxNumber& nopBox, int pointDistribution, bool altNose,
-                                 Array<float>& xOut, Array<float>& yOut) {
+int SplinePointCount(const BoxNumber& nopBox) {
+  const double w = num::IntPart(nopBox.Number());
+  if (std::fabs(w) > 32767.0) Raise(err::kOverflow);
+  return 2 * static_cast<int>(num::RoundHalfEven((w - 1.0) / 2.0)) + 1;
+}
+
+ResampleStatus ResampleAltSpline(int n, const Array<float>& x, const Array<float>& y, int nop,
+                                 int pointDistribution, bool altNose, Array<float>& xOut,
+                                 Array<float>& yOut) {
   try {
-    const double w = num::IntPart(nopBox.Number());
-    if (std::fabs(w) > 32767.0) Raise(err::kOverflow);
-    const long h = num::RoundHalfEven((w - 1.0) / 2.0);
-    if (h == 0) Raise(err::kDivisionByZero);
-    if (h < 0 || 2 * h + 1 > kTable) Raise(err::kSubscript);
-    if (pointDistribution < 0 || pointDistribution > 3) Raise(err::kInvalidCall);
-    const int H = static_cast<int>(h);
-    const int count = 2 * H + 1;
+    if (nop == 1) Raise(err::kDivisionByZero);
+    if (nop < 1 || nop > kTable) Raise(err::kSubscript);
+    // An even count has no station at the leading edge.
+    if (nop % 2 == 0 || pointDistribution < 0 || pointDistribution > 3) Raise(err::kInvalidCall);
+    const int H = (nop - 1) / 2;
+    const int count = nop;
     if (!xOut.InRange(0) || !xOut.InRange(count) || !yOut.InRange(1) || !yOut.InRange(count))
       Raise(err::kSubscript);
 

@@ -29,13 +29,19 @@ ResampleStatus ResampleRSpline(int n, const Array<float>& x, const Array<float>&
 ResampleStatus ResampleRSpline(int n, const Array<double>& x, const Array<double>& y, int nop,
                                int pointDistribution, Array<float>& xOut, Array<float>& yOut);
 
-// nopBox is the number-of-points box (error 13 when it holds no number); the whole part w of
-// its number gives h = (w - 1) / 2 rounded half to even and 2h + 1 output points (70 gives
-// 69, 72 gives 73), returned in nop and xOut(0). altNose is the "Alt Nose" tick of the window
-// whose airfoil is built (the importer's, or the mix-and-match builder's for its own airfoil).
-// The leading-edge output point is (0, 0); the trailing-edge points are input points 1 and n.
-ResampleStatus ResampleAltSpline(int n, const Array<float>& x, const Array<float>& y,
-                                 const BoxNumber& nopBox, int pointDistribution, bool altNose,
-                                 Array<float>& xOut, Array<float>& yOut);
+// The spline count a number-of-points box asks for, as every spline generator counts: the
+// whole part w of its number gives h = (w - 1) / 2 rounded half to even and 2h + 1 points (70
+// gives 69, 72 gives 73, an odd entry stays). Raises error 13 for a box that holds no number and
+// error 6 for a whole part beyond 32767 either way, so the count always fits an int; whether
+// a resampler can make that many points is its own check.
+int SplinePointCount(const BoxNumber& nopBox);
+
+// nop as for ResampleRSpline (1 is error 11, below 1 or above 2000 error 9, even error 5).
+// altNose is the "Alt Nose" tick of the window whose airfoil is built (the importer's, or the
+// mix-and-match builder's for its own airfoil). The leading-edge output point is (0, 0); the
+// trailing-edge points are input points 1 and n.
+ResampleStatus ResampleAltSpline(int n, const Array<float>& x, const Array<float>& y, int nop,
+                                 int pointDistribution, bool altNose, Array<float>& xOut,
+                                 Array<float>& yOut);
 
 }  // namespace qw

@@ -128,12 +128,6 @@ ImportedContour::ImportedContour() {
   for (auto* a : {&GX, &GY, &UX, &UY, &LX, &LY}) a->Redim(0, kMaxAirfoilPoints);
 }
 
-int ImportPointCount(const BoxNumber& box) {
-  const double w = num::IntPart(box.Number());
-  if (std::fabs(w) > 32767.0) Raise(err::kOverflow);
-  return 2 * static_cast<int>(num::RoundHalfEven((w - 1.0) / 2.0)) + 1;
-}
-
 ImportedContour ResampleImportedContour(const PointSet& p, const ImportOptions& o) {
   ImportedContour c;
   if (o.spline == ImportSpline::RawPoints) {
@@ -157,7 +151,7 @@ ImportedContour ResampleImportedContour(const PointSet& p, const ImportOptions& 
   } else {
     int nop = 0;
     try {
-      nop = ImportPointCount(o.pointCount);
+      nop = SplinePointCount(o.pointCount);
     } catch (const QwError&) {
       throw ImportFailure{"the number of points \"" + o.pointCount.shown + "\" is not a number"};
     }
@@ -167,8 +161,8 @@ ImportedContour ResampleImportedContour(const PointSet& p, const ImportOptions& 
     const ResampleStatus st =
         o.spline == ImportSpline::RSpline
             ? ResampleRSpline(p.Count, p.X, p.Y, nop, o.pointDistribution, c.GX, c.GY)
-            : ResampleAltSpline(p.Count, p.X, p.Y, o.pointCount, o.pointDistribution,
-                                o.altNose, c.GX, c.GY);
+            : ResampleAltSpline(p.Count, p.X, p.Y, nop, o.pointDistribution, o.altNose,
+                                c.GX, c.GY);
     if (!st.ok())
       throw ImportFailure{"the resampling failed (Error #" + std::to_string(st.outcome.errorNumber) +
                           ": " + st.outcome.message + ")"};

@@ -116,11 +116,6 @@ void PublishImportedContour(const PointSet& raw, const ImportedContour& c, float
 // The largest distance between the surfaces' points paired by index from the leading edge.
 float MeasureSurfaceThickness(const ImportedContour& c);
 
-// The number of points the spline modes make from the number-of-points box: the whole part w
-// of its number gives 2h + 1 with h = (w - 1) / 2 rounded half to even (an odd entry stays as
-// it is). Throws QwError 13 for a box that holds no number.
-int ImportPointCount(const BoxNumber& pointCount);
-
 // The forced-thickness step buttons: up adds the step while the value is below 50 and stops at
 // 50; down takes the step off only when the result stays above 0. False (nothing changes) when
 // the box or the step holds no positive number.

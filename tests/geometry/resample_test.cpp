@@ -178,13 +178,37 @@ TEST(ResampleRSpline, OutputArrayTooSmallIsAFailure) {
   EXPECT_EQ(xo[0], -7.0f);
 }
 
+TEST(SplinePointCount, TheBoxGivesAnOddCount) {
+  struct { const char* box; int nop; } cases[] = {
+      {"70", 69}, {"72", 73}, {"71", 71}, {"71.9", 71}, {" 3 ", 3},
+      {"1", 1},   {"2", 1},   {"4003", 4003}, {"32767", 32767}, {"-32767", -32767}};
+  for (auto k : cases) EXPECT_EQ(SplinePointCount(BoxNumberOf(k.box)), k.nop) << k.box;
+}
+
+TEST(SplinePointCount, NoNumberOrAWholePartBeyond32767IsAnError) {
+  // The second and third would not fit an int once doubled.
+  struct { const char* box; int number; const char* text; } cases[] = {
+      {"abc", 13, "Type mismatch"}, {"32768", 6, "Overflow"}, {"3e9", 6, "Overflow"},
+      {"-32769", 6, "Overflow"}};
+  for (auto k : cases) {
+    try {
+      SplinePointCount(BoxNumberOf(k.box));
+      ADD_FAILURE() << k.box;
+    } catch (const QwError& e) {
+      EXPECT_EQ(e.number(), k.number) << k.box;
+      EXPECT_EQ(e.description(), k.text) << k.box;
+    }
+  }
+}
+
 TEST(ResampleAltSpline, CountFromTheBoxRoundsToAnOddNumber) {
   Contour c = Naca();
   struct { const char* box; int nop; } cases[] = {
       {"70", 69}, {"72", 73}, {"71", 71}, {"71.9", 71}, {" 3 ", 3}};
   for (auto k : cases) {
     Out o;
-    ResampleStatus st = ResampleAltSpline(c.n, c.x, c.y, BoxNumberOf(k.box), 0, false, o.x, o.y);
+    ResampleStatus st =
+        ResampleAltSpline(c.n, c.x, c.y, SplinePointCount(BoxNumberOf(k.box)), 0, false, o.x, o.y);
     ASSERT_TRUE(st.ok()) << k.box << ": " << st.outcome.message;
     EXPECT_EQ(st.nop, k.nop) << k.box;
     EXPECT_EQ(o.x[0], static_cast<float>(k.nop)) << k.box;
@@ -205,7 +229,7 @@ TEST(ResampleAltSpline, LeadingEdgeAtOriginAndTrailingEdgeCopied) {
   c.x[c.n] = 0.997f;
   c.y[c.n] = -0.003f;
   Out o;
-  ResampleStatus st = ResampleAltSpline(c.n, c.x, c.y, BoxNumberOf("71"), 0, false, o.x, o.y);
+  ResampleStatus st = ResampleAltSpline(c.n, c.x, c.y, 71, 0, false, o.x, o.y);
   ASSERT_TRUE(st.ok()) << st.outcome.message;
   EXPECT_EQ(o.x[36], 0.0f);
   EXPECT_EQ(o.y[36], 0.0f);
@@ -221,7 +245,7 @@ TEST(ResampleAltSpline, AnalyticContoursStayOnTheCurve) {
     for (int code = 0; code <= 3; ++code) {
       for (bool altNose : {false, true}) {
         Out o;
-        ResampleStatus st = ResampleAltSpline(c.n, c.x, c.y, BoxNumberOf("71"), code, altNose, o.x, o.y);
+        ResampleStatus st = ResampleAltSpline(c.n, c.x, c.y, 71, code, altNose, o.x, o.y);
         ASSERT_TRUE(st.ok()) << st.outcome.message;
         // Interpolated stations: the first and last output points are the input's own.
         Array<float> s(0, 2000);
@@ -241,8 +265,8 @@ TEST(ResampleAltSpline, AltNoseChangesOnlyTheTwoNoseIntervals) {
   Contour c = Naca(20);  // coarse, so several stations fall next to the nose
   const float x2 = c.x[19];  // end of the second interval from the leading edge
   Out a, b;
-  ASSERT_TRUE(ResampleAltSpline(c.n, c.x, c.y, BoxNumberOf("71"), 1, false, a.x, a.y).ok());
-  ASSERT_TRUE(ResampleAltSpline(c.n, c.x, c.y, BoxNumberOf("71"), 1, true, b.x, b.y).ok());
+  ASSERT_TRUE(ResampleAltSpline(c.n, c.x, c.y, 71, 1, false, a.x, a.y).ok());
+  ASSERT_TRUE(ResampleAltSpline(c.n, c.x, c.y, 71, 1, true, b.x, b.y).ok());
   int differing = 0;
   for (int k = 1; k <= 71; ++k) {
     if (a.x[k] > x2) EXPECT_EQ(a.y[k], b.y[k]) << k;
@@ -264,21 +288,22 @@ TEST(ResampleAltSpline, FailuresLeaveTheOutputsAlone) {
     shortNose.y[3 + i] = c.y[101 + i];
   }
   shortNose.n = 103;
-  struct { const Contour* c; const char* box; int code; int number; const char* text; } cases[] = {
-      {&c, "abc", 0, 13, "Type mismatch"},
-      {&c, "1", 0, 11, "Division by zero"},
-      {&c, "2", 0, 11, "Division by zero"},
-      {&c, "4003", 0, 9, "Subscript out of range"},
-      {&shortNose, "11", 0, 5, "The chord station 0.095492 lies outside the nose curve"},
+  struct { const Contour* c; int nop; int code; int number; const char* text; } cases[] = {
+      {&c, 1, 0, 11, "Division by zero"},
+      {&c, -1, 0, 9, "Subscript out of range"},
+      {&c, 4003, 0, 9, "Subscript out of range"},
+      {&c, 70, 0, 5, "Invalid procedure call or argument"},
+      {&c, 71, 4, 5, "Invalid procedure call or argument"},
+      {&shortNose, 11, 0, 5, "The chord station 0.095492 lies outside the nose curve"},
   };
   for (auto k : cases) {
     Out o;
-    ResampleStatus st = ResampleAltSpline(k.c->n, k.c->x, k.c->y, BoxNumberOf(k.box), k.code, false, o.x, o.y);
-    EXPECT_FALSE(st.ok()) << k.box;
-    EXPECT_EQ(st.outcome.errorNumber, k.number) << k.box;
-    EXPECT_EQ(st.outcome.message, k.text) << k.box;
+    ResampleStatus st = ResampleAltSpline(k.c->n, k.c->x, k.c->y, k.nop, k.code, false, o.x, o.y);
+    EXPECT_FALSE(st.ok()) << k.nop;
+    EXPECT_EQ(st.outcome.errorNumber, k.number) << k.nop;
+    EXPECT_EQ(st.outcome.message, k.text) << k.nop;
     EXPECT_EQ(st.nop, 0);
-    EXPECT_TRUE(o.Untouched()) << k.box;
+    EXPECT_TRUE(o.Untouched()) << k.nop;
   }
 }
 
@@ -312,7 +337,7 @@ TEST(ResampleAltSpline, RulesOnAFewPointSurface) {
   c.n = 11;
   for (bool altNose : {false, true}) {
     Out o;
-    ResampleStatus st = ResampleAltSpline(c.n, c.x, c.y, BoxNumberOf("11"), 3, altNose, o.x, o.y);
+    ResampleStatus st = ResampleAltSpline(c.n, c.x, c.y, 11, 3, altNose, o.x, o.y);
     ASSERT_TRUE(st.ok()) << st.outcome.message;
     ASSERT_EQ(st.nop, 11);
     struct { int k; float x; double y, tol; } cases[] = {
@@ -364,7 +389,7 @@ TEST(ResampleAltSpline, NoseRules) {
       c.x[7 + i] = sx[i]; c.y[7 + i] = -sy[i];
     }
     Out o;
-    ResampleStatus st = ResampleAltSpline(c.n, c.x, c.y, BoxNumberOf("11"), 3, k.altNose, o.x, o.y);
+    ResampleStatus st = ResampleAltSpline(c.n, c.x, c.y, 11, 3, k.altNose, o.x, o.y);
     ASSERT_TRUE(st.ok()) << st.outcome.message;
     EXPECT_NEAR(o.y[5], k.y, k.tol) << k.x1 << " " << k.y2 << " " << k.altNose;
     EXPECT_NEAR(o.y[7], -k.y, k.tol) << k.x1 << " " << k.y2 << " " << k.altNose;
@@ -381,8 +406,8 @@ TEST(ResampleAltSpline, EarlierOfTwoSmallestXIsTheLeadingEdge) {
   b.y[22] = -0.002f;
   for (int j = 22; j <= a.n; ++j) { b.x[j + 1] = a.x[j]; b.y[j + 1] = a.y[j]; }
   Out oa, ob;
-  ASSERT_TRUE(ResampleAltSpline(a.n, a.x, a.y, BoxNumberOf("41"), 0, false, oa.x, oa.y).ok());
-  ASSERT_TRUE(ResampleAltSpline(b.n, b.x, b.y, BoxNumberOf("41"), 0, false, ob.x, ob.y).ok());
+  ASSERT_TRUE(ResampleAltSpline(a.n, a.x, a.y, 41, 0, false, oa.x, oa.y).ok());
+  ASSERT_TRUE(ResampleAltSpline(b.n, b.x, b.y, 41, 0, false, ob.x, ob.y).ok());
   for (int k = 1; k <= 21; ++k) EXPECT_EQ(oa.y[k], ob.y[k]) << k;
 }
 
@@ -395,7 +420,7 @@ TEST(ResampleAltSpline, UndefinedPointsAreAFailureNotAResult) {
   x[2] = 1.9218749f;
   y[2] = std::nanf("");
   xo[0] = 42.0f;
-  const ResampleStatus r = ResampleAltSpline(2, x, y, BoxNumberOf("3"), 2, false, xo, yo);
+  const ResampleStatus r = ResampleAltSpline(2, x, y, 3, 2, false, xo, yo);
   EXPECT_FALSE(r.ok());
   EXPECT_EQ(xo[0], 42.0f);
   for (float bad : {std::nanf(""), INFINITY}) {
@@ -403,7 +428,7 @@ TEST(ResampleAltSpline, UndefinedPointsAreAFailureNotAResult) {
     const float px[] = {1, 0.5f, 0, 0.5f, 1}, py[] = {0, 0.05f, 0, -0.05f, 0};
     for (int i = 1; i <= 5; ++i) { cx[i] = px[i - 1]; cy[i] = py[i - 1]; }
     cy[4] = bad;
-    EXPECT_FALSE(ResampleAltSpline(5, cx, cy, BoxNumberOf("21"), 0, false, xo, yo).ok());
+    EXPECT_FALSE(ResampleAltSpline(5, cx, cy, 21, 0, false, xo, yo).ok());
     EXPECT_FALSE(ResampleRSpline(5, cx, cy, 21, 0, xo, yo).ok());
   }
 }

@@ -115,9 +115,6 @@ TEST_F(ImportPipeline, AltSplineAndPointCounts) {
     EXPECT_EQ(airfoil.UpperX[0], 37.0f);
     EXPECT_EQ(airfoil.LowerX[0], 37.0f);
   }
-  EXPECT_EQ(ImportPointCount(BoxNumberOf("71")), 71);
-  EXPECT_EQ(ImportPointCount(BoxNumberOf("70")), 69);
-  EXPECT_EQ(ImportPointCount(BoxNumberOf("71.9")), 71);
 }
 
 TEST_F(ImportPipeline, RawModeSplitsAtTheLastLeastXPoint) {

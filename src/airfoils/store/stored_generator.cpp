@@ -19,13 +19,6 @@ constexpr draw::Rgb kResampled{255, 0, 0};
 constexpr draw::Rgb kOutline{0, 0, 0};
 
 void SetCount(Array<float>& a, int n) { a[0] = static_cast<float>(n); }
-
-// The odd point count of the spline: the whole part w of the box gives 2h + 1 with
-// h = (w - 1) / 2 rounded half to even, as every resampler of the program counts.
-int SplineCount(const BoxNumber& box) {
-  const double w = num::IntPart(box.Number());
-  return 2 * static_cast<int>(num::RoundHalfEven((w - 1.0) / 2.0)) + 1;
-}
 }  // namespace
 
 StoredGeneration GenerateStoredAirfoil(const StoredAirfoils& st, const StoredOptions& o,
@@ -59,7 +52,7 @@ StoredGeneration GenerateStoredAirfoil(const StoredAirfoils& st, const StoredOpt
   int N = n, H = 0, L = 0;
   try {
     if (o.spline) {
-      N = SplineCount(o.pointCount);
+      N = SplinePointCount(o.pointCount);
       const ResampleStatus r = ResampleRSpline(n, rx, ry, N, o.pointDistribution, gx, gy);
       if (!r.ok()) {
         g.outcome = r.outcome;

@@ -100,6 +100,27 @@ TEST_F(StoredGeneratorTest, AnEmptySlotKeepsThePreviousAirfoil) {
   EXPECT_EQ(ws.AirfoilParams()[ap::AirfoilName].Str(), "NACA 2412");
 }
 
+TEST_F(StoredGeneratorTest, APointCountBeyondAnyContourKeepsThePreviousAirfoil) {
+  // The construction box is checked only on Enter, so any text reaches the spline. A count
+  // that would not fit an int once doubled is refused like any other too large one.
+  StoredOptions o;
+  o.spline = false;
+  Run(o);
+  o.spline = true;
+  struct { const char* box; const char* message; } cases[] = {
+      {"4001", "Stored airfoil 1 could not be resampled (Subscript out of range). The previous airfoil is kept."},
+      {"40000", "Stored airfoil 1 could not be used (Error #6:Overflow). The previous airfoil is kept."},
+      {"3e9", "Stored airfoil 1 could not be used (Error #6:Overflow). The previous airfoil is kept."},
+      {"abc", "Stored airfoil 1 could not be used (Error #13:Type mismatch). The previous airfoil is kept."}};
+  for (auto k : cases) {
+    o.pointCount = BoxNumberOf(k.box);
+    const StoredGeneration g = Run(o);
+    EXPECT_FALSE(g.outcome.ok()) << k.box;
+    EXPECT_EQ(g.outcome.message, k.message) << k.box;
+    EXPECT_EQ(ws.airfoil.GeneratedX[0], 21.0f) << k.box;
+  }
+}
+
 TEST_F(StoredGeneratorTest, StoredSlotReadsBackAfterARestart) {
   // A 5-point contour made current, stored in slot 3, read by a fresh workspace.
   const float x[] = {1.0f, 0.5f, 0.0f, 0.5f, 1.0f}, y[] = {0.0f, 0.05f, 0.0f, -0.0304899f, 0.0f};
