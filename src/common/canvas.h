@@ -91,4 +91,37 @@ class Canvas {
   }
 };
 
+// The pen, fill and position state of a surface that keeps it as plain values.
+struct CanvasState {
+  Rgb fore;
+  int width = 1;  // pixels, at least 1
+  LineStyle style = LineStyle::Solid;
+  DrawMode mode = DrawMode::Copy;
+  FillStyle fill = FillStyle::Transparent;
+  Rgb fillColor;
+  double x = 0, y = 0;  // the current position
+};
+
+// The state setters and getters of a surface (Canvas or an interface derived from it) that
+// keeps its state in a CanvasState and reads it when it draws: the printers and the
+// recording canvas. The picture box keeps Qt colours instead and does not use it.
+template <class Surface>
+class StatefulCanvas : public Surface {
+ public:
+  void SetForeColor(Rgb c) override { state_.fore = c; }
+  Rgb ForeColor() const override { return state_.fore; }
+  void SetDrawWidth(int pixels) override { state_.width = pixels < 1 ? 1 : pixels; }
+  void SetDrawStyle(LineStyle s) override { state_.style = s; }
+  void SetDrawMode(DrawMode m) override { state_.mode = m; }
+  void SetFillStyle(FillStyle s) override { state_.fill = s; }
+  void SetFillColor(Rgb c) override { state_.fillColor = c; }
+  void SetCurrentX(double x) override { state_.x = x; }
+  void SetCurrentY(double y) override { state_.y = y; }
+  double CurrentX() const override { return state_.x; }
+  double CurrentY() const override { return state_.y; }
+
+ protected:
+  CanvasState state_;
+};
+
 }  // namespace qw::draw

@@ -23,17 +23,17 @@ RecordingPrinter::Document& RecordingPrinter::Doc() {
 
 draw::RecordingCanvas& RecordingPrinter::Page() {
   draw::RecordingCanvas& p = Doc().page;
-  p.SetForeColor(fore_);
-  p.SetDrawWidth(width_);
-  p.SetDrawStyle(style_);
-  p.SetDrawMode(mode_);
-  p.SetFillStyle(fill_);
-  p.SetFillColor(fillColor_);
+  p.SetForeColor(state_.fore);
+  p.SetDrawWidth(state_.width);
+  p.SetDrawStyle(state_.style);
+  p.SetDrawMode(state_.mode);
+  p.SetFillStyle(state_.fill);
+  p.SetFillColor(state_.fillColor);
   p.SetFontName(font_);
   p.SetFontSize(fontSize_);
   p.SetFontBold(bold_);
-  p.SetCurrentX(x_);
-  p.SetCurrentY(y_);
+  p.SetCurrentX(state_.x);
+  p.SetCurrentY(state_.y);
   p.Scale(left_, top_, left_ + PageWidth(), top_ + PageHeight());
   return p;
 }
@@ -80,47 +80,37 @@ void RecordingPrinter::Scale(double left, double top, double right, double botto
   top_ = top;
 }
 
+template <class Paint>
+void RecordingPrinter::Draw(const char* call, Paint paint) {
+  Check(call);
+  draw::RecordingCanvas& p = Page();
+  paint(p);
+  state_.x = p.CurrentX();
+  state_.y = p.CurrentY();
+}
+
 void RecordingPrinter::Line(double x1, double y1, double x2, double y2, draw::Rgb c) {
-  Check("Line");
-  Page().Line(x1, y1, x2, y2, c);
-  x_ = x2;
-  y_ = y2;
+  Draw("Line", [&](draw::RecordingCanvas& p) { p.Line(x1, y1, x2, y2, c); });
 }
 
 void RecordingPrinter::Box(double x1, double y1, double x2, double y2, draw::Rgb c) {
-  Check("Box");
-  Page().Box(x1, y1, x2, y2, c);
-  x_ = x2;
-  y_ = y2;
+  Draw("Box", [&](draw::RecordingCanvas& p) { p.Box(x1, y1, x2, y2, c); });
 }
 
 void RecordingPrinter::FilledBox(double x1, double y1, double x2, double y2, draw::Rgb c) {
-  Check("FilledBox");
-  Page().FilledBox(x1, y1, x2, y2, c);
-  x_ = x2;
-  y_ = y2;
+  Draw("FilledBox", [&](draw::RecordingCanvas& p) { p.FilledBox(x1, y1, x2, y2, c); });
 }
 
 void RecordingPrinter::Circle(double x, double y, double r, draw::Rgb c) {
-  Check("Circle");
-  Page().Circle(x, y, r, c);
-  x_ = x;
-  y_ = y;
+  Draw("Circle", [&](draw::RecordingCanvas& p) { p.Circle(x, y, r, c); });
 }
 
 void RecordingPrinter::PSet(double x, double y, draw::Rgb c) {
-  Check("PSet");
-  Page().PSet(x, y, c);
-  x_ = x;
-  y_ = y;
+  Draw("PSet", [&](draw::RecordingCanvas& p) { p.PSet(x, y, c); });
 }
 
 void RecordingPrinter::Print(const std::string& text) {
-  Check("Print");
-  draw::RecordingCanvas& p = Page();
-  p.Print(text);
-  x_ = p.CurrentX();
-  y_ = p.CurrentY();
+  Draw("Print", [&](draw::RecordingCanvas& p) { p.Print(text); });
 }
 
 double RecordingPrinter::TextWidth(const std::string& text) const {

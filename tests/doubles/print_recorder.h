@@ -9,7 +9,7 @@
 
 namespace qw::platform {
 
-class RecordingPrinter : public Printer {
+class RecordingPrinter : public draw::StatefulCanvas<Printer> {
  public:
   struct Document {
     std::string name;
@@ -34,21 +34,14 @@ class RecordingPrinter : public Printer {
   double PageWidth() const override;
   double PageHeight() const override;
   void SetOrigin(double left, double top) override;
-  int DrawWidth() const override { return width_; }
-  draw::FillStyle FillStyle() const override { return fill_; }
-  draw::Rgb FillColor() const override { return fillColor_; }
+  int DrawWidth() const override { return state_.width; }
+  draw::FillStyle FillStyle() const override { return state_.fill; }
+  draw::Rgb FillColor() const override { return state_.fillColor; }
   void EndDoc() override;
   void KillDoc() override;
 
   void Cls() override { Doc().page.Cls(); }
   void Scale(double left, double top, double right, double bottom) override;
-  void SetForeColor(draw::Rgb c) override { fore_ = c; }
-  draw::Rgb ForeColor() const override { return fore_; }
-  void SetDrawWidth(int pixels) override { width_ = pixels < 1 ? 1 : pixels; }
-  void SetDrawStyle(draw::LineStyle s) override { style_ = s; }
-  void SetDrawMode(draw::DrawMode m) override { mode_ = m; }
-  void SetFillStyle(draw::FillStyle s) override { fill_ = s; }
-  void SetFillColor(draw::Rgb c) override { fillColor_ = c; }
   void SetFontName(const std::string& name) override { font_ = name; }
   void SetFontSize(double points) override { fontSize_ = points; }
   void SetFontBold(bool bold) override { bold_ = bold; }
@@ -64,10 +57,6 @@ class RecordingPrinter : public Printer {
   void Print(const std::string& text) override;
   double TextWidth(const std::string& text) const override;
   double TextHeight(const std::string& text) const override;
-  void SetCurrentX(double x) override { x_ = x; }
-  void SetCurrentY(double y) override { y_ = y; }
-  double CurrentX() const override { return x_; }
-  double CurrentY() const override { return y_; }
   bool DoEvents() override { return true; }
 
  private:
@@ -75,6 +64,9 @@ class RecordingPrinter : public Printer {
   // The document being drawn, started with the state in force.
   Document& Doc();
   draw::RecordingCanvas& Page();
+  // A primitive: the call's check, then `paint` on the page; the position follows the page's.
+  template <class Paint>
+  void Draw(const char* call, Paint paint);
   double UnitsPerInch() const { return unit_ == PrintUnit::Inch ? 1.0 : 2.54; }
 
   std::string name_, docName_;
@@ -82,15 +74,9 @@ class RecordingPrinter : public Printer {
   PrintUnit unit_ = PrintUnit::Inch;
   double left_ = 0, top_ = 0;
   bool open_ = false;
-  draw::Rgb fore_{}, fillColor_{};
-  int width_ = 1;
-  draw::LineStyle style_ = draw::LineStyle::Solid;
-  draw::DrawMode mode_ = draw::DrawMode::Copy;
-  draw::FillStyle fill_ = draw::FillStyle::Transparent;
   std::string font_;
   double fontSize_ = 10;
   bool bold_ = false;
-  double x_ = 0, y_ = 0;
 };
 
 // Printers by name, each of the given printable size in inches; the first is current.

@@ -8,7 +8,7 @@ namespace qw::draw {
 void RecordingCanvas::Cls() {
   items.clear();
   ++clears;
-  currentX_ = currentY_ = 0;
+  state_.x = state_.y = 0;
 }
 
 void RecordingCanvas::Scale(double l, double t, double r, double b) {
@@ -22,9 +22,9 @@ RecordingCanvas::Item RecordingCanvas::Base(Kind k, Rgb c) const {
   Item it;
   it.kind = k;
   it.color = c;
-  it.width = width_;
-  it.style = style_;
-  it.mode = mode_;
+  it.width = state_.width;
+  it.style = state_.style;
+  it.mode = state_.mode;
   it.font = font_;
   it.fontSize = size_;
   it.bold = bold_;
@@ -43,13 +43,13 @@ void RecordingCanvas::Shape(Kind k, double x1, double y1, double x2, double y2, 
   it.y2 = y2;
   it.r = r;
   if (k == Kind::Circle) {
-    it.filled = fillStyle_ != FillStyle::Transparent;
-    it.fill = fillStyle_;
-    it.fillColor = fillColor_;
+    it.filled = state_.fill != FillStyle::Transparent;
+    it.fill = state_.fill;
+    it.fillColor = state_.fillColor;
   }
   items.push_back(it);
-  currentX_ = x2;
-  currentY_ = y2;
+  state_.x = x2;
+  state_.y = y2;
 }
 
 void RecordingCanvas::Line(double x1, double y1, double x2, double y2, Rgb c) {
@@ -67,16 +67,16 @@ void RecordingCanvas::Circle(double x, double y, double r, Rgb c) {
 void RecordingCanvas::PSet(double x, double y, Rgb c) { Shape(Kind::Point, x, y, x, y, c); }
 
 void RecordingCanvas::Print(const std::string& text) {
-  Item it = Base(Kind::Text, fore_);
-  it.x1 = it.x2 = currentX_;
-  it.y1 = it.y2 = currentY_;
+  Item it = Base(Kind::Text, state_.fore);
+  it.x1 = it.x2 = state_.x;
+  it.y1 = it.y2 = state_.y;
   it.text = text;
   it.style = LineStyle::Solid;
   items.push_back(it);
   // Next line: down the picture, whichever way the y axis runs.
   const double h = TextHeight(text);
-  currentY_ += bottom - top < 0 ? -h : h;
-  currentX_ = left;
+  state_.y += bottom - top < 0 ? -h : h;
+  state_.x = left;
 }
 
 double RecordingCanvas::TextWidth(const std::string& text) const {

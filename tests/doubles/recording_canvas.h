@@ -10,7 +10,7 @@
 
 namespace qw::draw {
 
-class RecordingCanvas : public Canvas {
+class RecordingCanvas : public StatefulCanvas<Canvas> {
  public:
   enum class Kind { Line, Box, FilledBox, Circle, Point, Text };
   struct Item {
@@ -32,13 +32,6 @@ class RecordingCanvas : public Canvas {
 
   void Cls() override;
   void Scale(double left, double top, double right, double bottom) override;
-  void SetForeColor(Rgb c) override { fore_ = c; }
-  Rgb ForeColor() const override { return fore_; }
-  void SetDrawWidth(int pixels) override { width_ = pixels < 1 ? 1 : pixels; }
-  void SetDrawStyle(LineStyle s) override { style_ = s; }
-  void SetDrawMode(DrawMode m) override { mode_ = m; }
-  void SetFillStyle(FillStyle s) override { fillStyle_ = s; }
-  void SetFillColor(Rgb c) override { fillColor_ = c; }
   void SetFontName(const std::string& name) override { font_ = name; }
   void SetFontSize(double points) override { size_ = points; }
   void SetFontBold(bool bold) override { bold_ = bold; }
@@ -54,10 +47,6 @@ class RecordingCanvas : public Canvas {
   void Print(const std::string& text) override;
   double TextWidth(const std::string& text) const override;
   double TextHeight(const std::string& text) const override;
-  void SetCurrentX(double x) override { currentX_ = x; }
-  void SetCurrentY(double y) override { currentY_ = y; }
-  double CurrentX() const override { return currentX_; }
-  double CurrentY() const override { return currentY_; }
   bool DoEvents() override {
     ++events;
     return true;
@@ -77,16 +66,9 @@ class RecordingCanvas : public Canvas {
  private:
   Item Base(Kind k, Rgb c) const;
   void Shape(Kind k, double x1, double y1, double x2, double y2, Rgb c, double r = 0);
-  Rgb fore_{};
-  int width_ = 1;
-  LineStyle style_ = LineStyle::Solid;
-  DrawMode mode_ = DrawMode::Copy;
-  FillStyle fillStyle_ = FillStyle::Transparent;
-  Rgb fillColor_{};
   std::string font_;
   double size_ = 8;
   bool bold_ = false;
-  double currentX_ = 0, currentY_ = 0;
 };
 
 }  // namespace qw::draw

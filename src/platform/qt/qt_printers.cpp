@@ -84,8 +84,8 @@ QPainter& PaintedPrinter::Painter() {
 
 QPen PaintedPrinter::Pen(draw::Rgb c) const {
   QPen pen(ToColor(c));
-  pen.setWidthF(width_ / kScreenDpi * Dpi());
-  switch (style_) {
+  pen.setWidthF(state_.width / kScreenDpi * Dpi());
+  switch (state_.style) {
     case draw::LineStyle::Dash: pen.setStyle(Qt::DashLine); break;
     case draw::LineStyle::Dot: pen.setStyle(Qt::DotLine); break;
     case draw::LineStyle::DashDot: pen.setStyle(Qt::DashDotLine); break;
@@ -103,8 +103,8 @@ void PaintedPrinter::Line(double x1, double y1, double x2, double y2, draw::Rgb 
   QPainter& p = Painter();
   p.setPen(Pen(c));
   p.drawLine(Dev(x1, y1), Dev(x2, y2));
-  x_ = x2;
-  y_ = y2;
+  state_.x = x2;
+  state_.y = y2;
 }
 
 void PaintedPrinter::Box(double x1, double y1, double x2, double y2, draw::Rgb c) {
@@ -112,48 +112,50 @@ void PaintedPrinter::Box(double x1, double y1, double x2, double y2, draw::Rgb c
   p.setPen(Pen(c));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(Dev(x1, y1), Dev(x2, y2)).normalized());
-  x_ = x2;
-  y_ = y2;
+  state_.x = x2;
+  state_.y = y2;
 }
 
 void PaintedPrinter::FilledBox(double x1, double y1, double x2, double y2, draw::Rgb c) {
   QPainter& p = Painter();
   p.fillRect(QRectF(Dev(x1, y1), Dev(x2, y2)).normalized(), ToColor(c));
-  x_ = x2;
-  y_ = y2;
+  state_.x = x2;
+  state_.y = y2;
 }
 
 void PaintedPrinter::Circle(double x, double y, double r, draw::Rgb c) {
   QPainter& p = Painter();
   p.setPen(Pen(c));
-  switch (fill_) {
-    case draw::FillStyle::Solid: p.setBrush(ToColor(fillColor_)); break;
-    case draw::FillStyle::DiagonalCross: p.setBrush(QBrush(ToColor(fillColor_), Qt::DiagCrossPattern)); break;
+  switch (state_.fill) {
+    case draw::FillStyle::Solid: p.setBrush(ToColor(state_.fillColor)); break;
+    case draw::FillStyle::DiagonalCross:
+      p.setBrush(QBrush(ToColor(state_.fillColor), Qt::DiagCrossPattern));
+      break;
     case draw::FillStyle::Transparent: p.setBrush(Qt::NoBrush); break;
   }
   // The radius counts in horizontal units.
   const double rx = Dev(x + r, y).x() - Dev(x, y).x();
   p.drawEllipse(Dev(x, y), std::abs(rx), std::abs(rx));
-  x_ = x;
-  y_ = y;
+  state_.x = x;
+  state_.y = y;
 }
 
 void PaintedPrinter::PSet(double x, double y, draw::Rgb c) {
   QPainter& p = Painter();
   p.setPen(Pen(c));
   p.drawPoint(Dev(x, y));
-  x_ = x;
-  y_ = y;
+  state_.x = x;
+  state_.y = y;
 }
 
 void PaintedPrinter::Print(const std::string& text) {
   QPainter& p = Painter();
   p.setFont(font_);
-  p.setPen(ToColor(fore_));
+  p.setPen(ToColor(state_.fore));
   QFontMetricsF m(font_, device_);
-  const QPointF at = Dev(x_, y_);
+  const QPointF at = Dev(state_.x, state_.y);
   p.drawText(QPointF(at.x(), at.y() + m.ascent()), ToQ(text));
-  y_ += TextHeight(text);
+  state_.y += TextHeight(text);
 }
 
 double PaintedPrinter::TextWidth(const std::string& text) const {

@@ -19,7 +19,7 @@ namespace qw::platform {
 
 // Draws with a QPainter on a paged device opened per document. Pen widths count in screen
 // pixels (1/96 inch).
-class PaintedPrinter : public Printer {
+class PaintedPrinter : public draw::StatefulCanvas<Printer> {
  public:
   explicit PaintedPrinter(QPageLayout layout) : layout_(std::move(layout)) {}
   ~PaintedPrinter() override;
@@ -29,21 +29,14 @@ class PaintedPrinter : public Printer {
   double PageWidth() const override;
   double PageHeight() const override;
   void SetOrigin(double left, double top) override;
-  int DrawWidth() const override { return width_; }
-  draw::FillStyle FillStyle() const override { return fill_; }
-  draw::Rgb FillColor() const override { return fillColor_; }
+  int DrawWidth() const override { return state_.width; }
+  draw::FillStyle FillStyle() const override { return state_.fill; }
+  draw::Rgb FillColor() const override { return state_.fillColor; }
   void EndDoc() override;
   void KillDoc() override;
 
   void Cls() override {}
   void Scale(double left, double top, double right, double bottom) override;
-  void SetForeColor(draw::Rgb c) override { fore_ = c; }
-  draw::Rgb ForeColor() const override { return fore_; }
-  void SetDrawWidth(int pixels) override { width_ = pixels < 1 ? 1 : pixels; }
-  void SetDrawStyle(draw::LineStyle s) override { style_ = s; }
-  void SetDrawMode(draw::DrawMode m) override { mode_ = m; }
-  void SetFillStyle(draw::FillStyle s) override { fill_ = s; }
-  void SetFillColor(draw::Rgb c) override { fillColor_ = c; }
   void SetFontName(const std::string& name) override;
   void SetFontSize(double points) override { font_.setPointSizeF(points > 0 ? points : 10); }
   void SetFontBold(bool bold) override { font_.setBold(bold); }
@@ -59,10 +52,6 @@ class PaintedPrinter : public Printer {
   void Print(const std::string& text) override;
   double TextWidth(const std::string& text) const override;
   double TextHeight(const std::string& text) const override;
-  void SetCurrentX(double x) override { x_ = x; }
-  void SetCurrentY(double y) override { y_ = y; }
-  double CurrentX() const override { return x_; }
-  double CurrentY() const override { return y_; }
   bool DoEvents() override { return true; }
 
   const QPageLayout& Layout() const { return layout_; }
@@ -87,13 +76,7 @@ class PaintedPrinter : public Printer {
   PrintUnit unit_ = PrintUnit::Inch;
   double left_ = 0, top_ = 0;
   double sx_ = 0, sy_ = 0;  // user units per inch, when Scale set them (0: the unit's)
-  draw::Rgb fore_{}, fillColor_{};
-  int width_ = 1;
-  draw::LineStyle style_ = draw::LineStyle::Solid;
-  draw::DrawMode mode_ = draw::DrawMode::Copy;
-  draw::FillStyle fill_ = draw::FillStyle::Transparent;
   QFont font_;
-  double x_ = 0, y_ = 0;
 };
 
 // A full-scale PDF printer: document "name" becomes <folder>/<name>.pdf (written whole: a
