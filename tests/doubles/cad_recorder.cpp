@@ -41,104 +41,84 @@ void CadCallLog::Require(CadCall& call, std::initializer_list<CadObject> targets
   if (failing.count(call.name)) Fail(call, err::kAutomation);
 }
 
+CadCall& CadCallLog::Call(std::string name, std::initializer_list<CadObject> objects,
+                          CadArguments args) {
+  CadCall& c = Log(std::move(name));
+  c.objects = objects;
+  c.numbers = std::move(args.numbers);
+  c.texts = std::move(args.texts);
+  c.flags = std::move(args.flags);
+  Require(c, objects);
+  return c;
+}
+
+void CadCallLog::Reach(std::string name, const std::string& className, bool reachable) {
+  CadCall& c = Log(std::move(name));
+  c.texts = {className};
+  if (!reachable) Fail(c, err::kCannotCreateObject);
+  Require(c);
+}
+
 // ---- CATIA ----
 
 void CatiaRecorder::GetObject(const std::string& className) {
-  CadCall& c = Log("GetObject");
-  c.texts = {className};
-  if (!running) Fail(c, err::kCannotCreateObject);
-  Require(c);
+  Reach("GetObject", className, running);
 }
 
 void CatiaRecorder::CreateObject(const std::string& className) {
-  CadCall& c = Log("CreateObject");
-  c.texts = {className};
-  Require(c);
+  Reach("CreateObject", className, true);
 }
 
-void CatiaRecorder::SetVisible(bool visible) {
-  CadCall& c = Log("Visible");
-  c.flags = {visible};
-  Require(c);
-}
+void CatiaRecorder::SetVisible(bool visible) { Call("Visible", {}, {.flags = {visible}}); }
 
 void CatiaRecorder::SetUserControl(bool userControl) {
-  CadCall& c = Log("UserControl");
-  c.flags = {userControl};
-  Require(c);
+  Call("UserControl", {}, {.flags = {userControl}});
 }
 
 CadObject CatiaRecorder::ActiveDocument() {
-  CadCall& c = Log("ActiveDocument");
-  Require(c);
+  CadCall& c = Call("ActiveDocument", {});
   if (!documentOpen) return kNothing;
   if (document_ == kNothing) document_ = Make();
   return c.result = document_;
 }
 
 CadObject CatiaRecorder::DocumentsAdd(const std::string& type) {
-  CadCall& c = Log("Documents.Add");
-  c.texts = {type};
-  Require(c);
+  CadCall& c = Call("Documents.Add", {}, {.texts = {type}});
   documentOpen = true;
-  return c.result = document_ = Make();
+  return document_ = NewResult(c);
 }
 
 CadObject CatiaRecorder::HybridBodiesAdd(CadObject document) {
-  CadCall& c = Log("HybridBodies.Add");
-  c.objects = {document};
-  Require(c, {document});
-  return c.result = Make();
+  return NewResult(Call("HybridBodies.Add", {document}));
 }
 
 CadObject CatiaRecorder::CreateReferenceFromObject(CadObject document, CadObject object) {
-  CadCall& c = Log("CreateReferenceFromObject");
-  c.objects = {document, object};
-  Require(c, {document, object});
-  return c.result = Make();
+  return NewResult(Call("CreateReferenceFromObject", {document, object}));
 }
 
 void CatiaRecorder::ChangeFeatureName(CadObject document, CadObject reference,
                                       const std::string& name) {
-  CadCall& c = Log("ChangeFeatureName");
-  c.objects = {document, reference};
-  c.texts = {name};
-  Require(c, {document, reference});
+  Call("ChangeFeatureName", {document, reference}, {.texts = {name}});
 }
 
 CadObject CatiaRecorder::AddNewPointCoord(CadObject document, double x, double y, double z) {
-  CadCall& c = Log("AddNewPointCoord");
-  c.objects = {document};
-  c.numbers = {x, y, z};
-  Require(c, {document});
-  return c.result = Make();
+  return NewResult(Call("AddNewPointCoord", {document}, {.numbers = {x, y, z}}));
 }
 
 void CatiaRecorder::AppendHybridShape(CadObject set, CadObject shape) {
-  CadCall& c = Log("AppendHybridShape");
-  c.objects = {set, shape};
-  Require(c, {set, shape});
+  Call("AppendHybridShape", {set, shape});
 }
 
 CadObject CatiaRecorder::AddNewSpline(CadObject document) {
-  CadCall& c = Log("AddNewSpline");
-  c.objects = {document};
-  Require(c, {document});
-  return c.result = Make();
+  return NewResult(Call("AddNewSpline", {document}));
 }
 
 void CatiaRecorder::SetSplineType(CadObject spline, std::int16_t type) {
-  CadCall& c = Log("SetSplineType");
-  c.objects = {spline};
-  c.numbers = {static_cast<double>(type)};
-  Require(c, {spline});
+  Call("SetSplineType", {spline}, {.numbers = {static_cast<double>(type)}});
 }
 
 void CatiaRecorder::SetClosing(CadObject spline, std::int16_t closing) {
-  CadCall& c = Log("SetClosing");
-  c.objects = {spline};
-  c.numbers = {static_cast<double>(closing)};
-  Require(c, {spline});
+  Call("SetClosing", {spline}, {.numbers = {static_cast<double>(closing)}});
 }
 
 void CatiaRecorder::AddPointWithConstraintExplicit(CadObject spline, CadObject point,
@@ -153,33 +133,21 @@ void CatiaRecorder::AddPointWithConstraintExplicit(CadObject spline, CadObject p
 }
 
 CadObject CatiaRecorder::AddNewControlPoint(CadObject document, CadObject reference) {
-  CadCall& c = Log("AddNewControlPoint");
-  c.objects = {document, reference};
-  Require(c, {document, reference});
-  return c.result = Make();
+  return NewResult(Call("AddNewControlPoint", {document, reference}));
 }
 
 void CatiaRecorder::AddControlPoint(CadObject spline, CadObject controlPoint) {
-  CadCall& c = Log("AddControlPoint");
-  c.objects = {spline, controlPoint};
-  Require(c, {spline, controlPoint});
+  Call("AddControlPoint", {spline, controlPoint});
 }
 
-void CatiaRecorder::Update(CadObject document) {
-  CadCall& c = Log("Update");
-  c.objects = {document};
-  Require(c, {document});
-}
+void CatiaRecorder::Update(CadObject document) { Call("Update", {document}); }
 
 void CatiaRecorder::Release() { Log("Release"); }
 
 // ---- Rhinoceros ----
 
 void RhinoRecorder::CreateObject(const std::string& className) {
-  CadCall& c = Log("CreateObject");
-  c.texts = {className};
-  if (!installed) Fail(c, err::kCannotCreateObject);
-  Require(c);
+  Reach("CreateObject", className, installed);
   app_ = Make();
 }
 
@@ -217,7 +185,7 @@ void RhinoRecorder::AddLine(const CadPoint& start, const CadPoint& end) {
 CadObject RhinoRecorder::CurrentView() {
   CadCall& c = Log("CurrentView");
   Require(c, {script_});
-  return c.result = Make();
+  return NewResult(c);
 }
 
 void RhinoRecorder::ZoomExtents(CadObject view, bool all) {
@@ -243,18 +211,12 @@ std::vector<CadPoint> RhinoRecorder::Polyline(int k) const {
 // ---- SolidWorks ----
 
 void SolidWorksRecorder::GetObject(const std::string& className) {
-  CadCall& c = Log("GetObject");
-  c.texts = {className};
-  if (!running) Fail(c, err::kCannotCreateObject);
-  Require(c);
+  Reach("GetObject", className, running);
   app_ = Make();
 }
 
 void SolidWorksRecorder::CreateObject(const std::string& className) {
-  CadCall& c = Log("CreateObject");
-  c.texts = {className};
-  if (!installed) Fail(c, err::kCannotCreateObject);
-  Require(c);
+  Reach("CreateObject", className, installed);
   app_ = Make();
 }
 
@@ -285,14 +247,11 @@ CadObject SolidWorksRecorder::NewPart() {
   selection = false;
   features.clear();
   planesMade_ = 0;
-  return c.result = document_ = Make();
+  return document_ = NewResult(c);
 }
 
 void SolidWorksRecorder::SetFrameState(CadObject document, int state) {
-  CadCall& c = Log("FrameState");
-  c.objects = {document};
-  c.numbers = {static_cast<double>(state)};
-  Require(c, {document});
+  Call("FrameState", {document}, {.numbers = {static_cast<double>(state)}});
 }
 
 bool SolidWorksRecorder::Select(const std::string& name) {
@@ -322,11 +281,7 @@ bool SolidWorksRecorder::SelectByID2(CadObject document, const std::string& name
 
 bool SolidWorksRecorder::SelectByID(CadObject document, const std::string& name,
                                     const std::string& type, double x, double y, double z) {
-  CadCall& c = Log("SelectByID");
-  c.objects = {document};
-  c.texts = {name, type};
-  c.numbers = {x, y, z};
-  Require(c, {document});
+  Call("SelectByID", {document}, {.numbers = {x, y, z}, .texts = {name, type}});
   return Select(name);
 }
 
@@ -339,55 +294,40 @@ void SolidWorksRecorder::MakePlane() {
 }
 
 void SolidWorksRecorder::CreatePlaneAtOffset(CadObject document, double distance, int flip) {
-  CadCall& c = Log("CreatePlaneAtOffset");
-  c.objects = {document};
-  c.numbers = {distance, static_cast<double>(flip)};
-  Require(c, {document});
+  CadCall& c = Call("CreatePlaneAtOffset", {document},
+                    {.numbers = {distance, static_cast<double>(flip)}});
   if (!selection) Fail(c, err::kAutomation);
   MakePlane();
 }
 
 CadObject SolidWorksRecorder::CreatePlaneAtOffset3(CadObject document, double distance, bool flip,
                                                    bool throughLines) {
-  CadCall& c = Log("CreatePlaneAtOffset3");
-  c.objects = {document};
-  c.numbers = {distance};
-  c.flags = {flip, throughLines};
-  Require(c, {document});
+  CadCall& c = Call("CreatePlaneAtOffset3", {document},
+                    {.numbers = {distance}, .flags = {flip, throughLines}});
   if (!selection) Fail(c, err::kAutomation);
   MakePlane();
-  CadObject o = c.result = Make();
+  CadObject o = NewResult(c);
   featureObjects_.push_back({o, features.back()});
   return o;
 }
 
 void SolidWorksRecorder::Select2(CadObject feature, bool append, int mark) {
-  CadCall& c = Log("Select2");
-  c.objects = {feature};
-  c.flags = {append};
-  c.numbers = {static_cast<double>(mark)};
-  Require(c, {feature});
+  Call("Select2", {feature}, {.numbers = {static_cast<double>(mark)}, .flags = {append}});
   for (const auto& [o, name] : featureObjects_)
     if (o == feature) selected = name;
   selection = true;
 }
 
 CadObject SolidWorksRecorder::FeatureByName(CadObject document, const std::string& name) {
-  CadCall& c = Log("FeatureByName");
-  c.objects = {document};
-  c.texts = {name};
-  Require(c, {document});
+  CadCall& c = Call("FeatureByName", {document}, {.texts = {name}});
   if (std::find(features.begin(), features.end(), name) == features.end()) return kNothing;
-  CadObject o = c.result = Make();
+  CadObject o = NewResult(c);
   featureObjects_.push_back({o, name});
   return o;
 }
 
 void SolidWorksRecorder::SetFeatureName(CadObject feature, const std::string& name) {
-  CadCall& c = Log("Name");
-  c.objects = {feature};
-  c.texts = {name};
-  Require(c, {feature});
+  Call("Name", {feature}, {.texts = {name}});
   for (auto& [o, old] : featureObjects_)
     if (o == feature) {
       std::replace(features.begin(), features.end(), old, name);
@@ -396,56 +336,36 @@ void SolidWorksRecorder::SetFeatureName(CadObject feature, const std::string& na
 }
 
 void SolidWorksRecorder::ClearSelection2(CadObject document, bool all) {
-  CadCall& c = Log("ClearSelection2");
-  c.objects = {document};
-  c.flags = {all};
-  Require(c, {document});
+  Call("ClearSelection2", {document}, {.flags = {all}});
   selection = false;
   selected.clear();
 }
 
 void SolidWorksRecorder::InsertSketch(CadObject document) {
-  CadCall& c = Log("InsertSketch");
-  c.objects = {document};
-  Require(c, {document});
+  CadCall& c = Call("InsertSketch", {document});
   if (!selection) Fail(c, err::kAutomation);
 }
 
 void SolidWorksRecorder::SketchManagerInsertSketch(CadObject document, bool updateEditRebuild) {
-  CadCall& c = Log("SketchManager.InsertSketch");
-  c.objects = {document};
-  c.flags = {updateEditRebuild};
-  Require(c, {document});
+  CadCall& c = Call("SketchManager.InsertSketch", {document}, {.flags = {updateEditRebuild}});
   if (!selection) Fail(c, err::kAutomation);
   sketchPlanes.push_back(selected);
 }
 
 void SolidWorksRecorder::SketchSpline(CadObject document, int pointsToFollow, double x, double y,
                                       double z) {
-  CadCall& c = Log("SketchSpline");
-  c.objects = {document};
-  c.numbers = {static_cast<double>(pointsToFollow), x, y, z};
-  Require(c, {document});
+  Call("SketchSpline", {document}, {.numbers = {static_cast<double>(pointsToFollow), x, y, z}});
 }
 
 void SolidWorksRecorder::CreateLineDB(CadObject document, double x1, double y1, double z1,
                                       double x2, double y2, double z2) {
-  CadCall& c = Log("CreateLineDB");
-  c.objects = {document};
-  c.numbers = {x1, y1, z1, x2, y2, z2};
-  Require(c, {document});
+  Call("CreateLineDB", {document}, {.numbers = {x1, y1, z1, x2, y2, z2}});
 }
 
-void SolidWorksRecorder::EditRebuild3(CadObject document) {
-  CadCall& c = Log("EditRebuild3");
-  c.objects = {document};
-  Require(c, {document});
-}
+void SolidWorksRecorder::EditRebuild3(CadObject document) { Call("EditRebuild3", {document}); }
 
 void SolidWorksRecorder::ViewZoomtofit2(CadObject document) {
-  CadCall& c = Log("ViewZoomtofit2");
-  c.objects = {document};
-  Require(c, {document});
+  Call("ViewZoomtofit2", {document});
 }
 
 void SolidWorksRecorder::Release() {

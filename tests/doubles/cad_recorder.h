@@ -25,6 +25,13 @@ struct CadCall {
   bool failed = false;
 };
 
+// The arguments of a call besides its objects.
+struct CadArguments {
+  std::vector<double> numbers{};
+  std::vector<std::string> texts{};
+  std::vector<bool> flags{};
+};
+
 // The log and the switches all recorders share.
 class CadCallLog {
  public:
@@ -49,28 +56,39 @@ class CadCallLog {
   [[noreturn]] void Fail(CadCall& call, int number);
   CadObject Make() { return ++lastObject_; }
 
-  void LogMode(FailureMode mode, const std::string& message) { modes.push_back({mode, message}); }
-  static void RunIfNothing(CadObject o, const std::function<void()>& body) {
-    if (o == kNothing) body();
-  }
-  static bool RunIfSomething(CadObject o, const std::function<void()>& body) {
-    if (o == kNothing) return false;
-    body();
-    return true;
-  }
+  // Logs a call on `objects` with its other arguments, then requires the objects.
+  CadCall& Call(std::string name, std::initializer_list<CadObject> objects, CadArguments args = {});
+  // GetObject or CreateObject of the program's class: fails with 429 when the program cannot
+  // be reached.
+  void Reach(std::string name, const std::string& className, bool reachable);
+  // A new object as the call's result.
+  CadObject NewResult(CadCall& call) { return call.result = Make(); }
 
  private:
   CadObject lastObject_ = 0;
 };
 
-class CatiaRecorder : public CatiaSession, public CadCallLog {
+// A recorder of one program's session: the members every session has, answered from the log.
+template <class Session>
+class CadRecorder : public Session, public CadCallLog {
+ public:
+  void SetFailureMode(FailureMode mode, const std::string& message) override {
+    modes.push_back({mode, message});
+  }
+  void IfNothing(CadObject o, const std::function<void()>& body) override {
+    if (o == kNothing) body();
+  }
+  bool IfSomething(CadObject o, const std::function<void()>& body) override {
+    if (o == kNothing) return false;
+    body();
+    return true;
+  }
+};
+
+class CatiaRecorder : public CadRecorder<CatiaSession> {
  public:
   bool running = true;       // false: GetObject fails (CATIA is not loaded)
   bool documentOpen = true;  // false: no document until Documents.Add
-
-  void SetFailureMode(FailureMode mode, const std::string& message) override { LogMode(mode, message); }
-  void IfNothing(CadObject o, const std::function<void()>& body) override { RunIfNothing(o, body); }
-  bool IfSomething(CadObject o, const std::function<void()>& body) override { return RunIfSomething(o, body); }
 
   void GetObject(const std::string& className) override;
   void CreateObject(const std::string& className) override;
@@ -98,15 +116,11 @@ class CatiaRecorder : public CatiaSession, public CadCallLog {
   CadObject document_ = kNothing;
 };
 
-class RhinoRecorder : public RhinoSession, public CadCallLog {
+class RhinoRecorder : public CadRecorder<RhinoSession> {
  public:
   bool installed = true;           // false: CreateObject fails
   int scriptObjectAtAttempt = 1;   // GetScriptObject succeeds at this attempt (1..); 0 never
   int unitSystem = 2;              // the model's unit system code
-
-  void SetFailureMode(FailureMode mode, const std::string& message) override { LogMode(mode, message); }
-  void IfNothing(CadObject o, const std::function<void()>& body) override { RunIfNothing(o, body); }
-  bool IfSomething(CadObject o, const std::function<void()>& body) override { return RunIfSomething(o, body); }
 
   void CreateObject(const std::string& className) override;
   void GetScriptObject() override;
@@ -126,7 +140,7 @@ class RhinoRecorder : public RhinoSession, public CadCallLog {
   int attempts_ = 0;
 };
 
-class SolidWorksRecorder : public SolidWorksSession, public CadCallLog {
+class SolidWorksRecorder : public CadRecorder<SolidWorksSession> {
  public:
   bool running = true;       // false: GetObject fails
   bool installed = true;     // false: CreateObject fails too
@@ -137,10 +151,6 @@ class SolidWorksRecorder : public SolidWorksSession, public CadCallLog {
   // Features of the document by name; a plane made at an offset is added as "Plane" and
   // the next number no feature of the document has yet.
   std::vector<std::string> features;
-
-  void SetFailureMode(FailureMode mode, const std::string& message) override { LogMode(mode, message); }
-  void IfNothing(CadObject o, const std::function<void()>& body) override { RunIfNothing(o, body); }
-  bool IfSomething(CadObject o, const std::function<void()>& body) override { return RunIfSomething(o, body); }
 
   void GetObject(const std::string& className) override;
   void CreateObject(const std::string& className) override;

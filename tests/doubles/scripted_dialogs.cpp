@@ -1,6 +1,7 @@
 #include "doubles/scripted_dialogs.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qw::platform {
 
@@ -16,10 +17,24 @@ Answer ScriptedDialogs::SafeAnswer(Buttons b) {
   return Answer::Cancel;
 }
 
+void ScriptedDialogs::Ask(Asked request) {
+  asked.push_back(std::move(request));
+  if (onAsk) onAsk(asked.back());
+}
+
+std::optional<std::string> ScriptedDialogs::Next(std::deque<std::optional<std::string>>& queue) {
+  if (queue.empty()) {
+    ++unscripted;
+    return std::nullopt;
+  }
+  auto v = queue.front();
+  queue.pop_front();
+  return v;
+}
+
 Answer ScriptedDialogs::MsgBox(const std::string& text, Buttons buttons, const std::string& title,
                                Icon icon) {
-  asked.push_back({Kind::Message, text, title, buttons, icon, "", {}});
-  if (onAsk) onAsk(asked.back());
+  Ask({Kind::Message, text, title, buttons, icon, "", {}});
   if (answers.empty()) {
     if (buttons != Buttons::OK) ++unscripted;
     return SafeAnswer(buttons);
@@ -32,27 +47,13 @@ Answer ScriptedDialogs::MsgBox(const std::string& text, Buttons buttons, const s
 std::optional<std::string> ScriptedDialogs::InputBox(const std::string& prompt,
                                                      const std::string& title,
                                                      const std::string& defaultText) {
-  asked.push_back({Kind::Input, prompt, title, Buttons::OKCancel, Icon::None, defaultText, {}});
-  if (onAsk) onAsk(asked.back());
-  if (inputs.empty()) {
-    ++unscripted;
-    return std::nullopt;
-  }
-  auto v = inputs.front();
-  inputs.pop_front();
-  return v;
+  Ask({Kind::Input, prompt, title, Buttons::OKCancel, Icon::None, defaultText, {}});
+  return Next(inputs);
 }
 
 std::optional<std::string> ScriptedDialogs::FileAnswer(Kind kind, const FileRequest& request) {
-  asked.push_back({kind, request.title, request.title, Buttons::OKCancel, Icon::None, "", request});
-  if (onAsk) onAsk(asked.back());
-  if (files.empty()) {
-    ++unscripted;
-    return std::nullopt;
-  }
-  auto v = files.front();
-  files.pop_front();
-  return v;
+  Ask({kind, request.title, request.title, Buttons::OKCancel, Icon::None, "", request});
+  return Next(files);
 }
 
 std::optional<std::string> ScriptedDialogs::OpenFile(const FileRequest& request) {

@@ -48,6 +48,10 @@ class ScriptedDialogs : public Dialogs {
   static Answer SafeAnswer(Buttons b);
 
  private:
+  // Records a request and shows it to onAsk.
+  void Ask(Asked request);
+  // The next scripted answer of the queue; an empty queue counts as unscripted and cancels.
+  std::optional<std::string> Next(std::deque<std::optional<std::string>>& queue);
   std::optional<std::string> FileAnswer(Kind kind, const FileRequest& request);
 };
 
