@@ -85,6 +85,10 @@ QLineEdit* MakeValueBox(QWidget* parent, const char* name, const char* text, dou
   return b;
 }
 
+std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+
+BoxNumber Number(const QLineEdit* box) { return BoxNumberOf(Text(box)); }
+
 QToolButton* MakeArrow(QWidget* parent, const char* name, Qt::ArrowType type, double l, double t, double w,
                        double h, bool takesFocus) {
   QToolButton* b = Make<QToolButton>(parent, name, l, t, w, h);

@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <string>
 
+#include "common/box_number.h"
 #include "ui/mdichild.h"
 
 namespace qw::ui {
@@ -82,6 +84,9 @@ QRadioButton* MakeOption(QWidget* parent, const char* name, const char* caption,
 // A text box holding a value; a locked one is changed only by the program (its arrows).
 QLineEdit* MakeValueBox(QWidget* parent, const char* name, const char* text, double l, double t, double w,
                         double h, bool locked = false);
+// A text box's text, and the number it reads as in the user's locale with the text kept for messages.
+std::string Text(const QLineEdit* box);
+BoxNumber Number(const QLineEdit* box);
 // An arrow button; one that takes no focus leaves it in the box it steps, so typing goes on there.
 QToolButton* MakeArrow(QWidget* parent, const char* name, Qt::ArrowType type, double l, double t, double w,
                        double h, bool takesFocus = true);

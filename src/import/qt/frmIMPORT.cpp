@@ -323,7 +323,7 @@ ImportOptions frmIMPORT::Options() const {
   o.shiftLeadingEdge = chkShiftLE->isChecked();
   o.rotateFlat = chkRotate->isChecked();
   o.forceThickness = chkThickness->isChecked();
-  o.forcedThickness = BoxNumberOf(txtNewThickness->text().toStdString());
+  o.forcedThickness = ui::Number(txtNewThickness);
   o.spline = optionNoSpline->isChecked()    ? ImportSpline::RawPoints
              : optionSplineOLD->isChecked() ? ImportSpline::AltSpline
                                             : ImportSpline::RSpline;
@@ -428,7 +428,7 @@ void frmIMPORT::btnThicknessDOWN_Click() { StepThickness(false); }
 void frmIMPORT::StepThickness(bool up) {
   const double step = ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).ThicknessStep();
   double v = 0;
-  if (!StepForcedThickness(BoxNumberOf(txtNewThickness->text().toStdString()), step, up, v)) return;
+  if (!StepForcedThickness(ui::Number(txtNewThickness), step, up, v)) return;
   txtNewThickness->setText(QString::fromStdString(num::General(v)));
   AP()[ap::ForcedThickness] = v;
   Update_AirfoilName();

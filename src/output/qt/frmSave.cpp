@@ -104,10 +104,10 @@ void frmSave::cmdBrowse_Click() {
 void frmSave::cmdHelp_Click() { ShowHelpTopic("windows_save"); }
 
 void frmSave::cmdSave_Click() {
-  const std::string chord = txtChordlength->text().toStdString();
-  if (!chord.empty()) {
-    const Outcome saved = SaveAirfoilFile(BoxNumberOf(chord), txtFilename->text().toStdString(), cmbSaveFormat->currentIndex(),
-                            WS().airfoil, WS().settings, CurrentSaveTitleBoxes());
+  const BoxNumber chord = ui::Number(txtChordlength);
+  if (!chord.shown.empty()) {
+    const Outcome saved = SaveAirfoilFile(chord, ui::Text(txtFilename), cmbSaveFormat->currentIndex(),
+                                          WS().airfoil, WS().settings, CurrentSaveTitleBoxes());
     if (!saved.ok())
       Dlg().MsgBox(saved.message, platform::Buttons::OK, platform::kMessageTitle, platform::Icon::Critical);
   }

@@ -300,18 +300,18 @@ void frmCamber::Guarded(const char* key, std::function<void()> fn) {
 
 MeanlineParams frmCamber::Params() const {
   MeanlineParams p;
-  p.CamberHEIGHTn4 = BoxNumberOf(FromQ(txtCamberHEIGHTn4->text()));
-  p.CamberLOCATIONn4 = BoxNumberOf(FromQ(txtCamberLOCATIONn4->text()));
-  p.CamberHeightn5 = BoxNumberOf(FromQ(txtCamberHeightn5->text()));
-  p.CamberLocationn5 = BoxNumberOf(FromQ(txtCamberLocationn5->text()));
+  p.CamberHEIGHTn4 = ui::Number(txtCamberHEIGHTn4);
+  p.CamberLOCATIONn4 = ui::Number(txtCamberLOCATIONn4);
+  p.CamberHeightn5 = ui::Number(txtCamberHeightn5);
+  p.CamberLocationn5 = ui::Number(txtCamberLocationn5);
   p.Reflex = chkReflex->isChecked();
-  p.CL = BoxNumberOf(FromQ(txtCL->text()));
-  p.Meanline = BoxNumberOf(FromQ(txtMeanline->text()));
+  p.CL = ui::Number(txtCL);
+  p.Meanline = ui::Number(txtMeanline);
   p.Modified6A = chk6A->isChecked();
   p.ByTenths = chkByTenths->isChecked();
-  p.CamberImportFileName = FromQ(txtCamberImportFileName->text());
-  p.FlapX = BoxNumberOf(FromQ(txtFlapX->text()));
-  p.FlapAngle = BoxNumberOf(FromQ(txtFlapAngle->text()));
+  p.CamberImportFileName = ui::Text(txtCamberImportFileName);
+  p.FlapX = ui::Number(txtFlapX);
+  p.FlapAngle = ui::Number(txtFlapAngle);
   return p;
 }
 

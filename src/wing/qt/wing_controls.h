@@ -18,7 +18,7 @@
 
 namespace qw::wingui {
 
-inline std::string Text(const QLineEdit* b) { return platform::FromQ(b->text()); }
+using ui::Text;
 // A box's number; error 13 when it holds none.
 inline double Num(const QLineEdit* b) { return num::ToNumber(Text(b)); }
 // Sets a text only when it changes (each setting costs a layout and a change signal).

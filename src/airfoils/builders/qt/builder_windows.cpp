@@ -11,14 +11,13 @@
 namespace qw {
 
 using builders::DeformStepper;
+using ui::Number;
+using ui::Text;
 
 namespace {
-std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
 void SetText(QLineEdit* box, const std::string& s) {
-  if (box->text().toStdString() != s) box->setText(QString::fromStdString(s));
+  if (Text(box) != s) box->setText(QString::fromStdString(s));
 }
-// A value box as the builders take it: its number (read once, here) and its text.
-BoxNumber Number(const QLineEdit* box) { return BoxNumberOf(Text(box)); }
 void SetText(QLineEdit* box, const BoxNumber& b) { SetText(box, b.shown); }
 
 frmGeometryProperties* Props() {

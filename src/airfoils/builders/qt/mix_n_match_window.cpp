@@ -16,13 +16,15 @@
 
 namespace qw {
 
+using ui::Number;
+using ui::Text;
+
 namespace {
 
 constexpr const char* kDatPattern = "*.dat";
 constexpr const char* kFolderMissing = "Folder could not be found. Resetting To C:";
 constexpr double kDefaultForcedThickness = 12.0;
 
-std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
 void SetText(QLineEdit* box, const std::string& s) { box->setText(QString::fromStdString(s)); }
 
 frmGeometryProperties* Props() {
@@ -203,7 +205,7 @@ MixInputs frmMixnMatch::Inputs() const {
   in.UpperSwitch = chkUpperSwitch->isChecked();
   in.LowerSwitch = chkLowerSwitch->isChecked();
   in.ForceThickness = chkThickness->isChecked();
-  in.NewThickness = BoxNumberOf(Text(txtNewThickness));
+  in.NewThickness = Number(txtNewThickness);
   in.Spline = optionNoSpline->isChecked()    ? ImportSpline::RawPoints
               : optionSplineOLD->isChecked() ? ImportSpline::AltSpline
                                              : ImportSpline::RSpline;
@@ -348,7 +350,7 @@ void frmMixnMatch::chkThickness_Click() {
 void frmMixnMatch::StepThickness(bool up) {
   const double step = ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).ThicknessStep();
   double v;
-  if (StepForcedThickness(BoxNumberOf(Text(txtNewThickness)), step, up, v)) {
+  if (StepForcedThickness(Number(txtNewThickness), step, up, v)) {
     SetText(txtNewThickness, num::General(v));
     WS().AirfoilParams()[ap::ForcedThickness] = v;
   }

@@ -7,11 +7,10 @@
 
 namespace qw {
 
-namespace {
-std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
-// A box as a designation takes it: its number, read here once, and its text.
-BoxNumber Number(const QLineEdit* box) { return BoxNumberOf(Text(box)); }
+using ui::Number;
+using ui::Text;
 
+namespace {
 // Row placement inside the parameters frames (twips).
 constexpr double kRow1 = 300, kRow2 = 780, kRow3 = 1260, kReflexRow = 1740;
 }  // namespace

@@ -14,8 +14,9 @@
 
 namespace qw {
 
+using ui::Text;
+
 namespace {
-std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
 void SetText(QLineEdit* box, const std::string& s) { box->setText(QString::fromStdString(s)); }
 
 frmGeometryProperties* Props() {
