@@ -61,4 +61,8 @@ inline ui::WindowRegistry& Windows() { return *TheApp().windows; }
 // that the help is not installed. Every help button calls this.
 void ShowHelpTopic(const std::string& topic);
 
+// Shows a text file in a text viewer of the desktop, or says which viewers were tried. Every
+// "view the file" button calls this.
+void ShowTextFileOrSay(const std::string& path);
+
 }  // namespace qw

@@ -22,7 +22,6 @@
 #include "common/numtext.h"
 #include "geometry/airfoil_drawing.h"
 #include "import/import_plot.h"
-#include "platform/desktop_tools.h"
 #include "settings/qt/frmGeometryProperties.h"
 #include "ui/app.h"
 #include "ui/controls.h"
@@ -407,9 +406,7 @@ void frmIMPORT::btnGetArchiveLocation_Click() {
 void frmIMPORT::btnShowContents_Click() {
   const std::string path = listImportFiles->Path();
   if (path.empty()) return;
-  if (!TheApp().launcher || !platform::ShowTextFile(*TheApp().launcher, path))
-    Dlg().MsgBox(platform::TextFileViewerMissingMessage(path), platform::Buttons::OK, platform::kMessageTitle,
-                 platform::Icon::Exclamation);
+  ShowTextFileOrSay(path);
 }
 
 void frmIMPORT::btnHelp_Click() { ShowHelpTopic("airfoil_import"); }

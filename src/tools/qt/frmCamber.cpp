@@ -9,7 +9,6 @@
 
 #include "app/workspace.h"
 #include "common/numtext.h"
-#include "platform/desktop_tools.h"
 #include "platform/qt/qt_platform.h"
 #include "settings/qt/frmGeometryProperties.h"
 #include "tools/camber_file.h"
@@ -553,9 +552,7 @@ void frmCamber::btnBrowse_Click() {
 
 void frmCamber::btnViewFile_Click() {
   const std::string path = FromQ(txtCamberImportFileName->text());
-  if (!TheApp().launcher || !platform::ShowTextFile(*TheApp().launcher, path))
-    Dlg().MsgBox(platform::TextFileViewerMissingMessage(path), platform::Buttons::OK, platform::kMessageTitle,
-                 platform::Icon::Exclamation);
+  ShowTextFileOrSay(path);
 }
 
 }  // namespace qw

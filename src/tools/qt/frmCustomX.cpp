@@ -8,7 +8,6 @@
 
 #include "airfoils/store/store_files.h"
 #include "app/workspace.h"
-#include "platform/desktop_tools.h"
 #include "platform/qt/qt_platform.h"
 #include "tools/redistribution.h"
 #include "ui/app.h"
@@ -145,9 +144,7 @@ void frmCustomX::btnBrowse_Click() {
 
 void frmCustomX::btnViewFile_Click() {
   const std::string path = FromQ(txtXFileName->text());
-  if (!TheApp().launcher || !platform::ShowTextFile(*TheApp().launcher, path))
-    Dlg().MsgBox(platform::TextFileViewerMissingMessage(path), platform::Buttons::OK, platform::kMessageTitle,
-                 platform::Icon::Exclamation);
+  ShowTextFileOrSay(path);
 }
 
 }  // namespace qw

@@ -8,7 +8,6 @@
 
 #include "common/numtext.h"
 #include "import/import_view.h"
-#include "platform/desktop_tools.h"
 #include "settings/qt/frmGeometryProperties.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
@@ -331,9 +330,7 @@ void frmMixnMatch::ViewFile(const QLineEdit* path) {
                  platform::kMessageTitle, platform::Icon::Exclamation);
     return;
   }
-  if (!TheApp().launcher || !platform::ShowTextFile(*TheApp().launcher, file))
-    Dlg().MsgBox(platform::TextFileViewerMissingMessage(file), platform::Buttons::OK, platform::kMessageTitle,
-                 platform::Icon::Exclamation);
+  ShowTextFileOrSay(file);
 }
 
 void frmMixnMatch::btnViewFile1_Click() { ViewFile(txtUpperFile); }
