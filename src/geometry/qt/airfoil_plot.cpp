@@ -99,8 +99,7 @@ void AirfoilPlotView::WriteReadout(const std::string& xc, const std::string& yc)
     sink_(xc, yc);
     return;
   }
-  if (!TheApp().windows) return;
-  TheApp().windows->Load<frmGeometryProperties>()->SetReadout(xc, yc);
+  if (auto* c = ConstructionWindow()) c->SetReadout(xc, yc);
 }
 
 }  // namespace qw

@@ -50,10 +50,6 @@ int SlotInt(const SettingValue& v, int otherwise) {
   return static_cast<int>(v.IsText() ? d : v.Num());
 }
 
-frmGeometryProperties* Construction() {
-  return TheApp().windows ? TheApp().windows->Load<frmGeometryProperties>() : nullptr;
-}
-
 // The pipeline's result boxes: grey, read-only, centred.
 QLineEdit* ResultBox(QWidget* parent, const char* name, const char* text, double l, double t, double w,
                      double h) {
@@ -287,10 +283,10 @@ void frmIMPORT::Form_Load() {
                  platform::kMessageTitle);
     GS()[gs::ImportFolder] = base;
     GS()[gs::EventsEnabled] = 1;
-    if (auto* c = Construction()) c->ApplyRule(ConstructionRule::ImportLoad);
+    if (auto* c = ConstructionWindow()) c->ApplyRule(ConstructionRule::ImportLoad);
     return;
   }
-  if (auto* c = Construction()) c->ApplyRule(ConstructionRule::ImportLoad);
+  if (auto* c = ConstructionWindow()) c->ApplyRule(ConstructionRule::ImportLoad);
   Refresh();
   // The list's click has just run the first import; a second run would only repeat it (and
   // any message it gave).
@@ -327,7 +323,7 @@ ImportOptions frmIMPORT::Options() const {
              : optionSplineOLD->isChecked() ? ImportSpline::AltSpline
                                             : ImportSpline::RSpline;
   o.altNose = optNOSE->isChecked();
-  o.pointCount = ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).PointCount();
+  o.pointCount = CurrentConstructionBoxes().PointCount();
   o.pointDistribution = SlotInt(AP()[ap::PointDistribution], 0);
   return o;
 }
@@ -423,7 +419,7 @@ void frmIMPORT::btnThicknessUP_Click() { StepThickness(true); }
 void frmIMPORT::btnThicknessDOWN_Click() { StepThickness(false); }
 
 void frmIMPORT::StepThickness(bool up) {
-  const double step = ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).ThicknessStep();
+  const double step = CurrentConstructionBoxes().ThicknessStep();
   double v = 0;
   if (!StepForcedThickness(ui::Number(txtNewThickness), step, up, v)) return;
   txtNewThickness->setText(QString::fromStdString(num::General(v)));
@@ -448,7 +444,7 @@ void frmIMPORT::optSort_Click(int mode) {
 
 void frmIMPORT::optionSpline_Click() {
   const bool raw = optionNoSpline->isChecked();
-  if (auto* c = Construction()) c->ApplyRule(raw ? ConstructionRule::RawPoints : ConstructionRule::SplineOption);
+  if (auto* c = ConstructionWindow()) c->ApplyRule(raw ? ConstructionRule::RawPoints : ConstructionRule::SplineOption);
   optNOSE->setEnabled(optionSplineOLD->isChecked());
   Update_AirfoilName();
 }
@@ -504,7 +500,7 @@ void frmIMPORT::Picture1_MouseMove(int Button, int, float X, float Y) {
   if (h.markPrevious) Picture1->MarkCircle(h.prevX, h.prevY, h.radius, kPreviousMark);
   if (h.markHighlighted) Picture1->MarkCircle(h.hiX, h.hiY, h.radius, kHighlightMark);
   if (!h.valid) return;
-  if (auto* c = Construction()) c->SetReadout(h.txtXC, h.txtYC);
+  if (auto* c = ConstructionWindow()) c->SetReadout(h.txtXC, h.txtYC);
   Picture1->SetToolTipText(QString::fromStdString(h.toolTip));
 }
 

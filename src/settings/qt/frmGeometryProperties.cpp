@@ -244,4 +244,10 @@ void SetCLMaxDisabled(bool on) {
     w->chkCLMAX->setChecked(on);
 }
 
+ConstructionBoxes CurrentConstructionBoxes() { return ConstructionBoxesOf(WS().construction, WS().AirfoilParams()); }
+
+frmGeometryProperties* ConstructionWindow() {
+  return TheApp().windows ? TheApp().windows->Load<frmGeometryProperties>() : nullptr;
+}
+
 }  // namespace qw

@@ -4,8 +4,9 @@
 // the readout boxes of the highlighted plot point, and three hidden flags other tools keep here.
 //
 // For the other windows:
-//  - the number of points and the thickness step are read from the workspace
-//    (ConstructionBoxesOf(WS().construction, ...)), where this window keeps them;
+//  - the number of points and the thickness step are read from the workspace, where this
+//    window keeps them (CurrentConstructionBoxes());
+//  - ConstructionWindow()               this window, loaded (hidden) when it is not;
 //  - SetReadout(xc, yc)                 writes the X/C and Y/C boxes (plot readouts);
 //  - ApplyRule(ConstructionRule::...)   the Enabled states a window's option switches;
 //  - chkCLMAX, chkRhinoOpenAirfoil, chkRhinoOpenWing  the hidden flags (the first two kept in
@@ -92,5 +93,12 @@ class frmGeometryProperties : public ui::MdiChild {
 // Ticks or clears "CL_Max disabled": the flag lives in the tunnel's options; a loaded
 // construction-parameters window shows it in its hidden box.
 void SetCLMaxDisabled(bool on);
+
+// The construction boxes (number of points, thickness step) as the workspace holds them now.
+ConstructionBoxes CurrentConstructionBoxes();
+
+// The construction-parameters window, loaded when it is not; null before the window registry
+// exists.
+frmGeometryProperties* ConstructionWindow();
 
 }  // namespace qw

@@ -338,7 +338,7 @@ void frmCamber::Update_AirfoilName() {
 
 void frmCamber::Run() {
   Workspace& ws = WS();
-  const BoxNumber nop = ConstructionBoxesOf(ws.construction, ws.AirfoilParams()).PointCount();
+  const BoxNumber nop = CurrentConstructionBoxes().PointCount();
   state.Replace = optCamberReplace->isChecked();
   state.ModName = FromQ(txtModName->text());
   const Outcome o = ModifyMeanline(ws.airfoil, ws.meanline, ws.AirfoilParams(), state, Params(), nop);
@@ -501,7 +501,7 @@ void frmCamber::picCamber_MouseMove(int button, int, float x, float y) {
                                ContourCount(af.GeneratedX), x, y);
   if (h.markPrevious) picCamber->MarkCircle(h.prevX, h.prevY, h.radius, draw::Rgb{192, 192, 192});
   if (h.markHighlighted) picCamber->MarkCircle(h.hiX, h.hiY, h.radius, draw::color::kRed);
-  if (h.valid && TheApp().windows) Windows().Load<frmGeometryProperties>()->SetReadout(h.txtXC, h.txtYC);
+  if (auto* c = h.valid ? ConstructionWindow() : nullptr) c->SetReadout(h.txtXC, h.txtYC);
 }
 
 void frmCamber::picCamber_MouseUp(int button, int, float, float) {

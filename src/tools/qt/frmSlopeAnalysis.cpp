@@ -121,8 +121,8 @@ void frmSlopeAnalysis::cmdSendExcel_Click() {
 void frmSlopeAnalysis::Picture1_MouseDown(int button, int, float x, float y) { zoom_.Press(button, x, y); }
 
 void frmSlopeAnalysis::Picture1_MouseMove(int button, int, float x, float y) {
-  if (TheApp().windows)
-    Windows().Load<frmGeometryProperties>()->SetReadout(SlopeReadoutText(100 * x), SlopeReadoutText(100 * y));
+  if (auto* c = ConstructionWindow())
+    c->SetReadout(SlopeReadoutText(100 * x), SlopeReadoutText(100 * y));
   Picture1->SetToolTipText(platform::ToQ(SlopeReadoutToolTip(x, y)));
   const ZoomBox::Drag d = zoom_.Move(button, x, y);
   if (!d.draw) return;

@@ -20,10 +20,6 @@ void SetText(QLineEdit* box, const std::string& s) {
 }
 void SetText(QLineEdit* box, const BoxNumber& b) { SetText(box, b.shown); }
 
-frmGeometryProperties* Props() {
-  return TheApp().windows ? TheApp().windows->Load<frmGeometryProperties>() : nullptr;
-}
-
 // A generation's message (a box put back, or the failure that kept the previous airfoil),
 // shown once.
 void Tell(const Outcome& o) {
@@ -141,7 +137,7 @@ void JOUK::Form_Load() {
 
 void JOUK::GenerateJoukowskyAirfoil() {
   Workspace& ws = WS();
-  const BoxNumber nop = ConstructionBoxesOf(ws.construction, ws.AirfoilParams()).PointCount();
+  const BoxNumber nop = CurrentConstructionBoxes().PointCount();
   const builders::JoukowskyGeneration g = builders::GenerateJoukowskyAirfoil(
       Boxes(), nop, ws.builders.joukowsky, ws.airfoil, ws.AirfoilParams(), ws.view);
   SetBoxes(g.boxes);
@@ -182,7 +178,7 @@ void JOUK::picParameters_MouseDown(int, int, float x, float y) {
 }
 
 void JOUK::Spline(bool on) {
-  if (auto* p = Props())
+  if (auto* p = ConstructionWindow())
     p->ApplyRule(on ? ConstructionRule::SplineOption : ConstructionRule::JoukowskyRawPoints);
   Update_AirfoilName();
 }

@@ -26,10 +26,6 @@ constexpr double kDefaultForcedThickness = 12.0;
 
 void SetText(QLineEdit* box, const std::string& s) { box->setText(QString::fromStdString(s)); }
 
-frmGeometryProperties* Props() {
-  return TheApp().windows ? TheApp().windows->Load<frmGeometryProperties>() : nullptr;
-}
-
 SettingValue& Setting(int slot) { return WS().GeneralSettings()[slot]; }
 
 // EventsEnabled is 0 while the load fills the lists and 1 again however the load ends.
@@ -269,7 +265,7 @@ void frmMixnMatch::Update_AirfoilName() {
 
 void frmMixnMatch::GenerateMixnMatchAirfoil() {
   Workspace& ws = WS();
-  const BoxNumber nop = ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).PointCount();
+  const BoxNumber nop = CurrentConstructionBoxes().PointCount();
   const MixInputs in = Inputs();
   last_ = builders::GenerateMixnMatchAirfoil(in, nop, ws.airfoil, ws.AirfoilParams(), ws.view);
   if (!last_.outcome.ok()) {
@@ -345,7 +341,7 @@ void frmMixnMatch::chkThickness_Click() {
 }
 
 void frmMixnMatch::StepThickness(bool up) {
-  const double step = ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).ThicknessStep();
+  const double step = CurrentConstructionBoxes().ThicknessStep();
   double v;
   if (StepForcedThickness(Number(txtNewThickness), step, up, v)) {
     SetText(txtNewThickness, num::General(v));
@@ -358,7 +354,7 @@ void frmMixnMatch::btnThicknessUP_Click() { StepThickness(true); }
 void frmMixnMatch::btnThicknessDOWN_Click() { StepThickness(false); }
 
 void frmMixnMatch::Output(ConstructionRule rule, bool altNose) {
-  if (auto* p = Props()) p->ApplyRule(rule);
+  if (auto* p = ConstructionWindow()) p->ApplyRule(rule);
   optNOSE->setEnabled(altNose);
 }
 

@@ -141,7 +141,7 @@ void NacaWindow::btnThicknessUP_Click() { StepThickness(+1); }
 void NacaWindow::btnThicknessDOWN_Click() { StepThickness(-1); }
 
 void NacaWindow::StepThickness(int direction) {
-  const double step = ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).ThicknessStep();
+  const double step = CurrentConstructionBoxes().ThicknessStep();
   Step(txtThickness, direction * step, naca::kThicknessMin, naca::kThicknessMax);
 }
 
@@ -151,7 +151,7 @@ void NacaWindow::cmdMOD2UP_Click() { Step(txtMOD2, +10, 10, 90); }
 void NacaWindow::cmdMOD2DOWN_Click() { Step(txtMOD2, -10, 10, 90); }
 
 naca::ConstructionParams NacaWindow::Construction() const {
-  const ConstructionBoxes boxes = ConstructionBoxesOf(WS().construction, WS().AirfoilParams());
+  const ConstructionBoxes boxes = CurrentConstructionBoxes();
   return naca::ReadConstructionParams(WS().settings, boxes.PointCount());
 }
 

@@ -19,10 +19,6 @@ using ui::Text;
 namespace {
 void SetText(QLineEdit* box, const std::string& s) { box->setText(QString::fromStdString(s)); }
 
-frmGeometryProperties* Props() {
-  return TheApp().windows ? TheApp().windows->Load<frmGeometryProperties>() : nullptr;
-}
-
 // A generation that failed has published nothing; the user is told once.
 void TellFailure(const naca::GenerationResult& r) {
   if (r.ok() || !TheApp().dialogs) return;
@@ -111,7 +107,7 @@ NACA6::NACA6() : NacaWindow(kName, "NACA 6-Series Airfoil Generator", 8595, 9360
   OnClick(btnCompound, &NACA6::btnCompound_Click);
 }
 
-double NACA6::ThicknessStep() const { return ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).ThicknessStep(); }
+double NACA6::ThicknessStep() const { return CurrentConstructionBoxes().ThicknessStep(); }
 
 void NACA6::Update_AirfoilName() { Compose(false); }
 
@@ -126,7 +122,7 @@ void NACA6::Compose(bool addLine) {
   v.SixA = opt6A->isChecked();
   v.ByTenths = chkByTenths->isChecked();
   v.Thickness = Value(txtThickness);
-  v.ThicknessStepRow = ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).ThicknessIncrement;
+  v.ThicknessStepRow = CurrentConstructionBoxes().ThicknessIncrement;
   v.Compound = compound;
   v.MeanlineText = Text(txtMeanline);
   SetText(txtAirfoilName, naca6::Naca6Designation(v, state.NACA6CLTenths));
@@ -135,11 +131,11 @@ void NACA6::Compose(bool addLine) {
 }
 
 void NACA6::GenerateNACA6Airfoil(std::optional<std::string> name) {
-  if (naca6::IsEvenPointCount(ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).PointCount())) {
+  if (naca6::IsEvenPointCount(CurrentConstructionBoxes().PointCount())) {
     Dlg().MsgBox(naca6::kEvenPointCountMessage, platform::Buttons::OK, platform::kMessageTitle,
                  platform::Icon::Critical);
     // The box is put back to 71 (the window keeps that in the workspace).
-    if (auto* p = Props()) p->txtNOP->setText(QStringLiteral("71"));
+    if (auto* p = ConstructionWindow()) p->txtNOP->setText(QStringLiteral("71"));
     WS().AirfoilParams()[ap::PointCount] = std::string("71");
   }
   naca6::Naca6Options o;
@@ -306,7 +302,7 @@ void ELLIPSE::StepEllipse(int direction) {
   double t = 0.0;
   // A text that is no number is left for the generation to report.
   if (num::TryNumber(Text(txtThickness), t)) {
-    const double step = ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).ThicknessStep();
+    const double step = CurrentConstructionBoxes().ThicknessStep();
     // Up while below 50 (49.5 becomes 50.5); down while above 0, never below it.
     if (direction > 0 && t < 50.0) t += step;
     else if (direction < 0 && t > 0.0) t = std::max(0.0, t - step);

@@ -40,10 +40,6 @@ void SwitchMenu(const char* menu, bool on) {
   if (MenuSwitch()) MenuSwitch()(menu, on);
 }
 
-frmGeometryProperties* Props() {
-  return TheApp().windows ? TheApp().windows->Load<frmGeometryProperties>() : nullptr;
-}
-
 // The family window of a type code, when it is loaded.
 ui::MdiChild* FamilyWindow(const std::string& code) {
   if (!TheApp().windows) return nullptr;
@@ -226,7 +222,7 @@ void frmMyAirfoils::btnEstablish_Click() {
     if (ui::MdiChild* w = FamilyWindow(prev)) w->Hide();
   ws.view.Set(viewrow::Generators, kStandardDefaultView);
   for (QPushButton* b : cmdStore) b->setEnabled(true);
-  auto* props = Props();
+  auto* props = ConstructionWindow();
   const double propsLeft = props ? props->Left() : kExpandedLeft;
 
   if (expanding) {
@@ -271,7 +267,7 @@ void frmMyAirfoils::GenerateStoredAirfoil() {
   o.spline = optionSpline->isChecked();
   o.forceThickness = chkThickness->isChecked();
   num::TryNumber(txtNewThickness->text().toStdString(), o.forcedThickness);
-  o.pointCount = ConstructionBoxesOf(ws.construction, ws.AirfoilParams()).PointCount();
+  o.pointCount = CurrentConstructionBoxes().PointCount();
   o.pointDistribution = static_cast<int>(ws.AirfoilParams()[ap::PointDistribution].Num());
   const StoredGeneration g = qw::GenerateStoredAirfoil(ws.stored, o, ws.airfoil, ws.AirfoilParams());
   txtNOP->setText(QString::fromStdString(g.countText));
@@ -297,7 +293,7 @@ void frmMyAirfoils::chkThickness_Click() {
 void frmMyAirfoils::StepForced(bool up) {
   double v = 0.0;
   if (num::TryNumber(txtNewThickness->text().toStdString(), v)) {
-    v = StepStoredThickness(v, ConstructionBoxesOf(WS().construction, WS().AirfoilParams()).ThicknessStep(), up);
+    v = StepStoredThickness(v, CurrentConstructionBoxes().ThicknessStep(), up);
     txtNewThickness->setText(QString::fromStdString(num::General(v)));
     WS().AirfoilParams()[ap::ForcedThickness] = v;
   }
@@ -308,12 +304,12 @@ void frmMyAirfoils::btnThicknessUP_Click() { StepForced(true); }
 void frmMyAirfoils::btnThicknessDOWN_Click() { StepForced(false); }
 
 void frmMyAirfoils::optionNoSpline_Click() {
-  if (auto* p = Props()) p->ApplyRule(ConstructionRule::RawPoints);
+  if (auto* p = ConstructionWindow()) p->ApplyRule(ConstructionRule::RawPoints);
   Update_AirfoilName();
 }
 
 void frmMyAirfoils::optionSpline_Click() {
-  if (auto* p = Props()) p->ApplyRule(ConstructionRule::SplineOption);
+  if (auto* p = ConstructionWindow()) p->ApplyRule(ConstructionRule::SplineOption);
   Update_AirfoilName();
 }
 
