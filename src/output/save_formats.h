@@ -36,9 +36,8 @@ std::string SaveFilterString();
 // ("C:\wing" with DXF gives "C:\wingDXF"). A code outside 0..9 leaves the name unchanged.
 std::string SwapSaveExtension(const std::string& name, int code);
 
-// The texts of the windows whose boxes give some layouts their title (empty when the window
-// does not exist): the importer's information box, the mix-and-match description, the
-// deformable airfoil's name.
+// The texts of the boxes that give some layouts their title: the importer's information box
+// (its title line), the mix-and-match description, the deformable airfoil's name.
 struct SaveTitleBoxes {
   std::string importInfo;
   std::string mixDescription;

@@ -5,8 +5,6 @@
 // frame, whose caption the DXF command changes.
 #include <QString>
 
-#include <string>
-
 namespace qw::ui {
 
 class FileFamilyWindow {
@@ -14,8 +12,6 @@ class FileFamilyWindow {
   virtual ~FileFamilyWindow() = default;
   // Empties the file's description (the importer's txtFileInfo, mix-and-match's txtDescription).
   virtual void ClearFileDescription() = 0;
-  // Its text (the title some save layouts write).
-  virtual std::string FileDescription() const { return {}; }
   // The caption of the file frame (the importer's Frame3); windows without one ignore it.
   virtual void SetFileFrameCaption(const QString&) {}
 };

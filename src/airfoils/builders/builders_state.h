@@ -52,6 +52,9 @@ struct BuilderState {
   JoukowskyInputs joukowsky;
   DeformInputs deform;
   MixInputs mixnmatch;
+  // The mix-and-match description box's text as it stands (not only as the last run read it):
+  // the save's title while the type code is "MNM", with the window shown or hidden.
+  std::string mixDescription;
 };
 
 }  // namespace qw

@@ -449,11 +449,11 @@ void frmIMPORT::optionSpline_Click() {
   Update_AirfoilName();
 }
 
-void frmIMPORT::ClearFileDescription() { txtFileInfo->clear(); }
-
-// The title alone: the notes box's first line (the lines below it are the reading's notes).
-std::string frmIMPORT::FileDescription() const {
-  return txtFileInfo->toPlainText().section(QLatin1Char('\n'), 0, 0).toStdString();
+// The box and what it shows: the title (which the save reads) and the reading's notes.
+void frmIMPORT::ClearFileDescription() {
+  txtFileInfo->clear();
+  WS().importer.FileInfo.clear();
+  WS().importer.Notes.clear();
 }
 
 void frmIMPORT::SetFileFrameCaption(const QString& caption) { Frame3->setTitle(caption); }

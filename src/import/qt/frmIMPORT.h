@@ -91,7 +91,6 @@ class frmIMPORT : public ui::MdiChild, public ui::FileFamilyWindow {
 
   // The DXF command's presets (FileFamilyWindow), and the list's pattern.
   void ClearFileDescription() override;
-  std::string FileDescription() const override;
   void SetFileFrameCaption(const QString& caption) override;
   void SetFilePattern(const QString& pattern);
 

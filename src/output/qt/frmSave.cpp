@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 #include <filesystem>
@@ -12,29 +11,15 @@
 #include "app/workspace.h"
 #include "ui/app.h"
 #include "ui/controls.h"
-#include "ui/file_family_window.h"
 #include "ui/twips.h"
-#include "ui/window_registry.h"
 
 namespace qw {
 
-namespace {
-
-// The family window of a type code, when it is loaded and describes a file.
-std::string FileDescriptionOf(const char* typeCode) {
-  if (!TheApp().windows) return {};
-  const std::string name = TheApp().familyWindows.WindowName(typeCode);
-  auto* w = dynamic_cast<ui::FileFamilyWindow*>(TheApp().windows->Find(QString::fromStdString(name)));
-  return w ? w->FileDescription() : std::string();
-}
-
-}  // namespace
-
+// The title boxes as the workspace keeps them, whether their windows are shown or hidden.
 SaveTitleBoxes CurrentSaveTitleBoxes() {
   SaveTitleBoxes b;
-  b.importInfo = FileDescriptionOf("IMP");
-  b.mixDescription = FileDescriptionOf("MNM");
-  // The deformable airfoil's name box, as the workspace keeps it for its regenerations.
+  b.importInfo = WS().importer.FileInfo;  // the information box's title, without the notes below it
+  b.mixDescription = WS().builders.mixDescription;
   b.deformName = WS().builders.deform.Name;
   return b;
 }

@@ -45,7 +45,7 @@ class frmSave : public ui::MdiChild {
   QLabel* Label1;
 };
 
-// The texts of the windows that give some layouts their title, from the windows now loaded.
+// The texts of the boxes that give some layouts their title, as the workspace keeps them.
 SaveTitleBoxes CurrentSaveTitleBoxes();
 
 }  // namespace qw

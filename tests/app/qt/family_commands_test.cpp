@@ -304,6 +304,7 @@ TEST_F(FamilyCommandsTest, ImportFailureEmptiesTheFileBoxAndSaysSo) {
   FamilyRegistration imp("IMP", WindowEntry<FakeImport>("IMP"));
   AP()[ap::CamberToolOpen] = 1;
   FakeImport::failOnLoad = true;
+  t.ws.importer.FileInfo = "NACA 2412";  // an earlier file's title, which the save would read
   Trigger("mnuArchnew");
   ASSERT_EQ(t.dialogs.MessageCount(), 1);
   EXPECT_EQ(t.dialogs.asked[0].text, "No Disk In Drive. Resetting To C:");
@@ -312,6 +313,7 @@ TEST_F(FamilyCommandsTest, ImportFailureEmptiesTheFileBoxAndSaysSo) {
   auto* w = main->windows().Find<FakeImport>();
   ASSERT_TRUE(w);
   EXPECT_EQ(w->txtFileInfo->text(), QString());
+  EXPECT_EQ(t.ws.importer.FileInfo, "");
   EXPECT_EQ(reapplied, 0);  // the steps after the failure are skipped
   EXPECT_EQ(AP()[ap::TypeCode].Str(), "IMP");  // nothing done is undone
 }

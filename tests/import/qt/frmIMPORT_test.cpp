@@ -128,7 +128,7 @@ TEST_F(ImporterWindowTest, TheNotesSayWhatOfTheFileWasNotRead) {
             "NACA 2412\n2 lines after the last point were not read (from line 51: "
             "\"https://example.org/coordinates/naca2412...\").");
   EXPECT_EQ(AP()[ap::AirfoilName].Str(), "NACA 2412");
-  EXPECT_EQ(w->FileDescription(), "NACA 2412");
+  EXPECT_EQ(t.ws.importer.FileInfo, "NACA 2412");  // the title the save reads
   EXPECT_EQ(RawCount(), 49);
   EXPECT_EQ(t.ws.airfoil.GeneratedX[0], 71.0f);
   // A clean file leaves the title alone in the box.

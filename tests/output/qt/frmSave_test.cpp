@@ -12,6 +12,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "airfoils/builders/qt/builder_windows.h"
+#include "airfoils/builders/qt/mix_n_match_window.h"
+#include "import/qt/frmIMPORT.h"
 #include "support/captions_fit.h"
 #include "support/test_app.h"
 
@@ -151,4 +154,56 @@ TEST_F(SaveDialogTest, BrowseOffersTheLayoutsFilterAndKeepsTheNameWhenCancelled)
   t.dialogs.files = {chosen};
   w->cmdBrowse->click();
   EXPECT_EQ(Text(w->txtFilename), chosen);
+}
+
+// While the type code names the importer, the mix-and-match or the deformable builder, the DAT
+// and RCCAD titles are the text of that window's title box as it stands, even with the window
+// hidden; the importer's notes below its title stay out of the file.
+TEST_F(SaveDialogTest, TheBuilderWindowsTitleTheirAirfoilsEvenHidden) {
+  const fs::path foils = t.folder / "foils";
+  fs::create_directories(foils);
+  fs::copy_file(fs::path(QW_TEST_DATA) / "import" / "naca2412_credit.dat", foils / "a2412.dat");
+  t.ws.GeneralSettings()[gs::MixFolder] = foils.string();
+  t.ws.GeneralSettings()[gs::ImportFolder] = foils.string();
+  const auto titleLine = [&](int code) {
+    main->Menu("mnuAirfoilS")->trigger();
+    frmSave* w = Dialog();
+    const fs::path target = t.folder / "home" / ("title" + std::to_string(code) + ".txt");
+    w->cmbSaveFormat->setCurrentIndex(code);
+    w->cmbSaveFormat_Click();
+    w->txtFilename->setText(QString::fromStdString(target.string()));
+    w->cmdSave->click();
+    const auto lines = Lines(target);
+    std::string first = lines.empty() ? "" : lines[0];
+    if (!first.empty() && first.back() == '\r') first.pop_back();
+    return first;
+  };
+  const auto expectTitles = [&](const std::string& typeCode, const std::string& title) {
+    EXPECT_EQ(AP()[ap::TypeCode].Str(), typeCode);
+    for (int code : {kSaveDat, kSaveRccad})
+      EXPECT_EQ(titleLine(code), title + ": MADE BY Quillworth!") << typeCode << " " << code;
+  };
+
+  ui::TestApp::Trigger("mnuMixnMatch");
+  auto* mix = main->windows().Find<frmMixnMatch>();
+  ASSERT_TRUE(mix);
+  mix->File1->setCurrentRow(0);
+  mix->File2->setCurrentRow(0);
+  mix->txtDescription->setText("Blended 2412");
+  mix->Hide();
+  expectTitles("MNM", "Blended 2412");
+
+  ui::TestApp::Trigger("mnuDeformIt");
+  auto* deform = main->windows().Find<DeformIt>();
+  ASSERT_TRUE(deform);
+  deform->txtAirfoilName->setText("Reshaped 2412");
+  deform->Hide();
+  expectTitles("DEF", "Reshaped 2412");
+
+  ui::TestApp::Trigger("mnuArchnew");
+  auto* imp = main->windows().Find<frmIMPORT>();
+  ASSERT_TRUE(imp);
+  imp->Hide();
+  expectTitles("IMP", "NACA 2412");
+  EXPECT_EQ(t.dialogs.MessageCount(), 0);
 }

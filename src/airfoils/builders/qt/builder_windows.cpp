@@ -293,8 +293,11 @@ DeformIt::DeformIt() : NacaWindow(kName, "Deformable Classic Airfoil", 7260, 121
   OnClick(btnReset, &DeformIt::btnReset_Click);
   OnClick(chkElliptic, &DeformIt::chkElliptic_Click);
   OnClick(btn_RestoreView, &NacaWindow::btn_RestoreView_Click);
-  connect(txtAirfoilName, &QLineEdit::textChanged, this,
-          [](const QString& t) { WS().AirfoilParams()[ap::AirfoilName] = t.toStdString(); });
+  // Every change is the airfoil's name and the save's title, not only at the next generation.
+  connect(txtAirfoilName, &QLineEdit::textChanged, this, [](const QString& t) {
+    WS().AirfoilParams()[ap::AirfoilName] = t.toStdString();
+    WS().builders.deform.Name = t.toStdString();
+  });
   auto mouse = [this](ui::PictureBox* pic, const char* key,
                       void (DeformIt::*down)(int, int, float, float),
                       void (DeformIt::*move)(int, int, float, float),

@@ -137,6 +137,8 @@ frmMixnMatch::frmMixnMatch() : NacaWindow(kName, "Mix-N-Match Workshop", 12765, 
   ui::MakeLabel(Frame5, "Label1", "Enter New Description:", 120, 360, 2895, 240);
   txtDescription = ui::MakeValueBox(Frame5, "txtDescription", "My New Airfoil", 120, 600, 2895, 288);
   txtDescription->setAlignment(Qt::AlignCenter);
+  connect(txtDescription, &QLineEdit::textChanged, this,
+          [](const QString& t) { WS().builders.mixDescription = t.toStdString(); });
   ui::MakeLabel(Frame5, "Label3", "UPPER Number of Points:", 120, 1200, 2130, 285);
   txtNOPupper = Locked(Frame5, "txtNOPupper", "0", 2280, 1200, 735, 285, false);
   ui::MakeLabel(Frame5, "Label4", "LOWER Number of Points:", 120, 1680, 2130, 285);
@@ -234,13 +236,14 @@ void frmMixnMatch::Form_Load() {
   // A window loaded only to regenerate (the construction parameters changed after it was
   // closed) starts from the files and choices of its last run; a family command has reset them.
   SetInputs(ws.builders.mixnmatch);
+  ws.builders.mixDescription = Text(txtDescription);
   {
     EventsOff guard;
     const std::string folder = Setting(gs::MixFolder).Str();
     const bool listed = File1->SetFolder(folder) && File2->SetFolder(folder);
     if (!listed) {
       Picture1->Cls();
-      txtDescription->clear();
+      ClearFileDescription();
       Dlg().MsgBox(kFolderMissing, platform::Buttons::OK, platform::kMessageTitle);
       // The next opening lists the user's home folder, which always exists.
       Setting(gs::MixFolder) = ws.settings.InstallFolder;
@@ -257,6 +260,11 @@ void frmMixnMatch::Form_Load() {
            : ConstructionRule::SplineOption, optionSplineOLD->isChecked());
   }
   if (!builders::BothFilesChosen(Inputs())) PrintHints(*Picture1);
+}
+
+void frmMixnMatch::ClearFileDescription() {
+  txtDescription->clear();
+  WS().builders.mixDescription.clear();
 }
 
 void frmMixnMatch::Update_AirfoilName() {

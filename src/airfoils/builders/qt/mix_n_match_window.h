@@ -46,7 +46,7 @@ class frmMixnMatch : public NacaWindow, public ui::FileFamilyWindow {
   // Runs the builder when both path boxes hold a path.
   void Update_AirfoilName() override;
   void GenerateMixnMatchAirfoil();
-  void ClearFileDescription() override { txtDescription->clear(); }
+  void ClearFileDescription() override;
 
   void btnFindSource_Click();
   void File1_Click();

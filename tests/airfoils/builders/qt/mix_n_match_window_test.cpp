@@ -184,6 +184,7 @@ TEST_F(MixnMatchWindowTest, MissingFolderIsReportedAndReplaced) {
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(t.dialogs.WasAsked("Folder could not be found. Resetting To C:"));
   EXPECT_EQ(Text(w->txtDescription), "");
+  EXPECT_EQ(t.ws.builders.mixDescription, "");  // the save's title with it
   EXPECT_EQ(GS()[gs::MixFolder].Str(), t.ws.settings.InstallFolder);
   EXPECT_TRUE(GS()[gs::EventsEnabled].Is(1.0));  // the guard is back whatever the load did
 }
