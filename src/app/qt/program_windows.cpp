@@ -35,13 +35,11 @@ namespace {
 bool IsTypeCode(const std::string& code) { return !TypeCodeWindowName(code).empty(); }
 }  // namespace
 
-ui::WindowCommands FamilyWindowCommands() { return ui::WindowCommands(IsTypeCode, TypeCodeWindowName); }
-
-ui::WindowCommands AirfoilRegenerations() { return ui::WindowCommands(IsTypeCode, TypeCodeWindowName); }
+void KeyByTypeCodes(ui::WindowCommands& registry) { registry.SetKeys(IsTypeCode, TypeCodeWindowName); }
 
 void RegisterProgramWindows() {
-  TheApp().familyWindows.SetKeys(IsTypeCode, TypeCodeWindowName);
-  TheApp().regenerations.SetKeys(IsTypeCode, TypeCodeWindowName);
+  KeyByTypeCodes(TheApp().familyWindows);
+  KeyByTypeCodes(TheApp().regenerations);
   RegisterNacaWindows();
   RegisterNaca6Windows();
   RegisterBuilderWindows();

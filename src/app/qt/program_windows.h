@@ -30,9 +30,9 @@ const std::vector<TypeCodeWindow>& TypeCodeWindows();
 // The window a type code names ("" for none).
 std::string TypeCodeWindowName(const std::string& code);
 
-// Family windows by the type codes of TypeCodeWindows(), which also name their windows.
-ui::WindowCommands FamilyWindowCommands();
-// Regenerations by the type codes of TypeCodeWindows().
-ui::WindowCommands AirfoilRegenerations();
+// Keys the registry by the type codes of TypeCodeWindows(), which also name its windows; an
+// entry under any other key goes. RegisterProgramWindows does this to the family windows and
+// the regenerations.
+void KeyByTypeCodes(ui::WindowCommands& registry);
 
 }  // namespace qw

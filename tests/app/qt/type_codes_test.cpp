@@ -19,8 +19,9 @@ ui::WindowCommand Regeneration(int& count) {
   return c;
 }
 
-TEST(AirfoilRegenerations, RegisteredWindowsByTypeCode) {
-  ui::WindowCommands d = AirfoilRegenerations();
+TEST(KeyByTypeCodes, RegenerationsByTypeCode) {
+  ui::WindowCommands d;
+  KeyByTypeCodes(d);
   int n4 = 0, jou = 0, other = 0;
   EXPECT_TRUE(d.Register("N4", Regeneration(n4)));
   EXPECT_TRUE(d.Register("JOU", Regeneration(jou)));
@@ -37,8 +38,9 @@ TEST(AirfoilRegenerations, RegisteredWindowsByTypeCode) {
   EXPECT_FALSE(d.Regenerate("N4"));
 }
 
-TEST(FamilyWindowCommands, TypeCodesAndTheirWindows) {
-  ui::WindowCommands families = FamilyWindowCommands();
+TEST(KeyByTypeCodes, FamilyWindowsByTypeCode) {
+  ui::WindowCommands families;
+  KeyByTypeCodes(families);
   ui::WindowCommand empty;
   EXPECT_FALSE(families.Register("N4", empty));  // opens nothing
   int opened = 0;
@@ -52,6 +54,21 @@ TEST(FamilyWindowCommands, TypeCodesAndTheirWindows) {
   EXPECT_FALSE(families.Open("N4"));
   EXPECT_FALSE(families.SetFilePattern("IMP", "*.DXF"));  // no pattern hook
   EXPECT_EQ(opened, 1);
+}
+
+// A registry keyed later keeps what it took under a type code and drops the rest.
+TEST(KeyByTypeCodes, EntriesUnderOtherKeysGo) {
+  ui::WindowCommands d;  // no rules yet: any key is taken
+  int n4 = 0, other = 0;
+  ASSERT_TRUE(d.Register("XYZ", Regeneration(other)));
+  ASSERT_TRUE(d.Register("N4", Regeneration(n4)));
+  KeyByTypeCodes(d);
+  EXPECT_EQ(d.Keys(), std::vector<std::string>{"N4"});
+  EXPECT_FALSE(d.Regenerate("XYZ"));
+  EXPECT_TRUE(d.Regenerate("N4"));
+  EXPECT_EQ(d.WindowName("N4"), "NACA4");
+  EXPECT_EQ(n4, 1);
+  EXPECT_EQ(other, 0);
 }
 
 }  // namespace
