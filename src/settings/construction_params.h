@@ -77,7 +77,7 @@ struct ConstructionBoxes {
 struct ConstructionState {
   std::optional<ConstructionBoxes> boxes;  // empty while the window is not loaded
   // The hidden "RhinoOpenAirfoil": the airfoil's Rhinoceros export has asked once whether to
-  // open Rhinoceros. Cleared with the window, so a new family asks again.
+  // open Rhinoceros. Cleared at the window's load and unload, so a new family asks again.
   bool RhinoOpenAirfoil = false;
 };
 

@@ -31,7 +31,7 @@ struct WingState {
   // True only after a BUILD / ANALYZE that completed; the exports read the sections only then.
   bool WingSectionsBuilt = false;
   // The Rhinoceros export has asked the user to open the program; cleared whenever the
-  // construction-parameters window is loaded again.
+  // construction-parameters window is loaded or unloaded.
   bool RhinoPromptShown = false;
 };
 

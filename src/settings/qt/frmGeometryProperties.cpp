@@ -75,9 +75,8 @@ frmGeometryProperties::frmGeometryProperties() : MdiChild(kName) {
   SetBackground(btnHelp, ui::colour::kLightGreen);
 
   chkRhinoOpenAirfoil = ui::MakeCheck(this, "chkRhinoOpenAirfoil", "RhinoOpenAirfoil", 0, 0, 1500, 285);
-  chkRhinoOpenWing = ui::MakeCheck(this, "chkRhinoOpenWing", "RhinoOpenWing", 0, 0, 1500, 285);
   chkCLMAX = ui::MakeCheck(this, "chkCLMAX", "CL_Max disabled", 0, 0, 1500, 285);
-  for (QCheckBox* c : {chkRhinoOpenAirfoil, chkRhinoOpenWing, chkCLMAX}) c->setVisible(false);
+  for (QCheckBox* c : {chkRhinoOpenAirfoil, chkCLMAX}) c->setVisible(false);
   chkCLMAX->setChecked(WS().tunnel.options.CLMaxDisabled);
 
   connect(chkCircles, &QCheckBox::clicked, this, [this] { chkCircles_Click(); });
@@ -103,7 +102,10 @@ frmGeometryProperties::frmGeometryProperties() : MdiChild(kName) {
 }
 
 void frmGeometryProperties::Form_Load() {
-  WS().wing.RhinoPromptShown = false;  // the wing's Rhinoceros prompt flag lives with this window
+  // The two Rhinoceros prompt flags live as long as this window: unticked at its load (whatever
+  // an export set while it was not loaded) and cleared at its unload.
+  WS().construction.RhinoOpenAirfoil = false;
+  WS().wing.RhinoPromptShown = false;
   auto& g = WS().GeneralSettings();
   auto& a = WS().AirfoilParams();
   g(gs::EventsEnabled) = SettingValue(0);
@@ -130,10 +132,11 @@ void frmGeometryProperties::Form_Load() {
 }
 
 // A window loaded again shows "CL_Max disabled" and "RhinoOpenAirfoil" unticked, and its boxes
-// as its load sets them.
+// as its load sets them; no Rhinoceros prompt flag outlives it.
 void frmGeometryProperties::Form_Unload() {
   WS().tunnel.options.CLMaxDisabled = false;
   WS().construction = ConstructionState{};
+  WS().wing.RhinoPromptShown = false;
 }
 
 void frmGeometryProperties::KeepBoxes() {

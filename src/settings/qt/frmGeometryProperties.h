@@ -1,7 +1,7 @@
 #pragma once
 // The construction-parameters window: number of points, point distribution, thickness step,
 // construction method, normalisation and the two drawing options that every generator reads,
-// the readout boxes of the highlighted plot point, and three hidden flags other tools keep here.
+// the readout boxes of the highlighted plot point, and two hidden flags other tools keep here.
 //
 // For the other windows:
 //  - the number of points and the thickness step are read from the workspace, where this
@@ -9,8 +9,8 @@
 //  - ConstructionWindow()               this window, loaded (hidden) when it is not;
 //  - SetReadout(xc, yc)                 writes the X/C and Y/C boxes (plot readouts);
 //  - ApplyRule(ConstructionRule::...)   the Enabled states a window's option switches;
-//  - chkCLMAX, chkRhinoOpenAirfoil, chkRhinoOpenWing  the hidden flags (the first two kept in
-//    the workspace as well);
+//  - chkCLMAX, chkRhinoOpenAirfoil     the hidden flags (kept in the workspace as well; the
+//    wing's Rhinoceros prompt flag lives there alone, cleared with this window's);
 //  - GenerateAirfoil()                  regenerates the current airfoil by its type code.
 // A family window registers how it regenerates with RegisterAirfoilWindow
 // (ui/register_windows.h) in RegisterProgramWindows (app/qt/program_windows.cpp).
@@ -79,7 +79,6 @@ class frmGeometryProperties : public ui::MdiChild {
   QComboBox* cmbNormalized;
   QPushButton* btnHelp;
   QCheckBox* chkRhinoOpenAirfoil;
-  QCheckBox* chkRhinoOpenWing;
   QCheckBox* chkCLMAX;
 
  private:

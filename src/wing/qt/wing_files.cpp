@@ -419,8 +419,8 @@ void frmWingEstimator::cmdRhinoceros_Click() {
   const RhinoVersion version = optRhino3->isChecked()   ? RhinoVersion::V3
                                : optRhino4->isChecked() ? RhinoVersion::V4
                                                         : RhinoVersion::V5;
-  // The prompt is asked once while the construction-parameters window lives (its load clears
-  // the flag), apart from the airfoil's.
+  // The prompt is asked once while the construction-parameters window lives (its load and
+  // unload clear the flag), apart from the airfoil's.
   bool shown = WS().wing.RhinoPromptShown;
   const Outcome o = wing::SendWingToRhino(*rhino, version, shown, WS().wing, host);
   WS().wing.RhinoPromptShown = shown;

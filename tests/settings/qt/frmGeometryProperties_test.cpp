@@ -295,6 +295,20 @@ TEST_F(GeometryPropertiesTest, KeepsItsBoxesInTheWorkspaceWhileLoaded) {
   EXPECT_EQ(AP()(ap::PointCount).Str(), "abc");
 }
 
+// The airfoil's and the wing's Rhinoceros prompt flags live as long as the window, both alike.
+TEST_F(GeometryPropertiesTest, RhinocerosPromptFlagsLiveAsLongAsTheWindow) {
+  ctx.ws.construction.RhinoOpenAirfoil = true;  // set by exports while no window was loaded
+  ctx.ws.wing.RhinoPromptShown = true;
+  Load();
+  EXPECT_FALSE(ctx.ws.construction.RhinoOpenAirfoil);
+  EXPECT_FALSE(ctx.ws.wing.RhinoPromptShown);
+  w->chkRhinoOpenAirfoil->setChecked(true);
+  ctx.ws.wing.RhinoPromptShown = true;
+  ctx.windows.Unload<frmGeometryProperties>();
+  EXPECT_FALSE(ctx.ws.construction.RhinoOpenAirfoil);
+  EXPECT_FALSE(ctx.ws.wing.RhinoPromptShown);
+}
+
 TEST_F(GeometryPropertiesTest, CLMaxFlagIsSetWithoutLoadingTheWindowAndShownWhenItLoads) {
   SetCLMaxDisabled(true);
   EXPECT_TRUE(ctx.ws.tunnel.options.CLMaxDisabled);
