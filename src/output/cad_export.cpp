@@ -19,13 +19,22 @@ float CadUnitMetres(int index) {
   return index >= 0 && index < kCadUnitCount ? kFactors[index] : 1.0f;
 }
 
+bool ChordNumber(const std::string& text, double& chord) {
+  double v = 0.0;
+  // A chord beyond single precision would overflow where it is stored in one: refused with the
+  // box's message instead, as is one that would be stored as zero.
+  if (!num::TryNumber(text, v) || !(v > 0.0) || v > static_cast<double>(FLT_MAX) ||
+      !(static_cast<float>(v) > 0.0f))
+    return false;
+  chord = v;
+  return true;
+}
+
 bool CadChord(const std::string& text, float& chord) {
   double v = 0.0;
-  // A chord beyond single precision would overflow where the dialog stores it: refused with
-  // the same message instead.
-  if (!num::TryNumber(text, v) || !(v > 0.0) || v > static_cast<double>(FLT_MAX)) return false;
+  if (!ChordNumber(text, v)) return false;
   chord = static_cast<float>(v);
-  return chord > 0.0f;
+  return true;
 }
 
 CadTarget CadExportTarget(const std::string& caption) {

@@ -23,8 +23,11 @@ float CadUnitMetres(int index);
 
 inline constexpr const char* kCadChordMessage = "The Chordlength must be a positive non-zero number.";
 
-// The chord typed into a CAD dialog: true with the chord when the text is a number greater
-// than zero that a single-precision value holds.
+// A chord box's number: true with the value when the text is a number greater than zero that
+// a single-precision value holds (not beyond its largest, not so small it rounds to zero).
+// The value itself keeps double precision.
+bool ChordNumber(const std::string& text, double& chord);
+// The chord typed into a CAD dialog, by that check, in single precision.
 bool CadChord(const std::string& text, float& chord);
 
 // Which export the CAD dialog's "SEND!" runs, by the dialog's caption: SolidWorks when the

@@ -90,7 +90,7 @@ Outcome ReadPrintBoxes(const PrintBoxes& boxes, PrintRequest& request, platform:
   PrintRequest r;
   r.inches = boxes.inches;
   double value = 0;
-  if (!num::TryNumber(boxes.rootChord, value) || !(value > 0) || value > FLT_MAX)
+  if (!ChordNumber(boxes.rootChord, value))
     return refuse("txtChordRoot", "The root chord must be a number greater than zero.");
   r.rootChord = static_cast<float>(value);
   r.tipChord = r.rootChord;
@@ -99,7 +99,7 @@ Outcome ReadPrintBoxes(const PrintBoxes& boxes, PrintRequest& request, platform:
       return refuse("txtNumberOfRibs",
                     "The number of ribs must be a number no larger than " + std::to_string(kMaxRibs) + ".");
     r.ribCount = static_cast<int>(std::max(std::floor(value), 0.0));
-    if (!num::TryNumber(boxes.tipChord, r.tipChord) || !(r.tipChord > 0) || r.tipChord > FLT_MAX)
+    if (!ChordNumber(boxes.tipChord, r.tipChord))  // kept in double precision
       return refuse("txtChordTip", "The tip chord must be a number greater than zero.");
   }
   request = r;

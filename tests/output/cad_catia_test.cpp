@@ -51,7 +51,8 @@ TEST(CadUnits, FactorsOfBothDialogs) {
 TEST(CadUnits, ChordMustBeAPositiveNumber) {
   struct Case { const char* text; bool ok; float chord; } cases[] = {
       {"12", true, 12.0f}, {" 2.5 ", true, 2.5f}, {"1e-3", true, 0.001f}, {"0", false, 0},
-      {"-5", false, 0},    {"abc", false, 0},     {"", false, 0},         {"1e39", false, 0}};
+      {"-5", false, 0},    {"abc", false, 0},     {"", false, 0},         {"1e39", false, 0},
+      {"1e-50", false, 0}};  // rounds to zero in single precision
   for (const auto& c : cases) {
     float chord = -1;
     EXPECT_EQ(CadChord(c.text, chord), c.ok) << c.text;

@@ -141,8 +141,11 @@ TEST_F(PrintTest, BoxesAreCheckedBeforeAnythingIsAsked) {
       {"0", "1", "5", false, "The root chord must be a number greater than zero.", "txtChordRoot"},
       {"-3", "1", "5", false, "The root chord must be a number greater than zero.", "txtChordRoot"},
       {"1e39", "1", "5", false, "The root chord must be a number greater than zero.", "txtChordRoot"},
+      {"1e-50", "1", "5", false, "The root chord must be a number greater than zero.", "txtChordRoot"},
       {"10", "x", "5", true, "The tip chord must be a number greater than zero.", "txtChordTip"},
       {"10", "0", "5", true, "The tip chord must be a number greater than zero.", "txtChordTip"},
+      {"10", "1e39", "5", true, "The tip chord must be a number greater than zero.", "txtChordTip"},
+      {"10", "1e-50", "5", true, "The tip chord must be a number greater than zero.", "txtChordTip"},
       {"10", "5", "many", true, "The number of ribs must be a number no larger than 1000.", "txtNumberOfRibs"},
       {"10", "5", "1e9", true, "The number of ribs must be a number no larger than 1000.", "txtNumberOfRibs"},
   };
