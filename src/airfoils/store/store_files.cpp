@@ -49,17 +49,22 @@ std::vector<std::string> QwStoreLines(const std::string& title, const std::strin
   return lines;
 }
 
-bool PutDefaultIntoEmptyCurrentAirfoil(CurrentAirfoil& a) {
-  // The user's airfoil is never replaced behind its name and windows.
-  if (a.ActiveAirfoilX[0] >= 1.0f) return false;
+namespace {
+
+// Puts the default contour into the active pair (ActiveAirfoilX/Y 1..21, 21 in element 0) only
+// while it holds no airfoil (a first start): the user's airfoil is never replaced behind its
+// name and windows.
+void PutDefaultIntoEmptyCurrentAirfoil(CurrentAirfoil& a) {
+  if (a.ActiveAirfoilX[0] >= 1.0f) return;
   a.ActiveAirfoilX[0] = static_cast<float>(kDefaultStorePoints);
   a.ActiveAirfoilY[0] = static_cast<float>(kDefaultStorePoints);
   for (int i = 1; i <= kDefaultStorePoints; ++i) {
     a.ActiveAirfoilX[i] = kDefaultStoreX[i - 1];
     a.ActiveAirfoilY[i] = kDefaultStoreY[i - 1];
   }
-  return true;
 }
+
+}  // namespace
 
 Outcome WriteDefaultStoreFiles(CurrentAirfoil& a, const std::string& dataFolder) {
   PutDefaultIntoEmptyCurrentAirfoil(a);

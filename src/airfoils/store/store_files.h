@@ -40,10 +40,6 @@ std::vector<std::string> QwStoreLines(const std::string& title, const std::strin
                                       const float* x, const float* y, int n,
                                       int shift = kStoreShift);
 
-// Puts the default contour into the active pair (ActiveAirfoilX/Y 1..21, 21 in element 0) only
-// while it holds no airfoil (a first start); false, and nothing changed, when it holds one.
-bool PutDefaultIntoEmptyCurrentAirfoil(CurrentAirfoil& airfoil);
-
 // Writes the six default store files into the data folder and, while there is no current
 // airfoil, puts the default contour into the active pair. A failure names the first file that
 // could not be written.

@@ -278,14 +278,10 @@ void frmCamber::Form_Load() {
 void frmCamber::Form_Unload() {
   if (SSTab1->currentIndex() == kFlapTab)
     Dlg().MsgBox(kFlapClosedNotice, platform::Buttons::OK, platform::kMessageTitle, platform::Icon::Critical);
-  SetCLMAX(false);
+  SetCLMaxDisabled(false);
   WS().AirfoilParams()[ap::CamberToolOpen] = 0;
   btnRevert_Click();
   QCoreApplication::processEvents();
-}
-
-void frmCamber::SetCLMAX(bool ticked) {
-  SetCLMaxDisabled(ticked);
 }
 
 // ---- the engine run and the plot -----------------------------------------------------------
@@ -467,9 +463,9 @@ void frmCamber::Flap_Click(FlapStepper s) {
 void frmCamber::SSTab1_Click() {
   if (SSTab1->currentIndex() == kFlapTab) {
     Dlg().MsgBox(kFlapTabNotice, platform::Buttons::OK, platform::kMessageTitle, platform::Icon::Critical);
-    SetCLMAX(true);
+    SetCLMaxDisabled(true);
   } else {
-    SetCLMAX(false);
+    SetCLMaxDisabled(false);
   }
 }
 

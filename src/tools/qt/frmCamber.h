@@ -105,7 +105,6 @@ class frmCamber : public ui::MdiChild, public ToolSheet {
   void Guarded(const char* key, std::function<void()> fn);
   void SetBox(QLineEdit* box, const std::string& text);
   void WriteParams(const MeanlineParams& p);
-  void SetCLMAX(bool ticked);
 
   ZoomBox zoom_;
   bool loaded_ = false;
