@@ -24,12 +24,7 @@ int SlotIndex(const SettingValue& v) {
 }
 
 double ForcedPercent(const ImportOptions& o) {
-  if (!o.forceThickness) return 0.0;
-  const double t = o.forcedThickness.number.value_or(0.0);
-  if (!o.forcedThickness.number || !(t > 0.0) || t > kMaxForcedThickness)
-    throw ImportFailure{"the forced thickness \"" + o.forcedThickness.shown +
-                        "\" is not a number greater than 0 and at most 50"};
-  return t;
+  return o.forceThickness ? ForcedThicknessPercent(o.forcedThickness) : 0.0;
 }
 
 // The raw point count as a run sees it after the duplicates are gone.
@@ -191,18 +186,12 @@ float MeasureSurfaceThickness(const ImportedContour& c) {
   return t;
 }
 
-bool StepForcedThickness(const BoxNumber& box, double step, bool up, double& value) {
-  if (!box.number || !(step > 0.0) || !std::isfinite(step)) return false;
-  double v = *box.number;
-  if (up) {
-    if (v >= kMaxForcedThickness) return false;
-    v = std::min(v + step, kMaxForcedThickness);
-  } else {
-    if (!(v - step > 0.0)) return false;
-    v -= step;
-  }
-  value = v;
-  return true;
+double ForcedThicknessPercent(const BoxNumber& box) {
+  const double t = box.number.value_or(0.0);
+  if (!box.number || !(t > 0.0) || t > kMaxForcedThickness)
+    throw ImportFailure{"the forced thickness \"" + box.shown +
+                        "\" is not a number greater than 0 and at most 50"};
+  return t;
 }
 
 ImportRun GenerateImportedAirfoil(ImporterState& importer, CurrentAirfoil& airfoil,

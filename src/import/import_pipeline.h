@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "airfoils/store/forced_thickness.h"
 #include "common/box_number.h"
 #include "common/outcome.h"
 #include "geometry/current_airfoil.h"
@@ -68,8 +69,9 @@ struct ImportRun {
   std::string upperText, lowerText;
 };
 
-// The forced thickness must lie in (0, 50] percent of chord.
-inline constexpr double kMaxForcedThickness = 50.0;
+// The forced thickness a box asks for, in percent of chord: its number when greater than 0 and
+// at most 50; otherwise an ImportFailure that quotes the box.
+double ForcedThicknessPercent(const BoxNumber& box);
 
 // One run. `path` is the chosen file (read only in the read state). Reads ImportState and
 // HighlightedPoint and moves the state on as a run does whether or not it succeeds (delete
@@ -115,10 +117,5 @@ void PublishImportedContour(const PointSet& raw, const ImportedContour& c, float
 
 // The largest distance between the surfaces' points paired by index from the leading edge.
 float MeasureSurfaceThickness(const ImportedContour& c);
-
-// The forced-thickness step buttons: up adds the step while the value is below 50 and stops at
-// 50; down takes the step off only when the result stays above 0. False (nothing changes) when
-// the box or the step holds no positive number.
-bool StepForcedThickness(const BoxNumber& box, double step, bool up, double& value);
 
 }  // namespace qw

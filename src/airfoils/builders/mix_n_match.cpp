@@ -38,14 +38,6 @@ PointSet ReadSurfaceFile(const std::string& path, bool mirror, const char* which
   return std::move(f.points);
 }
 
-double ForcedPercent(const MixInputs& in) {
-  const double t = in.NewThickness.number.value_or(0.0);
-  if (!in.NewThickness.number || !(t > 0.0) || t > kMaxForcedThickness)
-    throw MixFailure{"the forced thickness \"" + in.NewThickness.shown +
-                     "\" is not a number greater than 0 and at most 50"};
-  return t;
-}
-
 void SetCount(Array<float>& a, int n) { a[0] = static_cast<float>(n); }
 
 void Publish(const MixRun& run, const ImportedContour& c, float t, const std::string& name,
@@ -161,7 +153,7 @@ MixRun GenerateMixnMatchAirfoil(const MixInputs& in, const BoxNumber& pointCount
       j.Y[i] = ToSingle((static_cast<double>(j.Y[i]) - yAtXMin) / chord);
     }
     if (in.ForceThickness) {
-      const double forced = ForcedPercent(in);
+      const double forced = ForcedThicknessPercent(in.NewThickness);
       if (t != 0.0) {
         const double f = forced / (100.0 * t);
         for (int i = 1; i <= j.Count; ++i) j.Y[i] = ToSingle(j.Y[i] * f);

@@ -151,9 +151,4 @@ Outcome StoreCurrentAirfoil(const CurrentAirfoil& airfoil, const SettingsArray& 
   return WriteTextFileReplacing(StoreFilePath(dataFolder, k), lines);
 }
 
-double StepStoredThickness(double v, double step, bool up) {
-  if (up) return v < 50.0 ? std::min(50.0, v + step) : v;
-  return v - step > 0.0 ? v - step : v;
-}
-
 }  // namespace qw

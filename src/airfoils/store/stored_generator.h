@@ -54,8 +54,4 @@ void DrawStoredAirfoil(draw::Canvas& box, PlotViewTable& view, const StoredAirfo
 Outcome StoreCurrentAirfoil(const CurrentAirfoil& airfoil, const SettingsArray& airfoilParams,
                             const std::string& dataFolder, int k);
 
-// The forced-thickness buttons: up adds the step while the value is below 50 and stops at 50;
-// down takes the step off only when the result stays above 0, so the section never folds over.
-double StepStoredThickness(double value, double step, bool up);
-
 }  // namespace qw

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "airfoils/store/forced_thickness.h"
 #include "airfoils/store/store_files.h"
 #include "app/workspace.h"
 #include "common/numtext.h"
@@ -146,9 +147,13 @@ TEST_F(StoredGeneratorTest, StoredSlotReadsBackAfterARestart) {
 }
 
 TEST(StoredThicknessSteps, StayWithinTheSection) {
-  EXPECT_EQ(StepStoredThickness(12, 1, true), 13);
-  EXPECT_EQ(StepStoredThickness(49.5, 1, true), 50);
-  EXPECT_EQ(StepStoredThickness(50, 1, true), 50);
-  EXPECT_EQ(StepStoredThickness(0.5, 1, false), 0.5);
-  EXPECT_EQ(StepStoredThickness(1.5, 1, false), 0.5);
+  // The stored window writes back the value it read when the step refuses to move it.
+  struct { const char* box; bool up; double value; } cases[] = {
+      {"12", true, 13}, {"49.5", true, 50}, {"50", true, 50}, {"0.5", false, 0.5}, {"1.5", false, 0.5}};
+  for (auto k : cases) {
+    const BoxNumber box = BoxNumberOf(k.box);
+    double v = *box.number;
+    StepForcedThickness(box, 1, k.up, v);
+    EXPECT_EQ(v, k.value) << k.box;
+  }
 }

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "airfoils/store/forced_thickness.h"
 #include "airfoils/store/store_files.h"
 #include "airfoils/store/stored_generator.h"
 #include "common/numtext.h"
@@ -291,9 +292,11 @@ void frmMyAirfoils::chkThickness_Click() {
 }
 
 void frmMyAirfoils::StepForced(bool up) {
-  double v = 0.0;
-  if (num::TryNumber(txtNewThickness->text().toStdString(), v)) {
-    v = StepStoredThickness(v, CurrentConstructionBoxes().ThicknessStep(), up);
+  const BoxNumber box = BoxNumberOf(txtNewThickness->text().toStdString());
+  if (box.number) {
+    // A value that cannot move is written back as it stands.
+    double v = *box.number;
+    StepForcedThickness(box, CurrentConstructionBoxes().ThicknessStep(), up, v);
     txtNewThickness->setText(QString::fromStdString(num::General(v)));
     WS().AirfoilParams()[ap::ForcedThickness] = v;
   }
