@@ -69,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   c.OldName = c.ModName = "NACA 2412";
   c.MeanlineActionCode = "FLAP";
   c.Decamber = true;
-  const Outcome o = ModifyMeanline(work->airfoil, *state, work->settings.AirfoilParams, c, p, BoxNumberOf("71"));
+  const Outcome o = ModifyMeanline(work->airfoil, *state, work->settings.AirfoilParams, c, p, BoxNumberOf("71"),
+                                   PointDistributionFrom(work->settings.AirfoilParams));
   double h = 0, d = 0;
   const bool inRange = FlapBoxValue(FlapBox::Hinge, p.FlapX, h) && FlapBoxValue(FlapBox::Deflection, p.FlapAngle, d);
   QW_FUZZ_CHECK(o.ok() == inRange);

@@ -31,6 +31,7 @@ constexpr int kTypeMismatch = 13;
 constexpr int kFileNotFound = 53;
 constexpr int kInputPastEnd = 62;
 constexpr int kPathNotFound = 76;
+constexpr int kInvalidPropertyValue = 380;  // a list index outside its list
 constexpr int kPermissionDenied = 70;
 constexpr int kDeviceIO = 57;
 // Automation (the CAD programs).

@@ -52,12 +52,47 @@ PointCountCheck CheckPointCount(const std::string& text) {
   return c;
 }
 
+PointDistributionInput PointDistributionFrom(const SettingsArray& airfoilParams) {
+  PointDistributionInput d;
+  const SettingValue& v = airfoilParams(ap::PointDistribution);
+  auto refuse = [&](int error, const std::string& description) {
+    d.code = -1;
+    d.outcome = Outcome::Failure(
+        "The Point Distribution (AirfoilParams " + std::to_string(ap::PointDistribution) +
+            ") must be a whole number from 0 to " + std::to_string(kPointDistributionItems - 1) + ".",
+        error, "PointDistributionFrom");
+    d.outcome.description = description;
+    return d;
+  };
+  long i = 0;
+  try {
+    i = v.Lng();  // error 13 for a text that is no number, 6 beyond a whole number
+  } catch (const QwError& e) {
+    return refuse(e.number(), e.description());
+  }
+  if (i < 0 || i >= kPointDistributionItems)
+    return refuse(err::kInvalidPropertyValue, ClassicDescription(err::kInvalidPropertyValue));
+  d.code = static_cast<int>(i);
+  return d;
+}
+
+void PointDistributionInput::RaiseUnlessWholeNumber() const {
+  if (!WholeNumber()) Raise(outcome.errorNumber, outcome.description);
+}
+
 namespace {
 
 int ListIndexFrom(const SettingValue& v, int items) {
   const long i = v.Lng();  // error 13 for a text that is no number
-  if (i < 0 || i >= items) Raise(380, "Invalid property value");
+  if (i < 0 || i >= items) Raise(err::kInvalidPropertyValue);
   return static_cast<int>(i);
+}
+
+// The distribution's list index, or the error its read raises.
+int DistributionIndexFrom(const SettingsArray& a) {
+  const PointDistributionInput d = PointDistributionFrom(a);
+  if (!d.ok()) Raise(d.outcome.errorNumber, d.outcome.description);
+  return d.code;
 }
 
 void ResetFive(SettingsArray& a) {
@@ -73,7 +108,7 @@ void ResetFive(SettingsArray& a) {
 ConstructionControls LoadConstructionControls(SettingsArray& a) {
   ConstructionControls c;
   const std::function<void()> steps[] = {
-      [&] { c.pointDistribution = ListIndexFrom(a(ap::PointDistribution), kPointDistributionItems); },
+      [&] { c.pointDistribution = DistributionIndexFrom(a); },
       [&] { c.thicknessIncrement = ListIndexFrom(a(ap::ThicknessIncrement), kThicknessItems); },
       [&] { c.constructionMethod = ListIndexFrom(a(ap::ConstructionMethod), kMethodItems); },
       [&] { c.normalized = ListIndexFrom(a(ap::NormalizeChord), kNormalizeItems); },
@@ -84,7 +119,8 @@ ConstructionControls LoadConstructionControls(SettingsArray& a) {
       [&] {
         // The generators read the box's text; a stored count they cannot use is no count.
         const std::string text = num::General(a(ap::PointCount).Num());
-        if (CheckPointCount(text).verdict != PointCountCheck::Accepted) Raise(380, "Invalid property value");
+        if (CheckPointCount(text).verdict != PointCountCheck::Accepted)
+          Raise(err::kInvalidPropertyValue);
         c.nop = text;
       },
   };

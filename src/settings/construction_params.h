@@ -1,12 +1,14 @@
 #pragma once
 // The construction parameters that every airfoil generator shares, without their window: the
-// number-of-points check, the load of the window's controls from the settings (with its
-// failure path), the thickness steps and the enabled-state rules other windows switch.
+// number-of-points check, the point distribution as the generators take it, the load of the
+// window's controls from the settings (with its failure path), the thickness steps and the
+// enabled-state rules other windows switch.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/box_number.h"
+#include "common/outcome.h"
 #include "settings/settings.h"
 
 namespace qw {
@@ -29,11 +31,31 @@ struct PointCountCheck {
 // else is answered by its message and replaced by 71.
 PointCountCheck CheckPointCount(const std::string& text);
 
-// ---- the window's load ---------------------------------------------------------------------
+// ---- point distribution --------------------------------------------------------------------
 
 constexpr int kPointDistributionItems = 4, kThicknessItems = 3, kMethodItems = 2,
               kNormalizeItems = 2;
 extern const char* const kPointDistributionNames[kPointDistributionItems];
+
+// The PointDistribution slot, read once for a generator or tool. The slot is taken as a whole
+// number rounded half to even (as the construction window's list shows it); a whole number
+// 0..3 is the code of the stations (see kPointDistributionNames). Anything else gives code -1,
+// which every station layout and resampler refuses, and a failed outcome whose error number
+// says why: 13 for a text that is no number, 6 for a number beyond any whole number (NaN too),
+// 380 for a whole number outside the list. Nothing is converted unchecked.
+struct PointDistributionInput {
+  int code = 0;
+  Outcome outcome;
+  bool ok() const { return outcome.ok(); }
+  // Whether the slot holds a whole number, in the list or not.
+  bool WholeNumber() const { return ok() || outcome.errorNumber == err::kInvalidPropertyValue; }
+  // For the readers that take the slot as a whole number first: raises the error that read
+  // raises (13 or 6) when the slot holds none; a whole number outside the list passes as -1.
+  void RaiseUnlessWholeNumber() const;
+};
+PointDistributionInput PointDistributionFrom(const SettingsArray& airfoilParams);
+
+// ---- the window's load ---------------------------------------------------------------------
 extern const char* const kThicknessStepNames[kThicknessItems];
 extern const char* const kConstructionMethodNames[kMethodItems];
 extern const char* const kNormalizeNames[kNormalizeItems];

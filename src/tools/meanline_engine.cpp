@@ -258,7 +258,7 @@ std::string Naca6Suffix(const MeanlineParams& p) {
 
 Outcome ModifyMeanline(CurrentAirfoil& airfoil, MeanlineState& state, SettingsArray& airfoilParams,
                        MeanlineControls& controls, const MeanlineParams& params,
-                       const BoxNumber& pointCount) {
+                       const BoxNumber& pointCount, const PointDistributionInput& pointDistribution) {
   Work w{airfoil, state, controls};
   const Action action = ActionOf(controls.MeanlineActionCode);
   // A failed run consumes its one-shot requests, so a later redraw does not repeat them.
@@ -293,7 +293,8 @@ Outcome ModifyMeanline(CurrentAirfoil& airfoil, MeanlineState& state, SettingsAr
                                        " points; the meanline tool needs at least " +
                                        std::to_string(kMinMeanlinePoints - 1) + ".  Make the airfoil again with more points.",
                                    0, kRoutine));
-    Prepare(w, static_cast<int>(airfoilParams(ap::PointDistribution).Lng()));
+    pointDistribution.RaiseUnlessWholeNumber();
+    Prepare(w, pointDistribution.code);
 
     if (action.line == Line::Flap) {
       const int saved = CountOf(w.st.SavedCamberY[0]);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/box_number.h"
+#include "settings/construction_params.h"
 #include "settings/settings.h"
 #include "common/outcome.h"
 
@@ -61,11 +62,13 @@ inline constexpr int kMinMeanlinePoints = 5;
 // One run. pointCount is the construction parameters' number-of-points box; its number's whole part
 // is the resampled point count (odd, 5..1005; any other count is refused with a message naming
 // the range, and nothing changes). A current airfoil of fewer than four points is refused too,
-// and so is a flap whose box holds no number in its range. airfoilParams gives the point distribution and
-// receives PointCount and, after an action, AirfoilName.
+// and so is a flap whose box holds no number in its range. pointDistribution places the
+// resampled points; a slot that holds no whole number fails the run with its error (13 or 6),
+// one outside the list with the resampler's. airfoilParams receives PointCount and, after an
+// action, AirfoilName.
 Outcome ModifyMeanline(CurrentAirfoil& airfoil, MeanlineState& state, SettingsArray& airfoilParams,
                        MeanlineControls& controls, const MeanlineParams& params,
-                       const BoxNumber& pointCount);
+                       const BoxNumber& pointCount, const PointDistributionInput& pointDistribution);
 
 // The family's part of an action's name, behind " +" or " -": "N4(24XX)", "N5(230XX)",
 // "N6(6x-2xx, A=1.0) ". Error 13 when a box holds no number.

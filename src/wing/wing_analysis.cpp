@@ -4,6 +4,7 @@
 
 #include "common/constants.h"
 #include "common/numtext.h"
+#include "settings/construction_params.h"
 #include "wing/planform.h"
 #include "wing/section_geometry.h"
 
@@ -173,7 +174,9 @@ WingBuild BuildAndAnalyzeWing(WingState& state, const Wing& wing, const StoredAi
   progress.SetStatus("Resplining each airfoil....");
   int distribution = 0;
   Outcome o = Guard("BuildAndAnalyzeWing", [&] {
-    distribution = static_cast<int>(settings.AirfoilParams(ap::PointDistribution).Num());
+    const PointDistributionInput d = PointDistributionFrom(settings.AirfoilParams);
+    d.RaiseUnlessWholeNumber();
+    distribution = d.code;
   });
   if (!o.ok()) return fail(o);
   o = ResampleWingSections(work, stored, in.pointCount, distribution);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "settings/settings_file.h"
 #include "common/numtext.h"
 
@@ -43,6 +45,48 @@ TEST(PointCount, EnterChecks) {
   }
 }
 
+TEST(PointDistribution, TheSlotAsTheGeneratorsTakeIt) {
+  constexpr int ok = 0, text = err::kTypeMismatch, overflow = err::kOverflow,
+                outside = err::kInvalidPropertyValue;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    SettingValue slot;
+    int code, error;
+  } cases[] = {
+      {SettingValue("0"), 0, ok},       {SettingValue("1"), 1, ok},
+      {SettingValue("2"), 2, ok},       {SettingValue("3"), 3, ok},
+      {SettingValue(" 3 "), 3, ok},     {SettingValue(2), 2, ok},
+      {SettingValue(), 0, ok},          {SettingValue("1e-320"), 0, ok},
+      {SettingValue("2.5"), 2, ok},     {SettingValue("0.7"), 1, ok},  // rounded as the list shows it
+      {SettingValue("4"), -1, outside}, {SettingValue("-1"), -1, outside},
+      {SettingValue("3.5"), -1, outside},
+      {SettingValue("1e308"), -1, overflow},  {SettingValue("-1e308"), -1, overflow},
+      {SettingValue(1e308), -1, overflow},    {SettingValue(nan), -1, overflow},
+      {SettingValue("2147483648"), -1, overflow},
+      {SettingValue("NaN"), -1, text},  {SettingValue("abc"), -1, text},
+      {SettingValue(""), -1, text},
+  };
+  for (const Case& c : cases) {
+    SettingsStore s;
+    s.AirfoilParams(ap::PointDistribution) = c.slot;
+    const std::string what = c.slot.Str();
+    const PointDistributionInput d = PointDistributionFrom(s.AirfoilParams);
+    EXPECT_EQ(d.code, c.code) << what;
+    EXPECT_EQ(d.outcome.errorNumber, c.error) << what;
+    EXPECT_EQ(d.ok(), c.error == ok) << what;
+    if (!d.ok()) EXPECT_NE(d.outcome.message.find("Point Distribution"), std::string::npos) << what;
+    // The readers that take the slot as a whole number first raise what that read raises.
+    EXPECT_EQ(d.WholeNumber(), c.error == ok || c.error == outside) << what;
+    try {
+      d.RaiseUnlessWholeNumber();
+      EXPECT_TRUE(d.WholeNumber()) << what;
+    } catch (const QwError& e) {
+      EXPECT_EQ(e.number(), c.error) << what;
+      EXPECT_EQ(e.description(), ClassicDescription(c.error)) << what;
+    }
+  }
+}
+
 TEST(ConstructionLoad, ControlsFromTheSlots) {
   SettingsStore s;
   SetDefaultSettings(s);
@@ -71,6 +115,7 @@ TEST(ConstructionLoad, AFailedStepResetsTheFiveSlots) {
     int distribution, normalized;  // what these lists show afterwards
   } cases[] = {
       {ap::PointDistribution, SettingValue(7), 0, 0},
+      {ap::PointDistribution, SettingValue("1e308"), 0, 0},
       {ap::ThicknessIncrement, SettingValue("x"), 3, 0},
       {ap::ConstructionMethod, SettingValue(2), 3, 0},
       {ap::NormalizeChord, SettingValue(-1), 3, 0},

@@ -54,7 +54,8 @@ class MeanlineTest : public ::testing::Test {
   Outcome Run(const std::string& code = "", const char* count = nullptr) {
     c.MeanlineActionCode = code;
     return ModifyMeanline(ws.airfoil, ws.meanline, ws.settings.AirfoilParams, c, p,
-                          BoxNumberOf(count ? std::string(count) : nop));
+                          BoxNumberOf(count ? std::string(count) : nop),
+                          PointDistributionFrom(ws.settings.AirfoilParams));
   }
   // An ADD press: Replace mode removes the present camber first.
   Outcome Add(const std::string& code) {

@@ -36,7 +36,9 @@ class MeanlineView : public ::testing::Test {
     ASSERT_TRUE(naca::GenerateNACA4Airfoil(naca::TargetOf(ws), o).ok());
     MeanlineControls c;
     c.OldName = c.ModName = "NACA 2412";
-    ASSERT_TRUE(ModifyMeanline(ws.airfoil, ws.meanline, ws.settings.AirfoilParams, c, MeanlineParams{}, BoxNumberOf("71")).ok());
+    ASSERT_TRUE(ModifyMeanline(ws.airfoil, ws.meanline, ws.settings.AirfoilParams, c, MeanlineParams{}, BoxNumberOf("71"),
+                               PointDistributionFrom(ws.settings.AirfoilParams))
+                    .ok());
   }
   std::vector<const draw::RecordingCanvas::Item*> Lines(draw::Rgb c) const {
     std::vector<const draw::RecordingCanvas::Item*> out;

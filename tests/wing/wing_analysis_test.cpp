@@ -259,3 +259,29 @@ TEST_F(StationRunTest, AFailedOrCancelledBuildKeepsTheLastWing) {
     progress.cancelled = false;
   }
 }
+
+// A point-distribution slot that holds no whole number fails the build with the analyzer's
+// message and its own error before any section is made, and the last wing stays; a number
+// beyond any whole number fails as a text does.
+TEST_F(StationRunTest, ADistributionSlotWithoutAWholeNumberFailsTheBuild) {
+  Wing w;
+  ASSERT_TRUE(WingFromRows(Rows(), w).ok());
+  AnalysisInputs b;
+  b.geometryOnly = true;
+  NullProgress progress;
+  ASSERT_TRUE(BuildAndAnalyzeWing(st, w, stored, settings, b, TunnelControls{}, progress).outcome.ok());
+  const WingState built = st;
+  const struct {
+    const char* slot;
+    int error;
+  } cases[] = {{"abc", err::kTypeMismatch}, {"1e308", err::kOverflow}, {"-1e308", err::kOverflow}};
+  for (const auto& c : cases) {
+    settings.AirfoilParams(ap::PointDistribution) = SettingValue(c.slot);
+    const Outcome o = BuildAndAnalyzeWing(st, w, stored, settings, b, TunnelControls{}, progress).outcome;
+    EXPECT_TRUE(o.failed()) << c.slot;
+    EXPECT_EQ(o.errorNumber, c.error) << c.slot;
+    EXPECT_EQ(o.message, WingAnalyzerMessage()) << c.slot;
+    EXPECT_FALSE(st.WingSectionsBuilt) << c.slot;
+    EXPECT_EQ(st.WingSectionX(1, 36), built.WingSectionX(1, 36)) << c.slot;
+  }
+}

@@ -34,14 +34,6 @@ Counts CountsFor(const BoxNumber& pointCount) {
   return c;
 }
 
-int PointDistributionOf(const SettingsArray& airfoilParams) {
-  try {
-    return static_cast<int>(airfoilParams[ap::PointDistribution].Lng());
-  } catch (const QwError&) {
-    return -1;  // the resampler refuses it
-  }
-}
-
 // The estimate the window shows: twice the largest half thickness of the upper part for a
 // symmetric section, otherwise the fitted quadratic in T; a circle centred on the axis of
 // thickness (T = 0) is a thin arc.
@@ -199,7 +191,7 @@ void PublishJoukowsky(const JoukowskySection& s, CurrentAirfoil& a, SettingsArra
 }
 
 JoukowskyGeneration GenerateJoukowskyAirfoil(const JoukowskyInputs& boxes,
-                                             const BoxNumber& pointCount,
+                                             const BoxNumber& pointCount, int pointDistribution,
                                              JoukowskyInputs& kept, CurrentAirfoil& airfoil,
                                              SettingsArray& airfoilParams, PlotViewTable& view) {
   JoukowskyGeneration g;
@@ -211,13 +203,12 @@ JoukowskyGeneration GenerateJoukowskyAirfoil(const JoukowskyInputs& boxes,
   const BoxRule thickness{"Thickness", BoxRule::Range::Closed, kJoukowskyThicknessMin,
                           kJoukowskyThicknessMax};
   const BoxRule camber{"Camber", BoxRule::Range::Closed, kJoukowskyCamberMin, kJoukowskyCamberMax};
-  const int distribution = PointDistributionOf(airfoilParams);
   try {
     CountsFor(pointCount);  // a count that cannot serve is no fault of the two boxes
     double T = ReadBox(g.boxes.Thickness, kept.Thickness, thickness, notice);
     double C = ReadBox(g.boxes.Camber, kept.Camber, camber, notice);
     try {
-      g.section = BuildJoukowsky(T, C, g.boxes, pointCount, distribution);
+      g.section = BuildJoukowsky(T, C, g.boxes, pointCount, pointDistribution);
     } catch (const QwError& e) {
       // The pair gives no section: back to the pair that last gave one, tried once.
       if (g.boxes.Thickness.shown == kept.Thickness.shown && g.boxes.Camber.shown == kept.Camber.shown)
@@ -229,7 +220,7 @@ JoukowskyGeneration GenerateJoukowskyAirfoil(const JoukowskyInputs& boxes,
       g.boxes.Camber = kept.Camber;
       T = kept.Thickness.Number();
       C = kept.Camber.Number();
-      g.section = BuildJoukowsky(T, C, g.boxes, pointCount, distribution);
+      g.section = BuildJoukowsky(T, C, g.boxes, pointCount, pointDistribution);
     }
   } catch (const QwError& e) {
     g.outcome = PreviousAirfoilKept(e, kRoutine, "Joukowsky", notice);

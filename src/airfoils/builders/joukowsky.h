@@ -69,9 +69,10 @@ struct JoukowskyGeneration {
 // window does not offer (T outside -1..0, C outside 0..1), goes back to its kept value; a pair that gives no section goes back to the kept pair and is tried
 // once more; when that fails too, or the failure lies elsewhere (the number of points), the
 // previous airfoil stays and the outcome says why. A view of zero width or height is put back
-// to the default rectangle. On success `kept` becomes the boxes' values.
+// to the default rectangle. On success `kept` becomes the boxes' values. pointDistribution is
+// the code of PointDistributionFrom: -1 (no distribution) is refused at the resampling.
 JoukowskyGeneration GenerateJoukowskyAirfoil(const JoukowskyInputs& boxes,
-                                             const BoxNumber& pointCount,
+                                             const BoxNumber& pointCount, int pointDistribution,
                                              JoukowskyInputs& kept, CurrentAirfoil& airfoil,
                                              SettingsArray& airfoilParams, PlotViewTable& view);
 

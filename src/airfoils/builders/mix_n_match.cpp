@@ -112,6 +112,7 @@ void NormalizeSurfaceFile(PointSet& p, int le) {
 }
 
 MixRun GenerateMixnMatchAirfoil(const MixInputs& in, const BoxNumber& pointCount,
+                                const PointDistributionInput& pointDistribution,
                                 CurrentAirfoil& airfoil, SettingsArray& params,
                                 PlotViewTable& view) {
   MixRun run;
@@ -164,7 +165,8 @@ MixRun GenerateMixnMatchAirfoil(const MixInputs& in, const BoxNumber& pointCount
     o.spline = in.Spline;
     o.altNose = in.AltNose;
     o.pointCount = pointCount;
-    o.pointDistribution = static_cast<int>(params[ap::PointDistribution].Lng());
+    pointDistribution.RaiseUnlessWholeNumber();
+    o.pointDistribution = pointDistribution.code;
     const ImportedContour c = ResampleImportedContour(j, o);
     // The largest distance between the surfaces at common stations (in the raw mode, between
     // the points paired by index from the leading edge, as the importer measures it).

@@ -17,6 +17,7 @@
 #include "geometry/plotview.h"
 #include "import/coordinate_file.h"
 #include "import/import_pipeline.h"
+#include "settings/construction_params.h"
 #include "settings/settings.h"
 
 namespace qw::builders {
@@ -35,12 +36,15 @@ struct MixRun {
   PointSet Joined;
 };
 
-// One run. pointCount is the construction parameters' number of points (spline modes).
+// One run. pointCount is the construction parameters' number of points (spline modes);
+// pointDistribution their distribution: once the files are joined, a slot that holds no whole
+// number is refused with its error (13 or 6); one outside the list is the resampler's refusal.
 // On success writes RawX/RawY/RawCount (the joined points), GeneratedX/Y, ActiveAirfoilX/Y,
 // the surfaces, an empty mean line, NoseRadius and the slots AirfoilName, PointCount,
 // ThicknessPercent and NoseRadiusPercent. On failure puts the default rectangle into the shared
 // view (row 4) and writes nothing else.
 MixRun GenerateMixnMatchAirfoil(const MixInputs& in, const BoxNumber& pointCount,
+                                const PointDistributionInput& pointDistribution,
                                 CurrentAirfoil& airfoil, SettingsArray& airfoilParams,
                                 PlotViewTable& view);
 

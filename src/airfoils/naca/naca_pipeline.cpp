@@ -6,6 +6,7 @@
 #include "geometry/contour.h"
 #include "geometry/plotview.h"
 #include "geometry/stations.h"
+#include "settings/construction_params.h"
 
 namespace qw::naca {
 
@@ -17,11 +18,7 @@ ConstructionParams ReadConstructionParams(const SettingsStore& settings, BoxNumb
   const SettingsArray& a = settings.AirfoilParams;
   ConstructionParams p;
   p.PointCount = std::move(pointCount);
-  try {
-    p.PointDistribution = static_cast<int>(a[ap::PointDistribution].Lng());
-  } catch (const QwError&) {
-    p.PointDistribution = -1;  // no distribution: the generation refuses it
-  }
+  p.PointDistribution = PointDistributionFrom(a).code;  // -1, no distribution: the generation refuses it
   p.NormalToMeanLine = a[ap::ConstructionMethod].Is(0.0);
   p.NormalizeChord = a[ap::NormalizeChord].Is(1.0);
   return p;

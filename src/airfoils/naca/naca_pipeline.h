@@ -46,8 +46,8 @@ struct ConstructionParams {
 };
 
 // Reads the distribution, construction and normalisation slots (compared as numbers, so a
-// text "1" counts as 1) and takes the number-of-points box as given. A distribution slot that is
-// no number gives no distribution, which the generation then refuses.
+// text "1" counts as 1) and takes the number-of-points box as given. A distribution slot that
+// gives no distribution (PointDistributionFrom) is kept as -1, which the generation then refuses.
 ConstructionParams ReadConstructionParams(const SettingsStore& settings, BoxNumber pointCount);
 
 // Station count h from the number-of-points box: (NOP - 1)/2 rounded to the nearest whole

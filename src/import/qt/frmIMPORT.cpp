@@ -22,6 +22,7 @@
 #include "common/numtext.h"
 #include "geometry/airfoil_drawing.h"
 #include "import/import_plot.h"
+#include "settings/construction_params.h"
 #include "settings/qt/frmGeometryProperties.h"
 #include "ui/app.h"
 #include "ui/controls.h"
@@ -43,11 +44,14 @@ constexpr double kZoomRatio = 1.62;
 SettingsArray& AP() { return WS().AirfoilParams(); }
 SettingsArray& GS() { return WS().GeneralSettings(); }
 
-// A slot read as a whole number; `otherwise` when it holds no number.
+// A slot read as a whole number (truncated); `otherwise` when it holds no number or one no int
+// holds.
 int SlotInt(const SettingValue& v, int otherwise) {
   double d = 0;
   if (v.IsEmpty() || (v.IsText() && !num::TryNumber(v.Str(), d))) return otherwise;
-  return static_cast<int>(v.IsText() ? d : v.Num());
+  if (!v.IsText()) d = v.Num();
+  if (!(d > -2147483649.0 && d < 2147483648.0)) return otherwise;  // NaN too
+  return static_cast<int>(d);
 }
 
 // The pipeline's result boxes: grey, read-only, centred.
@@ -324,7 +328,10 @@ ImportOptions frmIMPORT::Options() const {
                                             : ImportSpline::RSpline;
   o.altNose = optNOSE->isChecked();
   o.pointCount = CurrentConstructionBoxes().PointCount();
-  o.pointDistribution = SlotInt(AP()[ap::PointDistribution], 0);
+  // A slot that holds no whole number counts as the first distribution; one outside the list
+  // is refused by the resampling.
+  const PointDistributionInput distribution = PointDistributionFrom(AP());
+  o.pointDistribution = distribution.WholeNumber() ? distribution.code : 0;
   return o;
 }
 

@@ -337,7 +337,8 @@ void frmCamber::Run() {
   const BoxNumber nop = CurrentConstructionBoxes().PointCount();
   state.Replace = optCamberReplace->isChecked();
   state.ModName = FromQ(txtModName->text());
-  const Outcome o = ModifyMeanline(ws.airfoil, ws.meanline, ws.AirfoilParams(), state, Params(), nop);
+  const Outcome o = ModifyMeanline(ws.airfoil, ws.meanline, ws.AirfoilParams(), state, Params(), nop,
+                                   PointDistributionFrom(ws.AirfoilParams()));
   SetBox(txtModName, state.ModName);
   SetBox(txtCamberNameCUSTOM, state.CustomTitle);
   if (!o.ok()) Dlg().MsgBox(o.message, platform::Buttons::OK, platform::kMessageTitle, platform::Icon::Critical);

@@ -56,7 +56,8 @@ struct Fixture {
   Workspace ws;
   JoukowskyInputs kept;
   JoukowskyGeneration Run(const JoukowskyInputs& in, const std::string& nop = "71") {
-    return GenerateJoukowskyAirfoil(in, BoxNumberOf(nop), kept, ws.airfoil, ws.AirfoilParams(), ws.view);
+    return GenerateJoukowskyAirfoil(in, BoxNumberOf(nop), PointDistributionFrom(ws.AirfoilParams()).code, kept,
+                                    ws.airfoil, ws.AirfoilParams(), ws.view);
   }
 };
 

@@ -68,8 +68,9 @@ TEST(JoukowskyTunnel, PanelLiftConvergesToTheCirculationOfTheMap) {
       in.Camber = BoxNumberOf(c);
       in.Spline = true;
       JoukowskyInputs kept;
-      const JoukowskyGeneration g =
-          GenerateJoukowskyAirfoil(in, BoxNumberOf(k.nop), kept, ws.airfoil, ws.AirfoilParams(), ws.view);
+      const JoukowskyGeneration g = GenerateJoukowskyAirfoil(
+          in, BoxNumberOf(k.nop), PointDistributionFrom(ws.AirfoilParams()).code, kept, ws.airfoil,
+          ws.AirfoilParams(), ws.view);
       ASSERT_TRUE(g.outcome.ok()) << g.outcome.message;
       for (double alpha : {0.0, 4.0, 8.0}) {
         const double exact = ExactLift(g.section.T, g.section.C, alpha, g.section.chord);
@@ -111,8 +112,9 @@ TEST(JoukowskyTunnel, InviscidLiftApproachesTheMapsAtEveryCount) {
           in.Camber = BoxNumberOf(c);
           in.Spline = m.spline;
           JoukowskyInputs kept;
-          const JoukowskyGeneration g =
-              GenerateJoukowskyAirfoil(in, BoxNumberOf(k.nop), kept, ws.airfoil, ws.AirfoilParams(), ws.view);
+          const JoukowskyGeneration g = GenerateJoukowskyAirfoil(
+              in, BoxNumberOf(k.nop), PointDistributionFrom(ws.AirfoilParams()).code, kept, ws.airfoil,
+              ws.AirfoilParams(), ws.view);
           ASSERT_TRUE(g.outcome.ok()) << g.outcome.message;
           const double exact = ExactLift(g.section.T, g.section.C, alpha, g.section.chord);
           const double shortfall = 1.0 - PanelLift(ws, alpha) / exact;

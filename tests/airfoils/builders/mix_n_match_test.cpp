@@ -89,7 +89,7 @@ class MixnMatch : public ::testing::Test {
   }
   SettingsArray& params() { return settings.AirfoilParams; }
   MixRun Run(const std::string& nop = "71") {
-    return GenerateMixnMatchAirfoil(in, BoxNumberOf(nop), airfoil, params(), view);
+    return GenerateMixnMatchAirfoil(in, BoxNumberOf(nop), PointDistributionFrom(params()), airfoil, params(), view);
   }
   // A previous airfoil that a failed run must leave whole.
   void MarkPrevious() {

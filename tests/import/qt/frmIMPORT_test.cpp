@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "support/captions_fit.h"
 #include "settings/qt/frmGeometryProperties.h"
@@ -178,6 +179,28 @@ TEST_F(ImporterWindowTest, ConstructionParametersAndSplineOptionsResample) {
   EXPECT_TRUE(Props()->txtNOP->isEnabled());
   EXPECT_TRUE(w->optNOSE->isEnabled());
   EXPECT_EQ(t.ws.airfoil.GeneratedX[0], 101.0f);
+}
+
+// A distribution slot that holds no whole number counts as the first distribution, a number
+// beyond any whole number as a text; a whole number outside the list is refused.
+TEST_F(ImporterWindowTest, ADistributionSlotWithoutAWholeNumberCountsAsTheFirst) {
+  Load();
+  Props();  // loaded before the slot is set: its load would put a bad slot back to 0
+  auto generate = [&](const char* slot) {
+    AP()[ap::PointDistribution] = slot;
+    frmGeometryProperties::GenerateAirfoil();
+    const Array<float>& x = t.ws.airfoil.GeneratedX;
+    return std::vector<float>(&x[0], &x[0] + 72);
+  };
+  const std::vector<float> first = generate("0");
+  ASSERT_EQ(first[0], 71.0f);
+  ASSERT_NE(generate("1"), first);
+  for (const char* slot : {"abc", "1e308", "-1e308"}) EXPECT_EQ(generate(slot), first) << slot;
+  EXPECT_EQ(t.dialogs.MessageCount(), 0);
+  generate("1");
+  const std::vector<float> kept = generate("4");
+  EXPECT_EQ(t.dialogs.MessageCount(), 1);
+  EXPECT_EQ(kept, generate("1"));
 }
 
 TEST_F(ImporterWindowTest, ForcedThicknessStaysInItsRange) {

@@ -4,6 +4,7 @@
 #include "airfoils/builders/deformable.h"
 #include "airfoils/builders/joukowsky.h"
 #include "airfoils/builders/qt/mix_n_match_window.h"
+#include "settings/construction_params.h"
 #include "settings/qt/frmGeometryProperties.h"
 #include "ui/register_windows.h"
 #include "ui/twips.h"
@@ -139,7 +140,8 @@ void JOUK::GenerateJoukowskyAirfoil() {
   Workspace& ws = WS();
   const BoxNumber nop = CurrentConstructionBoxes().PointCount();
   const builders::JoukowskyGeneration g = builders::GenerateJoukowskyAirfoil(
-      Boxes(), nop, ws.builders.joukowsky, ws.airfoil, ws.AirfoilParams(), ws.view);
+      Boxes(), nop, PointDistributionFrom(ws.AirfoilParams()).code, ws.builders.joukowsky, ws.airfoil,
+      ws.AirfoilParams(), ws.view);
   SetBoxes(g.boxes);
   if (g.outcome.ok()) {
     Thickness->setText(QString::fromStdString(g.section.ThicknessText));

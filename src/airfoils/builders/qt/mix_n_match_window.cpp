@@ -275,7 +275,8 @@ void frmMixnMatch::GenerateMixnMatchAirfoil() {
   Workspace& ws = WS();
   const BoxNumber nop = CurrentConstructionBoxes().PointCount();
   const MixInputs in = Inputs();
-  last_ = builders::GenerateMixnMatchAirfoil(in, nop, ws.airfoil, ws.AirfoilParams(), ws.view);
+  last_ = builders::GenerateMixnMatchAirfoil(in, nop, PointDistributionFrom(ws.AirfoilParams()), ws.airfoil,
+                                             ws.AirfoilParams(), ws.view);
   if (!last_.outcome.ok()) {
     Dlg().MsgBox(last_.outcome.message, platform::Buttons::OK, platform::kMessageTitle,
                  platform::Icon::Critical);

@@ -269,7 +269,7 @@ void frmMyAirfoils::GenerateStoredAirfoil() {
   o.forceThickness = chkThickness->isChecked();
   num::TryNumber(txtNewThickness->text().toStdString(), o.forcedThickness);
   o.pointCount = CurrentConstructionBoxes().PointCount();
-  o.pointDistribution = static_cast<int>(ws.AirfoilParams()[ap::PointDistribution].Num());
+  o.pointDistribution = PointDistributionFrom(ws.AirfoilParams()).code;  // -1: the resampling refuses it
   const StoredGeneration g = qw::GenerateStoredAirfoil(ws.stored, o, ws.airfoil, ws.AirfoilParams());
   txtNOP->setText(QString::fromStdString(g.countText));
   txtDescription->setText(QString::fromStdString(g.description));

@@ -119,3 +119,29 @@ TEST_F(StoredWindowTest, ARegenerationWhileExpandedRemakesTheSlot) {
   EXPECT_EQ(t.ws.airfoil.GeneratedX[0], 71.0f);
   EXPECT_EQ(Name(), "NACA 2412");
 }
+
+// A distribution slot that holds no whole number gives no distribution: the resampling refuses
+// it with a message and the previous airfoil stays, as for a number outside the list. The raw
+// points take no distribution and are made as ever.
+TEST_F(StoredWindowTest, ADistributionSlotWithoutAWholeNumberIsRefusedByTheResampling) {
+  t.Trigger("mnuNACA4");
+  My()->optStore[0]->setChecked(true);
+  My()->btnEstablish->click();
+  My()->optionSpline->click();
+  ASSERT_EQ(t.ws.airfoil.GeneratedX[0], 71.0f);
+  const CurrentAirfoil before = t.ws.airfoil;
+  for (const char* slot : {"4", "abc", "1e308", "-1e308"}) {
+    t.ws.AirfoilParams()[ap::PointDistribution] = slot;
+    const int said = t.dialogs.MessageCount();
+    My()->GenerateStoredAirfoil();
+    ASSERT_EQ(t.dialogs.MessageCount(), said + 1) << slot;
+    EXPECT_EQ(t.dialogs.Messages().back(),
+              "Stored airfoil 1 could not be resampled (Invalid procedure call or argument). The "
+              "previous airfoil is kept.")
+        << slot;
+    EXPECT_EQ(t.ws.airfoil.GeneratedY[10], before.GeneratedY[10]) << slot;
+  }
+  My()->optionNoSpline->setChecked(true);
+  My()->GenerateStoredAirfoil();
+  EXPECT_EQ(t.ws.airfoil.GeneratedX[0], 21.0f);
+}
