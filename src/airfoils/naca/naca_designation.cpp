@@ -40,11 +40,6 @@ std::string Naca5MDesignation(const BoxNumber& firstDigit, const BoxNumber& loca
          Modification(leadingEdgeIndex, maxThicknessLocation);
 }
 
-double NumberOrZero(const std::string& text) {
-  double v = 0.0;
-  return num::TryNumber(text, v) ? v : 0.0;
-}
-
 std::string Naca16Designation(const BoxNumber& designCL, const BoxNumber& thickness) {
   return "NACA 16-" +
          num::General(static_cast<long long>(num::RoundHalfEven(10.0 * designCL.number.value_or(0.0)))) +

@@ -23,9 +23,6 @@ std::string Naca5MDesignation(const BoxNumber& firstDigit, const BoxNumber& loca
 // "NACA 16-" + 10*cl rounded + thickness part. A box that holds no number counts as 0.
 std::string Naca16Designation(const BoxNumber& designCL, const BoxNumber& thickness);
 
-// The number a box text reads as, 0 for a text that is no number (the 16-series window's rule).
-double NumberOrZero(const std::string& text);
-
 // One press of a stepper: the value moves by delta only while it is inside its range on that
 // side, and never past the bound (a thickness of 49.5 steps up to 50, not 50.5).
 double StepWithin(double value, double delta, double lo, double hi);

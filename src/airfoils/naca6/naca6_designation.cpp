@@ -34,11 +34,9 @@ std::string Naca6Designation(const Naca6Values& v, float clTenths) {
   return d;
 }
 
-float MeanlineParameter(const std::string& text) {
+float MeanlineParameter(const BoxNumber& box) {
   // The box is written with the locale's separator, so its own number comes first.
-  double a = 0.0;
-  if (!num::TryNumber(text, a)) a = num::Val(text);
-  return ToSingle(a);
+  return ToSingle(box.number ? *box.number : num::Val(box.shown));
 }
 
 void UpdateNACA6MeanLines(Naca6State& state, bool compound, bool addLine, double cl, float a) {

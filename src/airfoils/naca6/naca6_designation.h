@@ -25,9 +25,9 @@ struct Naca6Values {
 // "NACA 65-1115  a=MOD"; clTenths is the lift counter (Naca6State::NACA6CLTenths).
 std::string Naca6Designation(const Naca6Values& v, float clTenths);
 
-// The mean-line parameter a of a box text: its number (the leading number when the text is
-// not one; 0 when there is none), as a single.
-float MeanlineParameter(const std::string& text);
+// The mean-line parameter a of its box: the box's number (the leading number of its text when
+// the text is not one; 0 when there is none), as a single.
+float MeanlineParameter(const BoxNumber& box);
 
 // What a designation update does to the family's state. Outside compound mode the present
 // line (cl, a) becomes the only line and the counter 10 cl. In compound mode only "Compound

@@ -98,12 +98,12 @@ TEST(Naca6Designation, CheckBoxesAndInputs) {
   EXPECT_EQ(MinPressureByOnes(50, true), "50");
   EXPECT_EQ(DesignCLByTenths(0.2, true), "0.20");
   EXPECT_EQ(DesignCLByTenths(0.25, false), "0.3");
-  EXPECT_EQ(MeanlineParameter("0.8"), 0.8f);
-  EXPECT_EQ(MeanlineParameter("1.0"), 1.0f);
-  EXPECT_EQ(MeanlineParameter("abc"), 0.0f);
+  EXPECT_EQ(MeanlineParameter(BoxNumberOf("0.8")), 0.8f);
+  EXPECT_EQ(MeanlineParameter(BoxNumberOf("1.0")), 1.0f);
+  EXPECT_EQ(MeanlineParameter(BoxNumberOf("abc")), 0.0f);
   {
     num::NumberFormatScope comma(num::NumberFormat{','});
-    EXPECT_EQ(MeanlineParameter("0,8"), 0.8f);  // the box is written in the locale's form
+    EXPECT_EQ(MeanlineParameter(BoxNumberOf("0,8")), 0.8f);  // the box is written in the locale's form
   }
   for (const char* even : {"70", "0", "2", "9.5"}) EXPECT_TRUE(IsEvenPointCount(BoxNumberOf(even))) << even;
   for (const char* odd : {"71", "1", "-5", "abc", "", "8.6"}) EXPECT_FALSE(IsEvenPointCount(BoxNumberOf(odd))) << odd;

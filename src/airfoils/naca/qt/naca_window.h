@@ -115,10 +115,15 @@ class NacaWindow : public ui::MdiChild {
 
   // Reads what every family's options share: construction parameters, thickness, designation.
   template <class Options>
-  Options CommonOptions(double (*number)(const std::string&) = nullptr) const {
+  Options CommonOptions() const {
+    return CommonOptions<Options>(Value(txtThickness));
+  }
+  // The same, with the thickness as the family reads its box.
+  template <class Options>
+  Options CommonOptions(double thickness) const {
     Options o;
     o.Construction = Construction();
-    o.Thickness = number ? number(txtThickness->text().toStdString()) : Value(txtThickness);
+    o.Thickness = thickness;
     o.AirfoilName = txtAirfoilName->text().toStdString();
     return o;
   }

@@ -225,8 +225,8 @@ void NACA16::Update_AirfoilName() {
 
 void NACA16::GenerateNACA16Airfoil() {
   // The boxes are locked and filled by the steppers; should one hold no number, it reads as 0.
-  auto o = CommonOptions<naca::Naca16Options>(naca::NumberOrZero);
-  o.DesignCL = naca::NumberOrZero(Text(txtCL));
+  auto o = CommonOptions<naca::Naca16Options>(Number(txtThickness).number.value_or(0.0));
+  o.DesignCL = Number(txtCL).number.value_or(0.0);
   DrawGeneration(naca::GenerateNACA16Airfoil(naca::TargetOf(WS()), o));
 }
 

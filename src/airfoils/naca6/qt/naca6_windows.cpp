@@ -14,6 +14,7 @@
 
 namespace qw {
 
+using ui::Number;
 using ui::Text;
 
 namespace {
@@ -115,7 +116,7 @@ void NACA6::Compose(bool addLine) {
   Naca6State& state = WS().naca6;
   const bool compound = optCompoundMeanlines->isChecked();
   naca6::UpdateNACA6MeanLines(state, compound, addLine, Value(txtCL),
-                              naca6::MeanlineParameter(Text(txtMeanline)));
+                              naca6::MeanlineParameter(Number(txtMeanline)));
   naca6::Naca6Values v;
   v.MinPressure = Value(txtMinPressure);
   v.ByOnes = chkByOnes->isChecked();
