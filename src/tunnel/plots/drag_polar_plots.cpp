@@ -371,7 +371,7 @@ DrawDPResult DrawDP(Canvas& p1, Canvas& p2, PolarStore& polars, SettingsArray& t
   DrawDPResult res;
   int& loc = res.location;
   try {
-    const int count = static_cast<int>(num::IntPart(tunnelParams(tp::PolarCount).Num()));
+    const int count = PolarCountOf(tunnelParams);
     p1.Cls();
     StartEppler(p1, loc);
     EpplerFrame(p1, loc);

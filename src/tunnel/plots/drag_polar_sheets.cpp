@@ -14,7 +14,7 @@ void SetFormatted(Worksheet& sh, int row, int col, double v, const std::string& 
 }  // namespace
 
 void ExcelPolarSheets(Workbook& book, const PolarStore& s, const SettingsArray& tunnelParams) {
-  const int count = static_cast<int>(num::IntPart(tunnelParams(tp::PolarCount).Num()));
+  const int count = PolarCountOf(tunnelParams);
   while (book.SheetCount() < count) book.AddSheet();
   for (int i = 1; i <= count; ++i) {
     Worksheet& sh = book.Sheet(i);

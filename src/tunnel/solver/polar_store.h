@@ -5,6 +5,8 @@
 #include <string>
 
 #include "common/array.h"
+#include "common/numtext.h"
+#include "settings/settings.h"
 
 namespace qw {
 
@@ -50,5 +52,15 @@ struct PolarStore {
   Array<float> PolarTransitionLowerPercent;
   Array<std::uint8_t> PolarNoteAdded;     // the ", FT=u/l" note is appended once
 };
+
+// The polars the store holds, as the PolarCount slot says: its whole part, or 0 when the slot
+// holds no number or one outside 0..6. Only a sweep, Delete and Erase write the slot, and the
+// start clears it, so every reader takes it through here.
+inline int PolarCountOf(const SettingsArray& tunnelParams) {
+  const SettingValue& v = tunnelParams(tp::PolarCount);
+  if (!v.IsNumeric()) return 0;
+  const double n = num::IntPart(v.Num());
+  return n >= 0 && n <= kPolarSlots ? static_cast<int>(n) : 0;
+}
 
 }  // namespace qw

@@ -157,8 +157,8 @@ SweepRun SweepAngles(const TunnelState& tunnel, SettingsArray& tp, const PolarSw
 // with the label and the transition they were computed with; returns the slot.
 int CommitPolar(PolarStore& store, SettingsArray& tp, const PolarSweepInputs& in,
                 const std::vector<SweepPoint>& points, const std::string& label, float pointCount) {
-  const int count = static_cast<int>(tp(tp::PolarCount).IsNumeric() ? tp(tp::PolarCount).Num() : 0);
-  const int s = count < kPolarSlots && count >= 0 ? count + 1 : 1;
+  const int count = PolarCountOf(tp);
+  const int s = count < kPolarSlots ? count + 1 : 1;
   const int m = static_cast<int>(points.size());
   for (int j = 1; j <= kPolarPoints; ++j) store.PolarMarkFlag(s, j) = 0;
   for (int j = 1; j <= m; ++j) {

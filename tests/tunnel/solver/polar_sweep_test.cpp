@@ -352,3 +352,17 @@ TEST(SweepInputs, TransitionAsTheBoundaryLayerTakesIt) {
     EXPECT_EQ(in.TransitionLowerPercent, c.wantLower) << c.upper << c.insects;
   }
 }
+
+TEST(PolarCountOf, TheSlotAsEveryReaderTakesIt) {
+  const struct {
+    SettingValue slot;
+    int count;
+  } cases[] = {{0, 0},   {3, 3},       {6, 6},        {2.9, 2},         {"4", 4},
+               {7, 0},   {-1, 0},      {-0.5, 0},     {1e308, 0},       {-1e308, 0},
+               {"abc", 0}, {"", 0},    {std::nan(""), 0}};
+  for (const auto& c : cases) {
+    SettingsStore settings;
+    settings.TunnelParams(tp::PolarCount) = c.slot;
+    EXPECT_EQ(PolarCountOf(settings.TunnelParams), c.count) << c.slot.Str();
+  }
+}

@@ -173,10 +173,9 @@ void frmDragPolar::DrawDP() {
 }
 
 void frmDragPolar::cmdDelete_Click() {
-  auto& count = ws_.settings.TunnelParams(tp::PolarCount);
-  const double c = count.Num();
-  count = c > 1 ? c - 1 : 0.0;
-  if (count.Num() <= 0) cmdDelete->setEnabled(false);
+  const int c = PolarCountOf(ws_.settings.TunnelParams);
+  ws_.settings.TunnelParams(tp::PolarCount) = c > 1 ? c - 1.0 : 0.0;
+  if (c <= 1) cmdDelete->setEnabled(false);
   DrawDP();
 }
 
