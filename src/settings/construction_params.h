@@ -5,7 +5,6 @@
 // enabled-state rules other windows switch.
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "common/box_number.h"
 #include "common/outcome.h"

@@ -292,7 +292,7 @@ void frmMyAirfoils::chkThickness_Click() {
 }
 
 void frmMyAirfoils::StepForced(bool up) {
-  const BoxNumber box = BoxNumberOf(txtNewThickness->text().toStdString());
+  const BoxNumber box = ui::Number(txtNewThickness);
   if (box.number) {
     // A value that cannot move is written back as it stands.
     double v = *box.number;
