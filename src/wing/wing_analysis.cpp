@@ -123,18 +123,21 @@ Outcome StallSpeeds(const AnalysisInputs& b, StallBoxes& out) {
 
 Outcome RunStations(WingState& st, TunnelState& scratch, const SettingsStore& settings,
                     const AnalysisInputs& b, const TunnelControls& c, Progress& progress) {
-  SettingsStore s = settings;
-  SettingsArray& t = s.TunnelParams;
-  t[tp::BatchRun] = 0;
   for (int k = 0; k <= st.WingStationLast; ++k) {
+    StationFlow flow;
     Outcome set = Guard("RunStations", [&] {
-      t[tp::AngleOfAttack] = st.WingStations(k, wcol::Incidence) + b.rootAngle;
-      t[tp::MachNumber] = b.mach;
-      t[tp::ReynoldsNumber] =
+      flow.AngleOfAttack = st.WingStations(k, wcol::Incidence) + b.rootAngle;
+      flow.MachNumber = b.mach;
+      flow.ReynoldsNumber =
           b.reynolds * Div(st.WingStations(k, wcol::Chord), st.WingStations(0, wcol::Chord));
     });
     if (!set.ok()) return set;
     progress.SetStatus(StationText("Building body coordinates: AFL", k));
+    const TunnelInputsResult in = WingStationInputsFrom(settings, c, flow);
+    if (!in.ok()) {
+      scratch.ResultsComplete = false;
+      return in.outcome;
+    }
     const StationStepHook step = [&](StationStep which) {
       switch (which) {
         case StationStep::PanelMethod: progress.SetStatus(StationText("Calculating velocities: AFL", k)); break;
@@ -143,7 +146,7 @@ Outcome RunStations(WingState& st, TunnelState& scratch, const SettingsStore& se
       }
     };
     const AnalysisResult r =
-        AnalyseWingStation(scratch, s, st.WingSectionX, st.WingSectionY, k, c, progress, step);
+        AnalyseWingStation(scratch, in.inputs, st.WingSectionX, st.WingSectionY, k, progress, step);
     if (!r.ok()) return r.report;
     Outcome kept = Guard("RunStations", [&] {
       st.WingStations(k, wcol::SectionCL) = ToSingle(scratch.panel.SectionCL);

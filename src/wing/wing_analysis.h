@@ -44,9 +44,9 @@ Outcome StallSpeeds(const AnalysisInputs& in, StallBoxes& out);
 
 // The tunnel's solver at every row of the unit-chord sections: at the root angle plus the
 // row's incidence, the Mach number shown and the root Reynolds number scaled by the chord
-// ratio; columns 7 to 9 take the section coefficients. The runs work on their own copy of the
-// settings and on `scratch`, so the tunnel's settings and results stay as they were. The
-// first failure or a Cancel stops it.
+// ratio; columns 7 to 9 take the section coefficients. Each station's flow is given to the
+// solver, not written to the settings, and the runs work on `scratch`, so the tunnel's
+// settings and results stay as they were. The first failure or a Cancel stops it.
 Outcome RunStations(WingState& st, TunnelState& scratch, const SettingsStore& settings,
                     const AnalysisInputs& in, const TunnelControls& c, Progress& progress);
 

@@ -145,8 +145,11 @@ TunnelControls TunnelControlsFrom(const TunnelWindowOptions& o, const SettingsAr
   return c;
 }
 
-TunnelInputsResult TunnelInputsFrom(const SettingsStore& settings, const TunnelControls& c,
-                                    TunnelAnalysisKind kind, const TunnelBoxes* boxes) {
+namespace {
+
+// The boxes of a tunnel run, or a station's flow, stand for the slots they replace.
+TunnelInputsResult ReadInputs(const SettingsStore& settings, const TunnelControls& c,
+                              TunnelAnalysisKind kind, const TunnelBoxes* boxes, const StationFlow* flow) {
   TunnelInputsResult r;
   TunnelInputs& in = r.inputs;
   in.controls = c;
@@ -174,21 +177,23 @@ TunnelInputsResult TunnelInputsFrom(const SettingsStore& settings, const TunnelC
 
   read.Step("CalcPanelMethod");
   PanelOptions& po = in.panel;
-  po.AngleOfAttack = boxes ? boxAngle : read.Num(T, tp::AngleOfAttack);
+  po.AngleOfAttack = boxes ? boxAngle : flow ? flow->AngleOfAttack : read.Num(T, tp::AngleOfAttack);
   po.CloseTrailingEdge = c.CloseTrailingEdge;
   po.CompressibilityOn = boxes ? boxes->compressibility : read.Is(tp::CompressibilityOn, 1.0);
-  if (po.CompressibilityOn) po.MachNumber = boxes ? boxMach : read.Num(T, tp::MachNumber);
-  po.BatchRun = read.Is(tp::BatchRun, 1.0);
+  if (po.CompressibilityOn)
+    po.MachNumber = boxes ? boxMach : flow ? flow->MachNumber : read.Num(T, tp::MachNumber);
+  po.BatchRun = !flow && read.Is(tp::BatchRun, 1.0);
   po.EllipseBody = tunnel && settings.AirfoilParams(ap::TypeCode).Is("ELL");
   if (read.failed()) return r;
 
   read.Step(c.OldBoundaryLayer ? "CalcBoundaryLayerOld" : "CalcBoundaryLayer", true, c.OldBoundaryLayer);
   BoundaryLayerInputs& bi = in.boundaryLayer;
   bi.AngleOfAttack = po.AngleOfAttack;
-  bi.ReynoldsNumber = boxes ? boxReynolds : read.Reynolds();
+  bi.ReynoldsNumber = boxes ? boxReynolds : flow ? flow->ReynoldsNumber : read.Reynolds();
   bi.Insects = c.Insects;
   bi.Criterion = c.Criterion;
   ReadBoundaryLayer(read, bi);
+  if (flow) bi.BatchRun = false;
   if (read.failed()) return r;
 
   read.Step("CalcCoefficients");
@@ -209,6 +214,18 @@ TunnelInputsResult TunnelInputsFrom(const SettingsStore& settings, const TunnelC
     ml.NoseRadiusPercent = read.Num(A, ap::NoseRadiusPercent);
   }
   return r;
+}
+
+}  // namespace
+
+TunnelInputsResult TunnelInputsFrom(const SettingsStore& settings, const TunnelControls& c,
+                                    TunnelAnalysisKind kind, const TunnelBoxes* boxes) {
+  return ReadInputs(settings, c, kind, boxes, nullptr);
+}
+
+TunnelInputsResult WingStationInputsFrom(const SettingsStore& settings, const TunnelControls& c,
+                                         const StationFlow& flow) {
+  return ReadInputs(settings, c, TunnelAnalysisKind::WingStation, nullptr, &flow);
 }
 
 BoundaryLayerInputs BoundaryLayerInputsFromSettings(const SettingsStore& settings, bool insects,

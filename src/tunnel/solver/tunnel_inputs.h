@@ -103,4 +103,17 @@ struct TunnelInputsResult {
 TunnelInputsResult TunnelInputsFrom(const SettingsStore& settings, const TunnelControls& controls,
                                     TunnelAnalysisKind kind, const TunnelBoxes* boxes = nullptr);
 
+// The flow a wing station is analysed in, which the wing computes for each station: it stands
+// for the AngleOfAttack, ReynoldsNumber and MachNumber slots (the Mach number is taken when the
+// CompressibilityOn slot turns compressibility on). A station shows the progress of its steps.
+struct StationFlow {
+  double AngleOfAttack = 0.0;
+  double ReynoldsNumber = 0.0;
+  double MachNumber = 0.0;
+};
+// The inputs of a wing station (TunnelAnalysisKind::WingStation): its flow, and the other slots
+// as TunnelInputsFrom reads them.
+TunnelInputsResult WingStationInputsFrom(const SettingsStore& settings, const TunnelControls& controls,
+                                         const StationFlow& flow);
+
 }  // namespace qw

@@ -199,6 +199,34 @@ TEST_F(InputsTest, EachKindReadsOnlyTheSlotsItUses) {
   EXPECT_DOUBLE_EQ(in.panel.AngleOfAttack, 4.0);
 }
 
+// A wing station computes its own angle, Reynolds and Mach numbers: they stand for the slots,
+// whatever those hold, and the station shows its progress; the other slots are read as ever.
+TEST_F(InputsTest, AStationsFlowStandsForItsSlots) {
+  SettingsArray& t = ws.settings.TunnelParams;
+  t(tp::AngleOfAttack) = "abc";
+  t(tp::ReynoldsNumber) = "abc";
+  t(tp::MachNumber) = "abc";
+  t(tp::BatchRun) = 1;
+  for (const bool compressible : {true, false}) {
+    t(tp::CompressibilityOn) = compressible ? 1 : 0;
+    const TunnelInputsResult r = WingStationInputsFrom(ws.settings, controls, {3.5, 1.5e6, 0.3});
+    ASSERT_TRUE(r.ok()) << r.outcome.message;
+    const TunnelInputs& in = r.inputs;
+    EXPECT_EQ(in.panel.AngleOfAttack, 3.5);
+    EXPECT_EQ(in.boundaryLayer.AngleOfAttack, 3.5);
+    EXPECT_EQ(in.coefficients.AngleOfAttack, 3.5);
+    EXPECT_EQ(in.boundaryLayer.ReynoldsNumber, 1.5e6);
+    EXPECT_EQ(in.panel.CompressibilityOn, compressible);
+    EXPECT_EQ(in.panel.MachNumber, compressible ? 0.3 : PanelOptions{}.MachNumber);
+    EXPECT_FALSE(in.panel.BatchRun || in.boundaryLayer.BatchRun || in.coefficients.BatchRun);
+  }
+  t(tp::MomentReference) = "abc";
+  const TunnelInputsResult bad = WingStationInputsFrom(ws.settings, controls, {3.5, 1.5e6, 0.3});
+  EXPECT_TRUE(bad.outcome.failed());
+  EXPECT_EQ(bad.slot, tp::MomentReference);
+  EXPECT_EQ(bad.outcome.routine, "CalcCoefficients");
+}
+
 TEST(ReynoldsNumberSetting, NumberEmptyOrNone) {
   SettingsArray t(0, 50);
   EXPECT_EQ(ReynoldsNumberSetting(t), 0.0);  // empty, as a slot reads
