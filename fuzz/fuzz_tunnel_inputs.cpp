@@ -1,9 +1,9 @@
 // The tunnel's typed input functions on arbitrary box texts and settings: TunnelInputsFrom
-// (the three boxes of the tunnel window and the slots an analysis reads) and SweepInputs (the
-// Reynolds box and the angle range of a sweep). A box text that is no number within the box's
-// range is refused with that box's message, a slot without a number is named, and what is
-// accepted is finite, within its range, and runs through an analysis to a result or a
-// reported failure.
+// (the three boxes of the tunnel window and the slots an analysis reads), WingStationInputsFrom
+// (a station's flow and the slots) and SweepInputs (the Reynolds box and the angle range of a
+// sweep). A box text that is no number within the box's range is refused with that box's
+// message, a slot without a number is named, and what is accepted is finite, within its range,
+// and runs through an analysis to a result or a reported failure.
 #include <cmath>
 #include <string>
 
@@ -143,6 +143,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!a.ok()) QW_FUZZ_CHECK(!a.report.message.empty() || a.report.cancelled());
       }
     }
+  }
+
+  // A wing station's own flow stands for the angle, Reynolds and Mach slots: only another slot
+  // can be refused, and the flow reaches the inputs as given.
+  StationFlow flow;
+  for (double* v : {&flow.AngleOfAttack, &flow.ReynoldsNumber, &flow.MachNumber}) {
+    const double d = in.Take<double>();
+    *v = std::isfinite(d) ? d : 0.0;
+  }
+  const TunnelInputsResult st = WingStationInputsFrom(ws->settings, c, flow);
+  if (st.outcome.failed()) {
+    QW_FUZZ_CHECK(st.slot != 0 && !st.outcome.message.empty());
+    QW_FUZZ_CHECK(st.slotArray != SlotArray::Tunnel ||
+                  (st.slot != tp::AngleOfAttack && st.slot != tp::ReynoldsNumber && st.slot != tp::MachNumber));
+  } else {
+    const TunnelInputs& si = st.inputs;
+    QW_FUZZ_CHECK(si.panel.AngleOfAttack == flow.AngleOfAttack &&
+                  si.boundaryLayer.AngleOfAttack == flow.AngleOfAttack &&
+                  si.coefficients.AngleOfAttack == flow.AngleOfAttack);
+    QW_FUZZ_CHECK(si.boundaryLayer.ReynoldsNumber == flow.ReynoldsNumber);
+    QW_FUZZ_CHECK(!si.panel.CompressibilityOn || si.panel.MachNumber == flow.MachNumber);
+    QW_FUZZ_CHECK(!si.panel.BatchRun && !si.boundaryLayer.BatchRun && !si.coefficients.BatchRun);
   }
 
   // The sweep's inputs: refused with the Reynolds box's message or the range's, or a range
