@@ -31,6 +31,12 @@ struct ImporterState {
   std::vector<std::string> Notes;  // what the reading of that file has to say (lines not read, ...)
   std::string Path;      // the file the points came from
   bool HasAirfoil = false;  // a run has succeeded since the window was loaded
+
+  // Forgets the file's description: its title (which the save reads) and the reading's notes.
+  void ClearFileDescription() {
+    FileInfo.clear();
+    Notes.clear();
+  }
 };
 
 // What HighlightedPoint and PreviousHighlightedPoint hold while no point is highlighted; no

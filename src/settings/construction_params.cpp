@@ -52,27 +52,30 @@ PointCountCheck CheckPointCount(const std::string& text) {
   return c;
 }
 
+namespace {
+
+// A list slot as the window's list takes it: error 13 for a text that is no number, 6 beyond a
+// whole number, 380 for a whole number outside the list.
+int ListIndexFrom(const SettingValue& v, int items) {
+  const long i = v.Lng();
+  if (i < 0 || i >= items) Raise(err::kInvalidPropertyValue);
+  return static_cast<int>(i);
+}
+
+}  // namespace
+
 PointDistributionInput PointDistributionFrom(const SettingsArray& airfoilParams) {
   PointDistributionInput d;
-  const SettingValue& v = airfoilParams(ap::PointDistribution);
-  auto refuse = [&](int error, const std::string& description) {
+  try {
+    d.code = ListIndexFrom(airfoilParams(ap::PointDistribution), kPointDistributionItems);
+  } catch (const QwError& e) {
     d.code = -1;
     d.outcome = Outcome::Failure(
         "The Point Distribution (AirfoilParams " + std::to_string(ap::PointDistribution) +
             ") must be a whole number from 0 to " + std::to_string(kPointDistributionItems - 1) + ".",
-        error, "PointDistributionFrom");
-    d.outcome.description = description;
-    return d;
-  };
-  long i = 0;
-  try {
-    i = v.Lng();  // error 13 for a text that is no number, 6 beyond a whole number
-  } catch (const QwError& e) {
-    return refuse(e.number(), e.description());
+        e.number(), "PointDistributionFrom");
+    d.outcome.description = e.description();
   }
-  if (i < 0 || i >= kPointDistributionItems)
-    return refuse(err::kInvalidPropertyValue, ClassicDescription(err::kInvalidPropertyValue));
-  d.code = static_cast<int>(i);
   return d;
 }
 
@@ -81,19 +84,6 @@ void PointDistributionInput::RaiseUnlessWholeNumber() const {
 }
 
 namespace {
-
-int ListIndexFrom(const SettingValue& v, int items) {
-  const long i = v.Lng();  // error 13 for a text that is no number
-  if (i < 0 || i >= items) Raise(err::kInvalidPropertyValue);
-  return static_cast<int>(i);
-}
-
-// The distribution's list index, or the error its read raises.
-int DistributionIndexFrom(const SettingsArray& a) {
-  const PointDistributionInput d = PointDistributionFrom(a);
-  if (!d.ok()) Raise(d.outcome.errorNumber, d.outcome.description);
-  return d.code;
-}
 
 void ResetFive(SettingsArray& a) {
   a(ap::PointDistribution) = SettingValue(0);
@@ -108,7 +98,7 @@ void ResetFive(SettingsArray& a) {
 ConstructionControls LoadConstructionControls(SettingsArray& a) {
   ConstructionControls c;
   const std::function<void()> steps[] = {
-      [&] { c.pointDistribution = DistributionIndexFrom(a); },
+      [&] { c.pointDistribution = ListIndexFrom(a(ap::PointDistribution), kPointDistributionItems); },
       [&] { c.thicknessIncrement = ListIndexFrom(a(ap::ThicknessIncrement), kThicknessItems); },
       [&] { c.constructionMethod = ListIndexFrom(a(ap::ConstructionMethod), kMethodItems); },
       [&] { c.normalized = ListIndexFrom(a(ap::NormalizeChord), kNormalizeItems); },

@@ -509,12 +509,8 @@ bool fMainForm::RunFamily(const std::string& typeCode) {
   } catch (...) {
     // The box is emptied, and the workspace's copy that the save reads with it, also when the
     // window was never made: no earlier file's title outlives the failure.
-    if (typeCode == "IMP") {
-      TheApp().ws->importer.FileInfo.clear();
-      TheApp().ws->importer.Notes.clear();
-    } else {
-      TheApp().ws->builders.mixDescription.clear();
-    }
+    if (typeCode == "IMP") TheApp().ws->importer.ClearFileDescription();
+    else TheApp().ws->builders.mixDescription.clear();
     if (ui::FileFamilyWindow* w = FileWindow(typeCode)) w->ClearFileDescription();
     TheApp().dialogs->MsgBox(kImportFailed, Buttons::OK, platform::kMessageTitle);
     return false;

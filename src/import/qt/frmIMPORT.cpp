@@ -459,8 +459,7 @@ void frmIMPORT::optionSpline_Click() {
 // The box and what it shows: the title (which the save reads) and the reading's notes.
 void frmIMPORT::ClearFileDescription() {
   txtFileInfo->clear();
-  WS().importer.FileInfo.clear();
-  WS().importer.Notes.clear();
+  WS().importer.ClearFileDescription();
 }
 
 void frmIMPORT::SetFileFrameCaption(const QString& caption) { Frame3->setTitle(caption); }

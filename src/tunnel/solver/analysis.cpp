@@ -63,8 +63,8 @@ AnalysisResult Solve(TunnelState& t, const TunnelInputs& in, const CurrentAirfoi
 // anything is touched, with the message of the routine that reads it.
 template <class Analyse>
 AnalysisResult FromSettings(TunnelState& tunnel, const SettingsStore& settings, const TunnelControls& c,
-                            TunnelAnalysisKind kind, Analyse&& analyse) {
-  const TunnelInputsResult in = TunnelInputsFrom(settings, c, kind);
+                            Analyse&& analyse) {
+  const TunnelInputsResult in = TunnelInputsFrom(settings, c, TunnelAnalysisKind::Tunnel);
   if (!in.ok()) {
     tunnel.ResultsComplete = false;
     AnalysisResult res;
@@ -97,7 +97,7 @@ AnalysisResult RunTunnelAnalysis(TunnelState& tunnel, const TunnelInputs& in, co
 AnalysisResult RunTunnelAnalysis(TunnelState& tunnel, const SettingsStore& settings,
                                  const CurrentAirfoil& airfoil, const StoredAirfoils& stored,
                                  const TunnelControls& c, Progress& progress, RandomSource& random) {
-  return FromSettings(tunnel, settings, c, TunnelAnalysisKind::Tunnel, [&](const TunnelInputs& in) {
+  return FromSettings(tunnel, settings, c, [&](const TunnelInputs& in) {
     return RunTunnelAnalysis(tunnel, in, airfoil, stored, progress, random);
   });
 }
@@ -110,7 +110,7 @@ AnalysisResult AnalyseTunnelBody(TunnelState& tunnel, const TunnelInputs& in, co
 AnalysisResult AnalyseTunnelBody(TunnelState& tunnel, const SettingsStore& settings,
                                  const CurrentAirfoil& airfoil, const TunnelControls& c,
                                  Progress& progress, RandomSource& random) {
-  return FromSettings(tunnel, settings, c, TunnelAnalysisKind::Tunnel, [&](const TunnelInputs& in) {
+  return FromSettings(tunnel, settings, c, [&](const TunnelInputs& in) {
     return AnalyseTunnelBody(tunnel, in, airfoil, progress, random);
   });
 }
@@ -124,16 +124,6 @@ AnalysisResult AnalyseWingStation(TunnelState& tunnel, const TunnelInputs& in,
   res.report = PrepareBodyCoordinatesWing(tunnel.panel, WingSectionX, WingSectionY, j);
   if (!res.report.ok()) return res;
   return Solve(tunnel, in, nullptr, progress, nullptr, TunnelAnalysisKind::WingStation, step);
-}
-
-AnalysisResult AnalyseWingStation(TunnelState& tunnel, const SettingsStore& settings,
-                                  const Array2<float>& WingSectionX,
-                                  const Array2<float>& WingSectionY, int j,
-                                  const TunnelControls& c, Progress& progress,
-                                  const StationStepHook& step) {
-  return FromSettings(tunnel, settings, c, TunnelAnalysisKind::WingStation, [&](const TunnelInputs& in) {
-    return AnalyseWingStation(tunnel, in, WingSectionX, WingSectionY, j, progress, step);
-  });
 }
 
 }  // namespace qw

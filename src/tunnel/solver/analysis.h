@@ -52,15 +52,10 @@ using StationStepHook = std::function<void(StationStep)>;
 // One wing station: body from wing section j, then panel method, boundary layer and the
 // wing's coefficients (no maximum-lift estimate, no texts). The ellipse's 0-degree
 // substitution of the tunnel's own run does not apply to a wing section. The inputs are those
-// of TunnelAnalysisKind::WingStation.
+// WingStationInputsFrom reads with the station's flow.
 AnalysisResult AnalyseWingStation(TunnelState& tunnel, const TunnelInputs& in,
                                   const Array2<float>& WingSectionX,
                                   const Array2<float>& WingSectionY, int j, Progress& progress,
-                                  const StationStepHook& step = {});
-AnalysisResult AnalyseWingStation(TunnelState& tunnel, const SettingsStore& settings,
-                                  const Array2<float>& WingSectionX,
-                                  const Array2<float>& WingSectionY, int j,
-                                  const TunnelControls& c, Progress& progress,
                                   const StationStepHook& step = {});
 
 }  // namespace qw

@@ -284,11 +284,14 @@ TEST(TunnelAnalysis, WingStationUsesTheWingCoefficients) {
     wy(2, k) = static_cast<float>(c.y[k - 1]);
   }
   NullProgress progress;
-  AnalysisResult r = AnalyseWingStation(ws.tunnel, ws.settings, wx, wy, 2, {}, progress);
+  // The flow of the tunnel's settings: 4 degrees, Re 3e6.
+  const TunnelInputsResult in = WingStationInputsFrom(ws.settings, {}, {4.0, 3e6, 0.0});
+  ASSERT_TRUE(in.ok()) << in.outcome.message;
+  AnalysisResult r = AnalyseWingStation(ws.tunnel, in.inputs, wx, wy, 2, progress);
   ASSERT_TRUE(r.ok()) << r.report.message;
   EXPECT_FALSE(r.texts.written);
   EXPECT_NEAR(ws.tunnel.panel.SectionCL, 0.70, 0.08);
-  EXPECT_TRUE(AnalyseWingStation(ws.tunnel, ws.settings, wx, wy, 7, {}, progress).report.failed());
+  EXPECT_TRUE(AnalyseWingStation(ws.tunnel, in.inputs, wx, wy, 7, progress).report.failed());
 }
 
 TEST(TunnelControlsFrom, AWindowNotLoadedCountsAsLoadingItWouldShow) {
