@@ -274,16 +274,18 @@ void ReadDat(const std::string& path, CoordinateFile& f) {
     f.title = TitleText(first);
   }
   values = NumberStream(r, std::move(values), f);
+  // A stray value after the last point has no partner in any layout: it goes before the layout
+  // is decided, so a two-block file with one reads as it does without it.
+  if (values.size() % 2 != 0) {
+    f.notes.push_back("The last value (line " + std::to_string(values.back().line) +
+                      ") has no partner and was not read.");
+    values.pop_back();
+  }
 
   if (LooksLednicer(values)) {
     f.layout = CoordinateLayout::LednicerDat;
     ReadLednicer(values, f.points);
   } else {
-    if (values.size() % 2 != 0) {
-      f.notes.push_back("The last value (line " + std::to_string(values.back().line) +
-                        ") has no partner and was not read.");
-      values.pop_back();
-    }
     const std::vector<XY> pts = Pairs(values, 0, values.size() / 2);
     if (const std::size_t split = SecondBlock(pts)) {
       f.layout = CoordinateLayout::TwoBlockDat;

@@ -100,6 +100,22 @@ TEST(DatReading, LednicerBlocksWithTheirOwnLeadingEdgesKeepBoth) {
   EXPECT_EQ(Points(f.points), want);
 }
 
+TEST(DatReading, AStrayValueAfterALednicerFileIsDroppedBeforeTheLayoutIsDecided) {
+  ImportFolder dir;
+  const std::vector<std::string> lednicer = {"L", "3.  3.", "", "0 0", "0.5 0.05", "1 0", "",
+                                             "0 0", "0.5 -0.04", "1 0"};
+  std::vector<std::string> stray = lednicer;
+  stray.push_back("0.7");
+  const CoordinateFile clean = ReadCoordinateFile(dir.Write("clean.dat", lednicer));
+  const CoordinateFile f = ReadCoordinateFile(dir.Write("stray.dat", stray));
+  ASSERT_TRUE(f.outcome.ok()) << f.outcome.message;
+  EXPECT_EQ(f.layout, CoordinateLayout::LednicerDat);
+  EXPECT_EQ(Points(f.points), Points(clean.points));
+  const std::vector<std::pair<float, float>> want = {{1, 0}, {0.5f, 0.05f}, {0, 0}, {0.5f, -0.04f}, {1, 0}};
+  EXPECT_EQ(Points(f.points), want);  // no point at x = 3 from the counts line
+  EXPECT_EQ(f.notes, std::vector<std::string>{"The last value (line 11) has no partner and was not read."});
+}
+
 TEST(DatReading, MostPointsTheArraysHoldAreReadAndOneMoreIsRefused) {
   ImportFolder dir;
   auto file = [&](int pairs) {
