@@ -94,9 +94,12 @@ AtmosphereValues Compute(const AtmosphereInputs& in) {
   return o;
 }
 
-// A box's text: the value in its pattern, or the mark of a value that is not defined.
+// A box's text: the value in its pattern, or the mark of a value that is not defined. This is
+// where every value is shown, after its unit conversion: a value that the conversion carries
+// past the largest number (an absurd speed's dynamic pressure in newtons per square metre) is
+// not defined either, never "Inf".
 std::string Format(double v, const char* pattern) {
-  return std::isnan(v) ? std::string(kUndefinedText) : num::Format(v, pattern);
+  return std::isfinite(v) ? num::Format(v, pattern) : std::string(kUndefinedText);
 }
 
 ResultTexts Texts(const AtmosphereValues& v, UnitSystem units) {

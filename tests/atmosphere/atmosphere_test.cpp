@@ -176,6 +176,24 @@ TEST(StandardAtmosphere, UndefinedFlowNumbersAreMarkedAndTheOthersShown) {
   ASSERT_TRUE(r.outcome.ok());
   for (int k : {kRN, kQ, kCriticalCP, kFrictionLaminar, kFrictionTurbulent}) EXPECT_FALSE(r.defined[k]) << k;
   for (int k : {kDensity, kPressure1, kTemperature1, kSOS1, kViscosity, kMachNumber}) EXPECT_TRUE(r.defined[k]) << k;
+
+  // A value that only the metric conversion carries past the largest number: the dynamic
+  // pressure of 2.8e154 m/s is finite in pounds per square foot, not in newtons per square metre.
+  r = Calc(0, 1, 2.8e154, UnitSystem::Meters);
+  ASSERT_TRUE(r.outcome.ok());
+  EXPECT_TRUE(std::isfinite(r.values.dynamicPressure));
+  EXPECT_FALSE(r.defined[kQ]);
+  EXPECT_EQ(r.texts[kQ], kUndefinedText);
+  for (double v : {1.0, 1e100, 2.8e154, 1e200, 1e308})
+    for (UnitSystem u : {UnitSystem::Feet, UnitSystem::Meters}) {
+      const AtmosphereResult s = Calc(0, 1, v, u);
+      if (!s.outcome.ok()) continue;  // a speed the conversion itself overflows: the window shows X throughout
+      for (int k = 0; k < kResultBoxCount; ++k) {
+        double shown = 0;
+        EXPECT_TRUE(s.texts[k] == kUndefinedText || (num::TryNumber(s.texts[k], shown) && std::isfinite(shown)))
+            << v << " " << kResultBoxNames[k] << " shows " << s.texts[k];
+      }
+    }
 }
 
 // A little above 211,000 ft the Reynolds number of the window's design inputs (1 ft, 1 ft/s)
