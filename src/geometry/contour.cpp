@@ -1,7 +1,9 @@
 #include "geometry/contour.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "common/numtext.h"
 #include "common/qwerror.h"
 
 namespace qw {
@@ -107,6 +109,37 @@ float ArcTan2(float y, float x) {
   if (y > 0.0f) return pi * 0.5f;
   if (y < 0.0f) return pi * 1.5f;
   return 0.0f;
+}
+
+std::string UnsoundContour(const Array<float>& x, const Array<float>& y) {
+  const int n = CountWithin(x[0], std::min(x.hi(), y.hi()));
+  if (n < 3) return "the section has fewer than three points";
+  int le = 1;
+  float xMax = x[1];
+  for (int i = 1; i <= n; ++i) {
+    if (!std::isfinite(x[i]) || !std::isfinite(y[i]))
+      return "point " + std::to_string(i) + " of the section is not a finite number";
+    if (x[i] < x[le]) le = i;
+    xMax = std::max(xMax, x[i]);
+  }
+  const double chord = static_cast<double>(xMax) - x[le];
+  if (!(chord > 0.0)) return "the section has no chord: all its points lie at one x";
+  double reach = 0.0;
+  for (int i = 1; i <= n; ++i) reach = std::max(reach, std::fabs(static_cast<double>(y[i]) - y[le]));
+  reach /= chord;
+  if (!(reach <= kMaxChordsFromLeadingEdge))
+    return "the section reaches " + num::Format(reach, "0.0E+00") + " chords from its leading edge, more than the " +
+           num::General(kMaxChordsFromLeadingEdge) + " a section can span";
+  return {};
+}
+
+void RequireSoundContour(const Array<float>& x, const Array<float>& y) {
+  const std::string why = UnsoundContour(x, y);
+  if (!why.empty()) Raise(err::kOverflow, why);
+}
+
+void RequireFiniteValue(double v, const char* what) {
+  if (!std::isfinite(v)) Raise(err::kOverflow, std::string(what) + " of the section is not a finite number");
 }
 
 }  // namespace qw

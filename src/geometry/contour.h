@@ -1,6 +1,9 @@
 #pragma once
 // Small contour utilities: levelling the chord line, extents of a raw point set, the nose
-// radius of the current contour and the full-turn arc tangent.
+// radius of the current contour, the full-turn arc tangent, and the check of a contour before
+// it is published as the current airfoil.
+#include <string>
+
 #include "common/array.h"
 #include "geometry/current_airfoil.h"
 #include "settings/settings.h"
@@ -38,6 +41,25 @@ NoseCircle NoseCircleThroughLeadingEdge(const Array<float>& x, const Array<float
 // radius of its own for this airfoil (from its formulas) writes it again after a false result,
 // or asks NoseCircleThroughLeadingEdge first.
 bool EstimateNoseRadius(CurrentAirfoil& airfoil, SettingsArray& airfoilParams);
+
+// ---- what may be published as the current airfoil --------------------------------------------
+// A generator, the importer or a builder that reports success publishes only finite values
+// within the scale of the section it built: a point lies at most this many chords (the
+// contour's x-extent) from the leading edge. Any unit-chord section, however thick or cambered,
+// stays well inside; one that ran away (a control point next to the nose, a surface resampled
+// far past its own points) lies far outside.
+inline constexpr double kMaxChordsFromLeadingEdge = 5.0;
+
+// Why points 1..x(0) of a contour are no section a user can use, or "" when they are one: too
+// few points, a value that is not finite, no x-extent, or a point farther than
+// kMaxChordsFromLeadingEdge chords from the leading edge (its first point of least x). The
+// reason reads on after "cannot be made: ".
+std::string UnsoundContour(const Array<float>& x, const Array<float>& y);
+
+// Error 6 (Overflow) carrying that reason, for the generators whose failure handling takes
+// runtime errors; and for a published number (a thickness, a nose radius) that is not finite.
+void RequireSoundContour(const Array<float>& x, const Array<float>& y);
+void RequireFiniteValue(double v, const char* what);
 
 // Direction angle of the vector (x, y) over a full turn, in (-pi/2, 3pi/2]; (0, 0) gives 0.
 // Note the argument order: y first.

@@ -56,6 +56,55 @@ void CopyPoints(const PointSet& from, PointSet& to) {
 
 void SetCount(Array<float>& a, int n) { a[0] = static_cast<float>(n); }
 
+// A resampler lays stations over the whole chord on both surfaces: a surface that runs over
+// less than this share of the chord behind the leading edge would be extrapolated over the rest.
+constexpr double kLeastSurfaceShare = 0.5;
+
+const char* SurfaceName(bool upper) { return upper ? "upper" : "lower"; }
+
+std::string Percent(double share) { return num::Format(100.0 * share, "0.00") + "%"; }
+
+// Points 1..le are the upper surface, le..Count the lower, le being the first point of least x
+// (as both resamplers split the contour): each must reach far enough behind the leading edge.
+void RequireSurfacesToResample(const PointSet& p) {
+  int le = 1;
+  float xMax = p.X[1];
+  for (int i = 1; i <= p.Count; ++i) {
+    if (p.X[i] < p.X[le]) le = i;
+    xMax = std::max(xMax, p.X[i]);
+  }
+  const double chord = static_cast<double>(xMax) - p.X[le];
+  if (!(chord > 0.0)) return;  // the resamplers report a contour without a chord themselves
+  for (const bool upper : {true, false}) {
+    float reach = p.X[le];
+    for (int i = upper ? 1 : le; i <= (upper ? le : p.Count); ++i) reach = std::max(reach, p.X[i]);
+    const double share = (static_cast<double>(reach) - p.X[le]) / chord;
+    if (share < kLeastSurfaceShare)
+      throw ImportFailure{std::string("its ") + SurfaceName(upper) + " surface (points " +
+                          std::to_string(upper ? 1 : le) + " to " + std::to_string(upper ? le : p.Count) +
+                          ") runs over only " + Percent(share) + " of the chord behind the leading edge, too little to " +
+                          "be resampled over the whole chord"};
+  }
+}
+
+// A resampled contour that leaves the range of the points it was made from by more than their
+// chord was extrapolated, not fitted: refused, naming the surface it happened on.
+void RequireResampledWithinPoints(const PointSet& p, const ImportedContour& c) {
+  float xMin, xMax, yMin, yMax, yAtXMin = 0.0f;
+  FindExtents(p.Count, p.X, p.Y, xMin, xMax, yMin, yMax, yAtXMin);
+  const double margin = static_cast<double>(xMax) - xMin;
+  for (int k = 1; k <= c.N; ++k) {
+    const double x = c.GX[k], y = c.GY[k];
+    if (std::isfinite(x) && std::isfinite(y) && x >= xMin - margin && x <= xMax + margin &&
+        y >= yMin - margin && y <= yMax + margin)
+      continue;
+    throw ImportFailure{std::string("the resampled ") + SurfaceName(k <= c.H) + " surface reaches (" +
+                        num::General(x) + ", " + num::General(y) + "), far outside the points it was made from (x " +
+                        num::General(xMin) + " to " + num::General(xMax) + ", y " + num::General(yMin) + " to " +
+                        num::General(yMax) + ")"};
+  }
+}
+
 void Publish(const PointSet& p, const std::string& fileInfo, const std::vector<std::string>& notes,
              const ImportedContour& c, float t, ImporterState& importer, CurrentAirfoil& air,
              SettingsArray& params) {
@@ -153,6 +202,7 @@ ImportedContour ResampleImportedContour(const PointSet& p, const ImportOptions& 
     if (nop < 3 || nop > kMaxAirfoilPoints)
       throw ImportFailure{"the number of points \"" + o.pointCount.shown +
                           "\" is not an odd whole number from 3 to 999"};
+    RequireSurfacesToResample(p);
     const ResampleStatus st =
         o.spline == ImportSpline::RSpline
             ? ResampleRSpline(p.Count, p.X, p.Y, nop, o.pointDistribution, c.GX, c.GY)
@@ -164,6 +214,7 @@ ImportedContour ResampleImportedContour(const PointSet& p, const ImportOptions& 
     c.N = st.nop;
     // Both surfaces share the leading edge, the middle point of the odd count.
     c.H = c.L = (c.N + 1) / 2;
+    RequireResampledWithinPoints(p, c);
   }
   SetCount(c.GX, c.N);
   SetCount(c.GY, c.N);
@@ -177,6 +228,7 @@ ImportedContour ResampleImportedContour(const PointSet& p, const ImportOptions& 
   }
   for (auto* a : {&c.UX, &c.UY}) SetCount(*a, c.H);
   for (auto* a : {&c.LX, &c.LY}) SetCount(*a, c.L);
+  if (const std::string why = UnsoundContour(c.GX, c.GY); !why.empty()) throw ImportFailure{why};
   return c;
 }
 

@@ -155,3 +155,45 @@ TEST(FindExtents, TiesGoToTheLaterPoint) {
   EXPECT_EQ(yMax, -10000.0f);
   EXPECT_EQ(yAt, 42.0f);
 }
+
+// What may be published: a contour of finite points within a few chords of its leading edge.
+TEST(UnsoundContour, TellsWhyAContourIsNoSection) {
+  const float inf = INFINITY, nan = NAN;
+  struct Case {
+    std::vector<std::pair<float, float>> points;
+    const char* why;  // the start of the reason, "" for a sound section
+  } cases[] = {
+      {{{1, 0}, {0.5f, 0.06f}, {0, 0}, {0.5f, -0.04f}, {1, 0}}, ""},
+      // A very thick section at an offset far from the origin (unnormalised import): sound.
+      {{{1001, 4}, {1000.5f, 4.5f}, {1000, 4}, {1000.5f, 3.5f}, {1001, 4}}, ""},
+      {{{1, 0}, {0.5f, 4.9f}, {0, 0}, {0.5f, -0.04f}, {1, 0}}, ""},
+      {{{1, 0}, {0.5f, 5.1f}, {0, 0}, {0.5f, -0.04f}, {1, 0}}, "the section reaches 5.1E+00 chords from its leading edge"},
+      {{{1, 0}, {0.5f, -1.8e36f}, {0, 0}, {1, 0}}, "the section reaches 1.8E+36 chords"},
+      {{{1, 0}, {0.5f, nan}, {0, 0}, {1, 0}}, "point 2 of the section is not a finite number"},
+      {{{1, 0}, {0, 0}, {inf, 0}}, "point 3 of the section is not a finite number"},
+      {{{0.5f, 0.1f}, {0.5f, 0}, {0.5f, -0.1f}}, "the section has no chord"},
+      {{{1, 0}, {0, 0}}, "the section has fewer than three points"},
+  };
+  for (const Case& c : cases) {
+    Array<float> x(0, 10), y(0, 10);
+    x[0] = static_cast<float>(c.points.size());
+    for (std::size_t i = 0; i < c.points.size(); ++i) {
+      x[i + 1] = c.points[i].first;
+      y[i + 1] = c.points[i].second;
+    }
+    const std::string why = UnsoundContour(x, y);
+    if (*c.why == '\0') {
+      EXPECT_EQ(why, "");
+      EXPECT_NO_THROW(RequireSoundContour(x, y));
+    } else {
+      EXPECT_EQ(why.rfind(c.why, 0), 0u) << why;
+      try {
+        RequireSoundContour(x, y);
+        ADD_FAILURE() << c.why;
+      } catch (const QwError& e) {
+        EXPECT_EQ(e.number(), err::kOverflow);
+        EXPECT_EQ(e.description(), why);
+      }
+    }
+  }
+}

@@ -264,6 +264,11 @@ TEST_F(ImportPipeline, UnusableEntriesAndPointsAreReportedAndChangeNothing) {
       {[](ImportOptions& o) { o.pointCount = BoxNumberOf("1"); }, {}, "odd whole number from 3 to 999"},
       {[](ImportOptions&) {}, {{0.5f, 0}, {0.5f, 0.1f}, {0.5f, -0.1f}, {0.5f, 0.2f}}, "the chord is zero"},
       {[](ImportOptions&) {}, {{1, 0}, {0, 0}, {1, 0}}, "at least 4 distinct points"},
+      // A surface that does not run behind the nose would be extrapolated over the whole chord.
+      {[](ImportOptions&) {}, {{1, 0}, {0.6f, 0.05f}, {0.3f, 0.06f}, {0, 0}, {0, -0.02f}, {0, -0.03f}},
+       "its lower surface (points "},
+      {[](ImportOptions& o) { o.spline = ImportSpline::AltSpline; }, {{0, 0.03f}, {0, 0.01f}, {0, 0}, {0.4f, -0.05f}, {1, 0}},
+       "its upper surface (points "},
   };
   int k = 0;
   for (const auto& c : cases) {

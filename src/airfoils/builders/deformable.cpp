@@ -84,6 +84,19 @@ DeformSection BuildDeformable(const DeformValues& v, const naca::ConstructionPar
     }
   }
 
+  // A control point a hair from the nose passes each box's own rule, but its curve swings out
+  // to many chords (1e36 for x = 2.65e-40): no section, however the construction and the
+  // normalisation then fold it.
+  for (const bool upper : {true, false}) {
+    const Array<float>& yt = upper ? s.ThicknessUpper : s.ThicknessLower;
+    double reach = 0.0;
+    for (int i = 1; i <= h; ++i) reach = std::max(reach, std::fabs(static_cast<double>(yt[i])));
+    if (!(reach <= kMaxChordsFromLeadingEdge))
+      Raise(err::kOverflow, std::string("the ") + (upper ? "upper" : "lower") + " half-thickness curve reaches " +
+                                num::Format(reach, "0.0E+00") + " chords from the chord line, more than the " +
+                                num::General(kMaxChordsFromLeadingEdge) + " a section can span");
+  }
+
   // 4-digit mean line through the peak (p, m); flat when either is 0.
   const double p = v.CamberX, m = v.CamberY;
   Array<float> slope(0, n);
@@ -163,6 +176,7 @@ DeformSection BuildDeformable(const DeformValues& v, const naca::ConstructionPar
     s.shape.NoseRadius = ToSingle(nose.diameter);
     s.shape.NoseRadiusPercent = static_cast<double>(s.shape.NoseRadius) * 0.5 * 100.0;
   }
+  naca::RequireSoundSection(s.shape);
   return s;
 }
 

@@ -159,6 +159,9 @@ JoukowskySection BuildJoukowsky(double T, double C, const JoukowskyInputs& texts
   s.ThicknessText = num::General(s.ThicknessPercent);
   s.AirfoilName = s.ThicknessText + "% Joukowsky. Parms.: T=" + texts.Thickness.shown +
                   ", C=" + texts.Camber.shown;
+  RequireSoundContour(s.X, s.Y);
+  RequireFiniteValue(s.ThicknessPercent, "the thickness");
+  RequireFiniteValue(s.NoseRadius, "the nose radius");
   return s;
 }
 

@@ -157,7 +157,16 @@ Section BuildSection(const ConstructionParams& params, const FamilyLaw& family) 
       if (cy[i] >= peak) peak = cy[i];
     s.MarkerY = peak;
   }
+  RequireSoundSection(s);
   return s;
+}
+
+void RequireSoundSection(const Section& s) {
+  RequireSoundContour(s.ContourX, s.ContourY);
+  RequireFiniteValue(s.ThicknessPercent, "the thickness");
+  RequireFiniteValue(s.NoseRadius, "the nose radius");
+  RequireFiniteValue(s.NoseRadiusPercent, "the nose radius");
+  RequireFiniteValue(s.TrailingEdgeAngle, "the trailing-edge angle");
 }
 
 void PublishSection(const Section& s, CurrentAirfoil& a, SettingsArray& p) {

@@ -113,6 +113,11 @@ struct Section {
 // number or below 3, a zero chord, an index past the arrays, a failing family law).
 Section BuildSection(const ConstructionParams& params, const FamilyLaw& family);
 
+// Error 6 when the section is none a user can use (UnsoundContour), or a number it publishes
+// (thickness, nose radius, trailing-edge angle) is not finite. BuildSection ends with it; a
+// builder that makes a Section of its own calls it before publishing.
+void RequireSoundSection(const Section& s);
+
 // Writes a built section into the current airfoil and the design slots of AirfoilParams:
 // AirfoilName (when the section has one), ThicknessPercent, NoseRadiusPercent,
 // TrailingEdgeAngle, and NoseRadius (when the family records it). Neither the type code nor

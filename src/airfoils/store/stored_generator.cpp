@@ -81,6 +81,14 @@ StoredGeneration GenerateStoredAirfoil(const StoredAirfoils& st, const StoredOpt
     return g;
   }
 
+  gx[0] = static_cast<float>(N);
+  if (const std::string why = UnsoundContour(gx, gy); !why.empty()) {
+    g.outcome = Outcome::Failure("Stored airfoil " + std::to_string(s + 1) + " could not be used (" + why +
+                                     "). The previous airfoil is kept.",
+                                 0, kRoutine);
+    return g;
+  }
+
   // Publish.
   for (int i = 1; i <= n; ++i) {
     airfoil.RawX[i] = rx[i];

@@ -170,6 +170,57 @@ TEST(Deformable, CamberPeakAtTheTrailingEdgeReturnsToTheLastGoodValues) {
   EXPECT_NE(g.outcome.message.find("Division by zero"), std::string::npos);
 }
 
+// Each box passes its own rule (a control point's x is checked by its magnitude), but a lower
+// point a hair from the nose sends its curve to 1e36: the set goes back to the last one that
+// gave a section, and what is published is that section, every number finite.
+TEST(Deformable, BoxesThatTogetherGiveNoSoundSectionReturnToTheLastGoodValues) {
+  Fixture f;
+  ASSERT_TRUE(f.Run(DeformInputs{}).outcome.ok());
+  const CurrentAirfoil before = f.ws.airfoil;
+  const SettingsArray slots = f.ws.AirfoilParams();
+  DeformInputs in;
+  in.LowerX = BoxNumberOf("-2.65e-40");
+  in.UpperX = BoxNumberOf("0.50");
+  in.UpperY = BoxNumberOf("0.20");
+  in.LowerY = BoxNumberOf("-0.20");
+  in.CamberY = BoxNumberOf("0.10");
+  in.TEHeight = BoxNumberOf("0.15");
+
+  DeformValues v;
+  v.LowerX = 2.65e-40;
+  v.UpperX = 0.5;
+  v.UpperY = v.LowerY = 0.2;
+  v.CamberY = 0.1f;
+  v.TEHeight = 0.15;
+  for (bool normalise : {true, false}) {
+    try {
+      BuildDeformable(v, Params("71", 0, true, normalise));
+      ADD_FAILURE() << "a section of such a size was built";
+    } catch (const QwError& e) {
+      EXPECT_EQ(e.number(), err::kOverflow);
+      EXPECT_EQ(e.description().rfind("the lower half-thickness curve reaches ", 0), 0) << e.description();
+    }
+  }
+
+  const DeformGeneration g = f.Run(in);
+  ASSERT_TRUE(g.outcome.ok()) << g.outcome.message;
+  EXPECT_EQ(g.outcome.message.rfind("These values give no airfoil (Error #6:the lower half-thickness curve reaches ", 0), 0)
+      << g.outcome.message;
+  EXPECT_EQ(g.boxes.LowerX.shown, DeformInputs{}.LowerX.shown);
+  EXPECT_EQ(g.boxes.TEHeight.shown, DeformInputs{}.TEHeight.shown);
+  const CurrentAirfoil& a = f.ws.airfoil;
+  ASSERT_EQ(a.GeneratedX[0], before.GeneratedX[0]);
+  for (int i = 0; i <= 71; ++i) {
+    EXPECT_EQ(a.GeneratedX[i], before.GeneratedX[i]) << i;
+    EXPECT_EQ(a.GeneratedY[i], before.GeneratedY[i]) << i;
+  }
+  EXPECT_EQ(a.NoseRadius, before.NoseRadius);
+  for (int slot : {ap::ThicknessPercent, ap::NoseRadiusPercent, ap::TrailingEdgeAngle}) {
+    EXPECT_EQ(f.ws.AirfoilParams()[slot].Num(), slots[slot].Num()) << slot;
+    EXPECT_TRUE(std::isfinite(f.ws.AirfoilParams()[slot].Num())) << slot;
+  }
+}
+
 TEST(Deformable, FailureThatTheBoxesCannotCureKeepsThePreviousAirfoil) {
   Fixture f;
   ASSERT_TRUE(f.Run(DeformInputs{}).outcome.ok());

@@ -210,7 +210,11 @@ TEST(Joukowsky, BadBoxGoesBackToItsKeptValueAlone) {
        "Camber must be a number between 0 and 1. Resetting to 0.10."},
       {"-1.01", "1.00", "-0.20", "1.00",
        "Thickness must be a number between -1 and 0. Resetting to -0.20."},
-      {"-1.00", "0.00", "-1.00", "0.00", ""},
+      {"-1.00", "0.50", "-1.00", "0.50", ""},
+      // The circle through the map's singular point: no section, however each box reads.
+      {"-1.00", "0.00", "-0.20", "0.10",
+       "T=-1.00, C=0.00 give no airfoil (Error #6:the section reaches 1.6E+16 chords from its leading edge, "
+       "more than the 5 a section can span). Resetting to T=-0.20, C=0.10."},
       {"", "", "-0.20", "0.10",
        "Thickness must be a number between -1 and 0. Resetting to -0.20.\n"
        "Camber must be a number between 0 and 1. Resetting to 0.10."},

@@ -274,6 +274,27 @@ TEST_F(MixnMatch, FailuresKeepThePreviousAirfoil) {
   }
 }
 
+// The same short file for both surfaces, whose points behind the nose all lie within 1e-32 of
+// it: resampled over the whole chord that surface was extrapolated to y near 1e30. It is
+// refused by name and the previous airfoil stays.
+TEST_F(MixnMatch, ASurfaceWithoutAChordIsRefusedByName) {
+  ImportFolder dir;
+  const std::string shortFile =
+      dir.Write("short.dat", {"short", "1 0.001", "0.6 0.05", "0.3 0.06", "0.1 0.04", "0 0", "1e-32 -0.02", "1e-32 -0.03"});
+  for (ImportSpline mode : {ImportSpline::AltSpline, ImportSpline::RSpline}) {
+    SCOPED_TRACE(mode == ImportSpline::RSpline ? "R-Spline" : "Alt-Spline");
+    MarkPrevious();
+    in.UpperFile = in.LowerFile = shortFile;
+    in.Spline = mode;
+    const MixRun r = Run("35");
+    ASSERT_TRUE(r.outcome.failed());
+    EXPECT_EQ(r.outcome.message.rfind("The Mix-N-Match airfoil cannot be made: its lower surface (points ", 0), 0)
+        << r.outcome.message;
+    EXPECT_NE(r.outcome.message.find("runs over only 0.00% of the chord"), std::string::npos) << r.outcome.message;
+    ExpectPreviousWhole();
+  }
+}
+
 // Text after the last point, and a last value without its partner, end the reading as in the
 // importer: the points read are joined and the notes say what was not read.
 TEST_F(MixnMatch, FilesWithTextAfterTheirPointsAreJoinedWithNotes) {

@@ -122,6 +122,22 @@ TEST_F(StoredGeneratorTest, APointCountBeyondAnyContourKeepsThePreviousAirfoil) 
   }
 }
 
+// A stored file's fields are whole numbers up to eight digits: a point 99 chords out reads in,
+// but no section that far out is published.
+TEST_F(StoredGeneratorTest, ASectionFarBeyondItsChordKeepsThePreviousAirfoil) {
+  StoredOptions o;
+  o.spline = false;
+  Run(o);
+  ws.stored.MyAirfoilY(3, 5) = 99.999999f;
+  o.slot = 3;
+  const StoredGeneration g = Run(o);
+  EXPECT_FALSE(g.outcome.ok());
+  EXPECT_EQ(g.outcome.message.rfind("Stored airfoil 4 could not be used (the section reaches 1.0E+02 chords", 0), 0u)
+      << g.outcome.message;
+  EXPECT_EQ(ws.airfoil.GeneratedY[5], kDefaultStoreY[4]);
+  EXPECT_EQ(ws.AirfoilParams()[ap::AirfoilName].Str(), "NACA 2412");
+}
+
 TEST_F(StoredGeneratorTest, StoredSlotReadsBackAfterARestart) {
   // A 5-point contour made current, stored in slot 3, read by a fresh workspace.
   const float x[] = {1.0f, 0.5f, 0.0f, 0.5f, 1.0f}, y[] = {0.0f, 0.05f, 0.0f, -0.0304899f, 0.0f};
