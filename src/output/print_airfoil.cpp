@@ -87,11 +87,18 @@ Outcome ReadPrintBoxes(const PrintBoxes& boxes, PrintRequest& request, platform:
     Refuse(dialogs, message);
     return Outcome::Failure(message, 0, box);
   };
+  // A chord past the largest single-precision number is a number above zero that no sheet
+  // grid can hold: its message says so instead of asking for a number above zero.
+  const auto chordRefusal = [&](const char* box, const char* which, const std::string& text) {
+    double v = 0;
+    if (num::TryNumber(text, v) && v > static_cast<double>(FLT_MAX))
+      return refuse(box, std::string("The ") + which + " chord is too large to print. Please choose a smaller chord.");
+    return refuse(box, std::string("The ") + which + " chord must be a number greater than zero.");
+  };
   PrintRequest r;
   r.inches = boxes.inches;
   double value = 0;
-  if (!ChordNumber(boxes.rootChord, value))
-    return refuse("txtChordRoot", "The root chord must be a number greater than zero.");
+  if (!ChordNumber(boxes.rootChord, value)) return chordRefusal("txtChordRoot", "root", boxes.rootChord);
   r.rootChord = static_cast<float>(value);
   r.tipChord = r.rootChord;
   if (boxes.multipleRibs) {
@@ -100,7 +107,7 @@ Outcome ReadPrintBoxes(const PrintBoxes& boxes, PrintRequest& request, platform:
                     "The number of ribs must be a number no larger than " + std::to_string(kMaxRibs) + ".");
     r.ribCount = static_cast<int>(std::max(std::floor(value), 0.0));
     if (!ChordNumber(boxes.tipChord, r.tipChord))  // kept in double precision
-      return refuse("txtChordTip", "The tip chord must be a number greater than zero.");
+      return chordRefusal("txtChordTip", "tip", boxes.tipChord);
   }
   request = r;
   return Outcome::Ok();
