@@ -715,6 +715,9 @@ void frmWingEstimator::cmdReynoldsGSendVWT_Click() {
   t->txtMACH->setText(MachBox->text());
   T()[tp::ReynoldsNumber] = Text(txtReyN);
   T()[tp::MachNumber] = Text(MachBox);
+  // A tunnel that was closed is loaded hidden: shown with the values arrived, as the
+  // atmosphere's send-back shows it, so the send is seen.
+  t->Show();
 }
 
 // ---- small inputs --------------------------------------------------------------------------

@@ -159,9 +159,15 @@ TEST_F(WingWindowTest, AltitudeEntryAndAtmosphereSendBack) {
 
 TEST_F(WingWindowTest, TheWingIsSentToTheTunnel) {
   frmWingEstimator* w = Open();
+  ASSERT_EQ(Windows().Find<frmWindTunnel>(), nullptr);  // the tunnel window is closed
+  w->txtReyN->setText("2500000");
   w->cmdReynoldsGSendVWT->click();
+  ui::TestApp::Flush();
   auto* tunnel = Windows().Find<frmWindTunnel>();
   ASSERT_NE(tunnel, nullptr);
+  EXPECT_TRUE(tunnel->IsShown());  // opened with the values arrived
+  EXPECT_EQ(tunnel->txtReyN->text(), QString("2500000"));
+  EXPECT_EQ(tunnel->txtMACH->text(), w->MachBox->text());
   EXPECT_EQ(tunnel->txtReyN->text(), w->txtReyN->text());
   EXPECT_EQ(t.ws.TunnelParams()(tp::ReynoldsNumber).Str(), w->txtReyN->text().toStdString());
   EXPECT_EQ(t.ws.TunnelParams()(tp::MachNumber).Str(), w->MachBox->text().toStdString());
