@@ -1,13 +1,39 @@
-// Coordinate import: any bytes as a DAT, qw save or DXF file (the extension from the first
-// byte). A file read without fault holds finite points within the raw arrays; the removal of
-// repeats keeps the count within them too.
+// Coordinate import: any bytes as a DAT, qw save or DXF file (the extension and the import
+// options from the first byte). A file read without fault holds finite points within the raw
+// arrays; the removal of repeats keeps the count within them too. The importer then makes an
+// airfoil of it, starting from a published NACA 2412: a run that reports success publishes a
+// sound section, one that fails leaves the airfoil as it was.
 #include <cmath>
 
+#include "airfoils/naca/naca_generators.h"
 #include "common/qwerror.h"
 #include "fuzz_support.h"
 #include "import/coordinate_file.h"
+#include "import/import_pipeline.h"
+#include "published_airfoil.h"
+#include "settings/settings_file.h"
 
 using namespace qw;
+
+namespace {
+
+struct Start {
+  CurrentAirfoil airfoil;
+  SettingsStore settings;
+  PlotViewTable view;
+};
+
+const Start& Naca2412() {
+  static const Start* s = [] {
+    auto* st = new Start();
+    SetDefaultSettings(st->settings);
+    if (!naca::GenerateNACA4Airfoil(naca::TargetOf(*st), naca::Naca4Options{}).ok()) std::abort();
+    return st;
+  }();
+  return *s;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
@@ -24,6 +50,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QW_FUZZ_CHECK(removed >= 0 && count >= 0 && count + removed == p.Count);
   } else {
     QW_FUZZ_CHECK(!f.outcome.message.empty());
+  }
+
+  // The import of the same file with the options of the first byte.
+  const int o = data[0] / 5;
+  ImportOptions options;
+  options.spline = static_cast<ImportSpline>(o % 3);
+  options.sort = static_cast<ImportSortMode>(o / 3 % 3);
+  options.shiftLeadingEdge = (o / 9) % 2 == 0;
+  options.rotateFlat = (o / 18) % 2 == 0;
+  options.altNose = o / 36 == 1;
+  static Start* work = new Start();
+  *work = Naca2412();
+  SettingsArray& params = work->settings.AirfoilParams;
+  params[ap::ImportState] = importstate::Read;
+  const fuzz::PublishedState before(work->airfoil, params);
+  ImporterState importer;
+  const ImportRun r = GenerateImportedAirfoil(importer, work->airfoil, params, work->view, options, path);
+  if (r.outcome.ok()) {
+    fuzz::CheckPublished(work->airfoil, params);
+  } else {
+    QW_FUZZ_CHECK(!r.outcome.message.empty());
+    fuzz::CheckUnchanged(before, work->airfoil, params);
   }
   return 0;
 }

@@ -1,9 +1,13 @@
 // The load of all five slots with one of them damaged in any way: the others are never touched,
-// the damaged one is kept aside and every slot ends up usable.
+// the damaged one is kept aside and every slot ends up usable. The slot is then made the
+// current airfoil (raw points, then resampled): a generation that reports success publishes a
+// sound section, one that fails leaves the airfoil as it was.
 #include <cmath>
 
 #include "airfoils/store/store_files.h"
+#include "airfoils/store/stored_generator.h"
 #include "fuzz_support.h"
+#include "published_airfoil.h"
 
 using namespace qw;
 
@@ -32,5 +36,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   QW_FUZZ_CHECK(r.damagedSlots.empty() || (r.damagedSlots.size() == 1 && r.damagedSlots[0] == k));
   if (!r.damagedSlots.empty()) QW_FUZZ_CHECK(fs::exists(StoreFilePath(dir.string(), k) + ".unreadable"));
+
+  static SettingsArray* params = new SettingsArray(0, 50);
+  StoredOptions o;
+  o.slot = k;
+  for (bool spline : {false, true}) {
+    o.spline = spline;
+    const fuzz::PublishedState before(*airfoil, *params);
+    const StoredGeneration g = GenerateStoredAirfoil(stored, o, *airfoil, *params);
+    if (g.outcome.ok())
+      fuzz::CheckPublished(*airfoil, *params);
+    else
+      fuzz::CheckUnchanged(before, *airfoil, *params);
+  }
   return 0;
 }

@@ -52,8 +52,33 @@ seed() {
       printf 'Camber\r\n5\r\n0.000000      0.000000\r\n0.250000      0.015000\r\n' >"$dir/camber.cam"
       printf '0.500000      0.020000\r\n0.750000      0.012000\r\n1.000000      0.000000\r\n' >>"$dir/camber.cam" ;;
     fuzz_coordinate_file)
-      for f in tests/data/import/*.dat; do { printf '\0'; cat "$f"; } >"$dir/$(basename "$f")"; done
+      # First byte: the extension (byte % 5) and the import options (byte / 5): raw points,
+      # R-Spline, Alt-Spline.
+      for f in tests/data/import/*.dat; do
+        for b in '\0' '\5' '\12'; do { printf "$b"; cat "$f"; } >"$dir/$(basename "$f")-$b"; done
+      done
       { printf '\1'; store_seed; } >"$dir/store.qw" ;;
+    fuzz_mix_n_match)
+      # Options: mode, Alt Nose, switches, forced thickness (6 = off), point count, one file.
+      { printf '\1\0\0\6\0\0'; cat tests/data/import/naca2412_selig.dat; printf '\0';
+        cat tests/data/import/naca0012_blunt.dat; } >"$dir/two"
+      { printf '\2\0\1\0\1\1'; cat tests/data/import/naca2412_lednicer.dat; } >"$dir/one"
+      printf '\2\0\0\6\1\1short\n1 0.001\n0.6 0.05\n0.3 0.06\n0 0\n1e-32 -0.02\n1e-32 -0.03\n' >"$dir/short" ;;
+    fuzz_generators)
+      # Family, distribution + 1, normal construction, normalised, flags, then the boxes.
+      printf '\0\1\1\1\0''71\n2\n40\n12' >"$dir/naca4"
+      printf '\1\1\1\1\0''71\n2\n15\n12' >"$dir/naca5"
+      printf '\2\1\1\1\0''71\n2\n40\n12\n6\n30' >"$dir/naca4m"
+      printf '\3\1\1\1\0''71\n0.2\n12' >"$dir/naca16"
+      printf '\4\1\1\1\1''71\n2\n15\n12\n6\n30' >"$dir/naca5m"
+      printf '\5\1\1\1\2''71\n50\n15\n0.2\n1\n0.1\n0.5' >"$dir/naca6"
+      printf '\6\1\1\1\0''71\n12' >"$dir/ellipse"
+      printf '\7\1\1\1\1''71\n-0.12\n0.14' >"$dir/joukowsky"
+      printf '\10\1\1\1\0''71\n0.20\n0.06\n-2.65e-40\n-0.20\n0.40\n0.02\n0.15' >"$dir/deform" ;;
+    fuzz_atmosphere)
+      printf '\0\1''0\n1\n1' >"$dir/design"
+      printf '\1\2''0\n1\n2.8e154' >"$dir/absurd"
+      printf '\1\4''71000\n0.3\n250' >"$dir/high" ;;
     fuzz_xlist) printf 'TITLE: stations\r\n0\r\n0.25\r\n0.5\r\n1\r\n999\r\n' >"$dir/sample" ;;
     fuzz_flap_boxes)
       printf '\1\0''75\n10' >"$dir/typed"
