@@ -1,6 +1,7 @@
 #include "airfoils/store/stored_generator.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "airfoils/store/store_files.h"
 #include "common/numtext.h"
@@ -63,7 +64,9 @@ StoredGeneration GenerateStoredAirfoil(const StoredAirfoils& st, const StoredOpt
       N = r.nop;
       H = L = (N + 1) / 2;
     } else {
-      float least = 10000.0f;
+      // From the first point, not from x = 10000: a contour lying wholly beyond that would
+      // find no leading edge and publish a lower surface of n + 1 points, its count read as one.
+      float least = std::numeric_limits<float>::infinity();
       for (int i = 1; i <= n; ++i) {
         gx[i] = rx[i];
         gy[i] = ry[i];

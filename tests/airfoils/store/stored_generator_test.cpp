@@ -138,6 +138,21 @@ TEST_F(StoredGeneratorTest, ASectionFarBeyondItsChordKeepsThePreviousAirfoil) {
   EXPECT_EQ(ws.AirfoilParams()[ap::AirfoilName].Str(), "NACA 2412");
 }
 
+// A contour lying wholly beyond x = 10000 (a file of a large shift) still splits at its own
+// leading edge: the two surfaces share it and hold the contour's points, nothing more.
+TEST_F(StoredGeneratorTest, AContourFarAlongXSplitsAtItsLeadingEdge) {
+  for (int i = 1; i <= kDefaultStorePoints; ++i) ws.stored.MyAirfoilX(1, i) = 100000.0f + 10000.0f * kDefaultStoreX[i - 1];
+  StoredOptions o;
+  o.slot = 1;
+  o.spline = false;
+  ASSERT_TRUE(Run(o).outcome.ok());
+  const int le = 11;  // the default section's nose
+  EXPECT_EQ(ws.airfoil.UpperX[0], le);
+  EXPECT_EQ(ws.airfoil.LowerX[0], kDefaultStorePoints - le + 1);
+  EXPECT_EQ(ws.airfoil.UpperX[1], ws.airfoil.LowerX[1]);
+  EXPECT_EQ(ws.airfoil.UpperX[1], 100000.0f);
+}
+
 TEST_F(StoredGeneratorTest, StoredSlotReadsBackAfterARestart) {
   // A 5-point contour made current, stored in slot 3, read by a fresh workspace.
   const float x[] = {1.0f, 0.5f, 0.0f, 0.5f, 1.0f}, y[] = {0.0f, 0.05f, 0.0f, -0.0304899f, 0.0f};
