@@ -1,5 +1,6 @@
 #include "tunnel/plots/tunnel_plots.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -180,6 +181,13 @@ void DrawCritical(Canvas& pic, const Frame& f, double level, float minimumCp, fl
   }
 }
 
+// Where a transition or turbulent label starts: `dx` right of its station, or as far left as
+// the label needs to end inside the picture (a station near the trailing edge), never past the
+// picture's left edge.
+double LabelLeft(const Canvas& b, float x, double dx, const std::string& text) {
+  return std::max(kOutL, std::min(x + dx, kOutR - b.TextWidth(text)));
+}
+
 // The transition label's top when the turbulent label of the same surface would cover it: the
 // transition label, the outer of the two, moves outward (up on the upper surface, down on the
 // lower) until the two stand clear of each other. Stations close together on a sloping
@@ -190,8 +198,8 @@ std::optional<double> ClearTransitionLabel(const Canvas& b, const BLState& bl, i
   const int k = bl.BLTurbulentStartIndex(s);
   if (k < bl.BLStationX.lo2() || k > bl.BLStationX.hi2()) return std::nullopt;
   const float x = bl.BLStationX(s, k), y = bl.BLStationY(s, k);
-  const double turbX = x + 0.075, turbTop = upper ? y + 0.08 : y - 0.06;
   const std::string turbText = TurbulentStartLabel(x);
+  const double turbX = LabelLeft(b, x, 0.075, turbText), turbTop = upper ? y + 0.08 : y - 0.06;
   // Text hangs below its top-left corner in the outline window (y up); both are one line.
   const double h = b.TextHeight(transText);
   const bool acrossX = transX < turbX + b.TextWidth(turbText) && turbX < transX + b.TextWidth(transText);
@@ -357,8 +365,9 @@ std::optional<std::string> DrawTransition(Canvas& picCP, Canvas& picV, Canvas& p
           const int k = bl.BLTransitionStartIndex(s);
           const float x = bl.BLStationX(s, k), y = bl.BLStationY(s, k);
           const std::string label = TransitionStartLabel(x);
+          const double left = LabelLeft(*b, x, 0.055, label);
           double leaderEnd = upper ? y + 0.1 : y - 0.1, top = upper ? y + 0.12 : y - 0.1;
-          if (const auto moved = ClearTransitionLabel(*b, bl, s, upper, x + 0.055, top, label)) {
+          if (const auto moved = ClearTransitionLabel(*b, bl, s, upper, left, top, label)) {
             // The leader follows the label: it ends 0.02 below the top of an upper label and at
             // the top of a lower one, as it does at the usual place.
             top = *moved;
@@ -367,7 +376,7 @@ std::optional<std::string> DrawTransition(Canvas& picCP, Canvas& picV, Canvas& p
           b->Circle(x, y, rTrans, color::kMagenta);
           b->Line(x, y, x + 0.05, leaderEnd, color::kMagenta);
           b->SetForeColor(color::kMagenta);
-          b->Text(x + 0.055, top, label);
+          b->Text(left, top, label);
         }
         {
           const int k = bl.BLTurbulentStartIndex(s);
@@ -375,7 +384,8 @@ std::optional<std::string> DrawTransition(Canvas& picCP, Canvas& picV, Canvas& p
           b->Circle(x, y, rTurb, color::kMagenta);
           b->Line(x, y, x + 0.07, upper ? y + 0.075 : y - 0.075, color::kMagenta);
           b->SetForeColor(color::kMagenta);
-          b->Text(x + 0.075, upper ? y + 0.08 : y - 0.06, TurbulentStartLabel(x));
+          const std::string label = TurbulentStartLabel(x);
+          b->Text(LabelLeft(*b, x, 0.075, label), upper ? y + 0.08 : y - 0.06, label);
         }
         b->SetForeColor(color::kBlack);
       }

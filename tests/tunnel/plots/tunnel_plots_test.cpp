@@ -440,6 +440,63 @@ TEST(DrawTransition, TheTwoLabelsOfASurfaceDoNotCoverEachOther) {
   }
 }
 
+// Labels of stations near the trailing edge would run past the picture's right edge: each
+// moves left until it ends on the edge, its leader still ending where the station puts it, and
+// the transition label still stands clear of the turbulent one where it has moved to.
+TEST(DrawTransition, LabelsNearTheTrailingEdgeEndInsideThePicture) {
+  struct Station { float x, y; };
+  struct Case { Station trans[2], turb[2]; bool cleared; } cases[] = {
+      // Labels at their own heights.
+      {{{0.90f, 0.005f}, {0.95f, -0.003f}}, {{1.0f, 0.0f}, {0.99f, -0.001f}}, false},
+      // Turbulent stations 0.04 further out: both labels of a surface at one height once moved.
+      {{{0.95f, 0.02f}, {0.96f, -0.02f}}, {{0.97f, 0.06f}, {0.98f, -0.06f}}, true},
+      // The transition labels fit where they are; the turbulent ones, moved, come to cover them.
+      {{{0.72f, 0.02f}, {0.71f, -0.02f}}, {{0.97f, 0.06f}, {0.98f, -0.06f}}, true},
+  };
+  for (const auto& c : cases) {
+    Workspace ws;
+    testing::FillSyntheticRun(ws);
+    auto& bl = ws.tunnel.bl;
+    for (int s = 1; s <= 2; ++s) {
+      bl.BLStationX(s, 8) = c.trans[s - 1].x, bl.BLStationY(s, 8) = c.trans[s - 1].y;
+      bl.BLStationX(s, 9) = c.turb[s - 1].x, bl.BLStationY(s, 9) = c.turb[s - 1].y;
+      bl.BLTransitionStartIndex(s) = 8;
+      bl.BLTurbulentStartIndex(s) = 9;
+    }
+    RecordingCanvas cp, v, b;
+    ASSERT_FALSE(DrawTransition(cp, v, b, ws.tunnel.bl));
+    for (RecordingCanvas* pic : {&cp, &v, &b}) {
+      for (int s = 1; s <= 2; ++s) {
+        const bool upper = s == 1;
+        const Station tr = c.trans[s - 1], tu = c.turb[s - 1];
+        const std::string trans = TransitionStartLabel(tr.x), turb = TurbulentStartLabel(tu.x);
+        const auto* a = pic->FindText(trans);
+        const auto* t = pic->FindText(turb);
+        ASSERT_TRUE(a && t) << s;
+        // At its own place when it ends inside the picture, else ending on the right edge.
+        EXPECT_NEAR(a->x1, std::min(tr.x + 0.055, 1.05 - pic->TextWidth(trans)), 1e-6) << trans;
+        EXPECT_NEAR(t->x1 + pic->TextWidth(turb), 1.05, 1e-9) << turb;
+        EXPECT_NEAR(t->y1, upper ? tu.y + 0.08 : tu.y - 0.06, 1e-6);
+        const double h = pic->TextHeight(trans);
+        EXPECT_TRUE(a->y1 - h >= t->y1 || t->y1 - h >= a->y1) << s << " the labels cover each other";
+        EXPECT_EQ(std::fabs(a->y1 - tr.y) > 0.13, c.cleared) << s;
+        // Leaders from the stations, ending as their stations place them.
+        auto leader = [&](Station st, double dx) -> const RecordingCanvas::Item* {
+          for (const auto* l : Lines(*pic, color::kMagenta))
+            if (l->x1 == st.x && l->y1 == st.y && std::fabs(l->x2 - (st.x + dx)) < 1e-9) return l;
+          return nullptr;
+        };
+        const auto* lt = leader(tr, 0.05);
+        const auto* lu = leader(tu, 0.07);
+        ASSERT_TRUE(lt && lu) << s;
+        const double transEnd = upper ? (c.cleared ? a->y1 - 0.02 : tr.y + 0.1) : (c.cleared ? a->y1 : tr.y - 0.1);
+        EXPECT_NEAR(lt->y2, transEnd, 1e-6) << s;
+        EXPECT_NEAR(lu->y2, upper ? tu.y + 0.075 : tu.y - 0.075, 1e-6) << s;
+      }
+    }
+  }
+}
+
 TEST(DrawTransition, LabelsFormatPercent) {
   EXPECT_EQ(TransitionStartLabel(1.0f), "Transition Start=100.00%");
   EXPECT_EQ(TransitionStartLabel(0.05f), "Transition Start=5.00%");

@@ -8,10 +8,13 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <cmath>
 
 #include "airfoils/naca/naca_generators.h"
 #include "app/qt/fMainForm.h"
@@ -107,6 +110,45 @@ TEST_F(TunnelWindowPlots, RunDrawsAllPlotsWithTheirMarks) {
   w->tabsVWT->setCurrentIndex(2);
   QCoreApplication::processEvents();
   EXPECT_TRUE(w->grab().save(Dir() + "/tunnel_window_bl.png"));
+}
+
+// At -20 degrees the upper surface's transition and turbulent stations lie near the trailing
+// edge: their labels end inside each picture, and their leaders end where the stations put them.
+TEST_F(TunnelWindowPlots, TrailingEdgeTransitionLabelsStayInsideThePictures) {
+  frmWindTunnel* w = Open();
+  ASSERT_TRUE(w);
+  w->txtAOA->setText("-20");
+  w->cmdSOLVE->click();
+  ASSERT_EQ(dlg.MessageCount(), 0) << dlg.asked[0].text;
+  const BLState& bl = ws.tunnel.bl;
+  bool nearTrailingEdge = false;
+  for (auto* pic : {w->picCP, w->picV, w->picBL}) {
+    for (int s = 1; s <= 2; ++s) {
+      const double side = s == 1 ? 1 : -1;
+      const int trans = bl.BLTransitionStartIndex(s), turb = bl.BLTurbulentStartIndex(s);
+      struct Mark { int k; std::string text; double dx, dy; } marks[] = {
+          {trans, plots::TransitionStartLabel(bl.BLStationX(s, trans)), 0.05, 0.1},
+          {turb, plots::TurbulentStartLabel(bl.BLStationX(s, turb)), 0.07, 0.075}};
+      for (const Mark& m : marks) {
+        const float x = bl.BLStationX(s, m.k), y = bl.BLStationY(s, m.k);
+        nearTrailingEdge = nearTrailingEdge || x > 0.8f;
+        const ui::DrawOp* label = nullptr;
+        const ui::DrawOp* leader = nullptr;
+        for (const auto& op : pic->DisplayList()) {
+          if (op.kind == ui::DrawKind::Text && op.text == QString::fromStdString(m.text)) label = &op;
+          if (op.kind == ui::DrawKind::Line && op.x1 == x && op.y1 == y && std::fabs(op.x2 - (x + m.dx)) < 1e-9)
+            leader = &op;
+        }
+        ASSERT_TRUE(label && leader) << m.text;
+        const QFontMetricsF fm(label->font);
+        const QRectF r(ui::MapToPixel(label->scale, label->x1, label->y1, pic->width(), pic->height()),
+                       QSizeF(fm.horizontalAdvance(label->text), fm.height()));
+        EXPECT_TRUE(QRectF(pic->rect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(r)) << m.text;
+        EXPECT_NEAR(leader->y2, y + side * m.dy, 1e-6) << m.text;
+      }
+    }
+  }
+  EXPECT_TRUE(nearTrailingEdge);
 }
 
 TEST_F(TunnelWindowPlots, SweepShowsTheDragPolarWindow) {
