@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "common/numtext.h"
@@ -64,6 +65,24 @@ struct Frame {
     }
     return out;
   }
+
+  // The y tick labels and their tops in the data window, `height` giving a text's height there:
+  // each level's label at the frame's offset from it, but raised to end on the picture's bottom
+  // edge where it would hang past it (the base label of a long Cp axis), and left out where it
+  // would cover the label before it (there the levels stand closer than a line).
+  template <class Height>
+  std::vector<std::pair<std::string, double>> TickLabels(Height height) const {
+    std::vector<std::pair<std::string, double>> out;
+    for (double level : Levels(0.5)) {
+      std::string text = num::Format(level, "0.0");
+      const double h = height(text);
+      double top = level + labelOffset;
+      top = winBottom > winTop ? std::min(top, winBottom - h) : std::max(top, winBottom + h);
+      if (!out.empty() && std::fabs(top - out.back().second) < h) continue;
+      out.emplace_back(std::move(text), top);
+    }
+    return out;
+  }
 };
 
 Frame PressureFrame(double L) {
@@ -79,6 +98,20 @@ Frame BoundaryLayerFrame() {
 
 void SetDataWindow(Canvas& pic, const Frame& f) { pic.Scale(-0.1, f.winTop, 1.05, f.winBottom); }
 void SetPageWindow(Canvas& pic) { pic.Scale(0, 100, 100, 0); }
+
+// A one-line text by its top-left corner and size, in a window whose y runs up (the text hangs
+// below its top).
+struct TextRect {
+  double left, top, width, height;
+  bool Covers(const TextRect& o) const {
+    return left < o.left + o.width && o.left < left + width && top > o.top - o.height && o.top > top - height;
+  }
+};
+TextRect RectOf(const Canvas& pic, double left, double top, const std::string& text) {
+  return {left, top, pic.TextWidth(text), pic.TextHeight(text)};
+}
+
+constexpr double kTickX = -0.08;  // the y tick labels' left, in the data window
 
 // Font and erase (frame step 3).
 void Erase(Canvas& pic) {
@@ -96,7 +129,27 @@ void DrawGridAndAxes(Canvas& pic, const Frame& f) {
   pic.Line(1, f.base, 1, f.far, color::kBlack);
   pic.Line(0, f.base, 1, f.base, color::kBlack);
   pic.SetForeColor(color::kBlack);
-  for (double level : f.Levels(0.5)) pic.Text(-0.08, level + f.labelOffset, num::Format(level, "0.0"));
+  for (const auto& [label, top] : f.TickLabels([&](const std::string& s) { return pic.TextHeight(s); }))
+    pic.Text(kTickX, top, label);
+}
+
+// Where the y-axis title starts on the page (its top at 98): at 4, unless a tick label would
+// cover it there (the far label of a long Cp or velocity axis reaches the top of the picture);
+// then one blank past the axis and past the widest tick label, on the same line.
+double TitleLeft(const Canvas& page, const Frame& f) {
+  // The data window spans x as the outline window does.
+  auto pageX = [](double x) { return (x - kOutL) / (kOutR - kOutL) * 100; };
+  const double span = f.winTop - f.winBottom;
+  const TextRect title = RectOf(page, 4, 98, f.title);
+  bool covered = false;
+  double right = pageX(0);
+  const auto dataHeight = [&](const std::string& s) { return page.TextHeight(s) * std::fabs(span) / 100; };
+  for (const auto& [label, top] : f.TickLabels(dataHeight)) {
+    const TextRect tick = RectOf(page, pageX(kTickX), (top - f.winBottom) / span * 100, label);
+    covered = covered || tick.Covers(title);
+    right = std::max(right, tick.left + tick.width);
+  }
+  return covered ? right + page.TextWidth(" ") : title.left;
 }
 
 // A chord-wise panel curve: the segment ending at panel i (2..n) in blue, the upper surface
@@ -162,7 +215,7 @@ void DrawFrameTail(Canvas& pic, const TunnelPlotData& d, const TunnelPlotOptions
   pic.SetForeColor(color::kBlack);
   for (int k = 0; k < 6; ++k) pic.Text(78, 98 - 2 * k, lines[k]);
 
-  pic.Text(4, 98, f.title);
+  pic.Text(TitleLeft(pic, f), 98, f.title);
   for (int p10 = 0; p10 <= 100; p10 += 10) pic.Text(8 + 0.85 * p10, 5, num::Format(p10, "##0") + "%");
   pic.Text(25, 2.5, "X/C Location (in Percentage Chord)");
 }
@@ -199,14 +252,10 @@ std::optional<double> ClearTransitionLabel(const Canvas& b, const BLState& bl, i
   if (k < bl.BLStationX.lo2() || k > bl.BLStationX.hi2()) return std::nullopt;
   const float x = bl.BLStationX(s, k), y = bl.BLStationY(s, k);
   const std::string turbText = TurbulentStartLabel(x);
-  const double turbX = LabelLeft(b, x, 0.075, turbText), turbTop = upper ? y + 0.08 : y - 0.06;
-  // Text hangs below its top-left corner in the outline window (y up); both are one line.
-  const double h = b.TextHeight(transText);
-  const bool acrossX = transX < turbX + b.TextWidth(turbText) && turbX < transX + b.TextWidth(transText);
-  const bool acrossY = transTop > turbTop - h && turbTop > transTop - h;
-  if (!acrossX || !acrossY) return std::nullopt;
-  const double gap = 0.25 * h;
-  return upper ? turbTop + h + gap : turbTop - h - gap;
+  const TextRect turb = RectOf(b, LabelLeft(b, x, 0.075, turbText), upper ? y + 0.08 : y - 0.06, turbText);
+  if (!RectOf(b, transX, transTop, transText).Covers(turb)) return std::nullopt;
+  const double h = b.TextHeight(transText), gap = 0.25 * h;
+  return upper ? turb.top + turb.height + gap : turb.top - h - gap;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/workspace.h"
+#include "common/numtext.h"
 #include "doubles/recording_canvas.h"
 #include "plot_fixture.h"
 
@@ -113,6 +114,84 @@ TEST(DrawCP, InvertedAxisWithFarLevelAndOnePointPerPanel) {
   EXPECT_EQ(pic.Of(Kind::Box).size(), 1u);
   EXPECT_FALSE(pic.HasText("WARNING: Sonic velocities experienced on airfoil."));
   EXPECT_TRUE(Lines(pic, color::kOrange).empty());
+}
+
+// A printed text's rectangle in fractions of the picture, from its top-left corner.
+struct Rect {
+  double l, t, r, b;
+  bool ApartFrom(const Rect& o) const { return r <= o.l || o.r <= l || b <= o.t || o.b <= t; }
+  bool Inside() const { return l >= -1e-9 && t >= -1e-9 && r <= 1 + 1e-9 && b <= 1 + 1e-9; }
+};
+Rect InPicture(const RecordingCanvas& c, const RecordingCanvas::Item& it, double y) {
+  const double l = (it.x1 - it.left) / (it.right - it.left), t = (y - it.top) / (it.bottom - it.top);
+  return {l, t, l + c.TextWidth(it.text) / std::fabs(c.right - c.left),
+          t + c.TextHeight(it.text) / std::fabs(c.bottom - c.top)};
+}
+Rect InPicture(const RecordingCanvas& c, const RecordingCanvas::Item& it) { return InPicture(c, it, it.y1); }
+
+// A long Cp or velocity axis brings its far tick label up to the y-axis title's place and hangs
+// its base label past the picture's bottom edge; on a very long one the labels stand closer
+// than a line. The title and the labels stay inside the picture and apart: the title moves
+// past the axis and the labels only where a label would cover it, the base label rises to end
+// on the bottom edge, and a label is left out only where it would cover one printed.
+TEST(PlotFrame, AxisTitleAndTickLabelsStandApartInsideThePicture) {
+  for (float minCp : {-1.3f, -4.3f, -9.6f, -20.3f, -32.4f, -120.2f}) {
+    Workspace ws;
+    testing::FillSyntheticRun(ws, 41, minCp);
+    float maxV = 0;
+    for (int i = 1; i <= 40; ++i) maxV = std::max(maxV, ws.tunnel.panel.PanelVelocity(i));
+    RecordingCanvas cp, v, bl;
+    ASSERT_FALSE(DrawCP(cp, testing::PlotData(ws), RunOptions(), nullptr));
+    ASSERT_FALSE(DrawV(v, testing::PlotData(ws), RunOptions()));
+    ASSERT_FALSE(DrawBL(bl, testing::PlotData(ws), RunOptions()));
+    struct Plot { const RecordingCanvas& pic; std::string title; double base, far, step, offset; } plots[] = {
+        {cp, "Cp", 1, PressureFarLevel(minCp), -0.5, -0.02},
+        {v, "V/V_inf", 0, VelocityFarLevel(maxV), 0.5, 0.02},
+        {bl, "BL Thickness (NON-Dimensionalized)", 0, 6, 0.5, 0.02}};
+    for (const Plot& p : plots) {
+      SCOPED_TRACE(p.title + " " + std::to_string(minCp));
+      const auto* title = p.pic.FindText(p.title);
+      ASSERT_TRUE(title);
+      const Rect t = InPicture(p.pic, *title);
+      EXPECT_TRUE(t.Inside());
+      EXPECT_EQ(title->y1, 98);
+      std::vector<Rect> ticks;
+      double right = 0.1 / 1.15;  // the axis
+      for (const auto* it : p.pic.Texts())
+        if (it->x1 == -0.08) {
+          const Rect r = InPicture(p.pic, *it);
+          EXPECT_TRUE(r.Inside()) << it->text;
+          EXPECT_TRUE(r.ApartFrom(t)) << it->text;
+          for (const Rect& o : ticks) EXPECT_TRUE(r.ApartFrom(o)) << it->text;
+          ticks.push_back(r);
+          right = std::max(right, r.r);
+        }
+      ASSERT_FALSE(ticks.empty());
+      // Every level is labelled at its place, but for the base label risen to the bottom edge
+      // and the labels left out where they would cover one printed.
+      const RecordingCanvas::Item& first = *p.pic.FindText(num::Format(p.base, "0.0"));
+      for (double level = p.base; p.step < 0 ? level > p.far - 0.5 : level <= p.far; level += p.step) {
+        const auto* it = p.pic.FindText(num::Format(level, "0.0"));
+        const Rect usual = InPicture(p.pic, it ? *it : first, level + p.offset);
+        if (!it) {
+          const auto covers = [&](const Rect& o) { return !usual.ApartFrom(o); };
+          EXPECT_TRUE(std::any_of(ticks.begin(), ticks.end(), covers)) << level << " left out";
+        } else if (usual.b > 1) {
+          EXPECT_NEAR(InPicture(p.pic, *it).b, 1, 1e-9) << level;
+        } else {
+          EXPECT_NEAR(it->y1, level + p.offset, 1e-9) << level;
+        }
+      }
+      // The title stays at its place unless a label covers it there; else it stands one blank
+      // past the axis and the labels.
+      const Rect there{0.04, t.t, 0.04 + t.r - t.l, t.b};
+      if (std::all_of(ticks.begin(), ticks.end(), [&](const Rect& o) { return there.ApartFrom(o); })) {
+        EXPECT_EQ(title->x1, 4);
+      } else {
+        EXPECT_NEAR(t.l, right + 0.01, 1e-9);
+      }
+    }
+  }
 }
 
 TEST(DrawCP, CompressibleRunDrawsCriticalLineAndWarning) {
