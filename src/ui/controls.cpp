@@ -85,6 +85,11 @@ QLineEdit* MakeValueBox(QWidget* parent, const char* name, const char* text, dou
   return b;
 }
 
+void SetBoxText(QLineEdit* box, const QString& text) {
+  box->setText(text);
+  if (!box->hasFocus()) box->setCursorPosition(0);
+}
+
 std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
 
 BoxNumber Number(const QLineEdit* box) { return BoxNumberOf(Text(box)); }

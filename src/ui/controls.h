@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <string>
+#include <type_traits>
 
 #include "common/box_number.h"
 #include "ui/mdichild.h"
@@ -59,11 +60,17 @@ T* Make(QWidget* parent, const char* name, double l, double t, double w, double 
   return c;
 }
 
+// Writes the program's text into a box, shown from its start: setText leaves the cursor at the
+// end, so a text wider than the box would open scrolled to its end. A box being typed in keeps
+// the cursor where setText leaves it.
+void SetBoxText(QLineEdit* box, const QString& text);
+
 // T has setText (labels, buttons, check and option boxes, text boxes) or setTitle (frames).
 template <class T>
 T* MakeText(QWidget* parent, const char* name, const char* text, double l, double t, double w, double h) {
   T* c = Make<T>(parent, name, l, t, w, h);
   if constexpr (requires { c->setTitle(QString()); }) c->setTitle(QString::fromUtf8(text));
+  else if constexpr (std::is_base_of_v<QLineEdit, T>) SetBoxText(c, QString::fromUtf8(text));
   else c->setText(QString::fromUtf8(text));
   return c;
 }

@@ -17,7 +17,7 @@ using ui::Text;
 
 namespace {
 void SetText(QLineEdit* box, const std::string& s) {
-  if (Text(box) != s) box->setText(QString::fromStdString(s));
+  if (Text(box) != s) ui::SetBoxText(box, QString::fromStdString(s));
 }
 void SetText(QLineEdit* box, const BoxNumber& b) { SetText(box, b.shown); }
 

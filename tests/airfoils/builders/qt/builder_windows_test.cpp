@@ -1,6 +1,7 @@
 #include "airfoils/builders/qt/builder_windows.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -163,6 +164,36 @@ TEST_F(BuilderWindowTest, DeformableSteppersDragsAndReset) {
   EXPECT_EQ(Text(w->Xmaxlower), "0.200");
   EXPECT_EQ(Text(w->txtTEHeight), "0.003");
   EXPECT_EQ(Text(w->txtAirfoilName), "My Section");
+}
+
+// The name box holds a text wider than itself: the program's text shows from its start, at
+// load and when a generation writes the box; a box being typed in keeps its cursor.
+TEST_F(BuilderWindowTest, DeformableNameBoxShowsTheProgramsTextFromItsStart) {
+  auto* w = ctx.windows.Load<DeformIt>();
+  QLineEdit* box = w->txtAirfoilName;
+  ASSERT_EQ(Text(box), "New Airfoil Name Goes Here");
+  ASSERT_GT(QFontMetrics(box->font()).horizontalAdvance(box->text()), box->width());
+  EXPECT_EQ(box->cursorPosition(), 0);
+
+  // Named by the user (the cursor after the typing), then loaded again: the last generation's
+  // name is written into the fresh box.
+  box->setText("Reshaped section of the long glider wing");
+  Button(w, builders::DeformStepper::TEHeightUp)->click();
+  ctx.windows.Unload<DeformIt>();
+  w = ctx.windows.Load<DeformIt>();
+  box = w->txtAirfoilName;
+  ASSERT_EQ(Text(box), "Reshaped section of the long glider wing");
+  EXPECT_EQ(box->cursorPosition(), 0);
+
+  // A box being typed in, written by a step of its arrow (which takes no focus): the cursor
+  // stays at the end, where typing goes on.
+  w->Show();
+  w->Xmaxupper->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(w->Xmaxupper->hasFocus());
+  Button(w, builders::DeformStepper::UpperXRight)->click();
+  EXPECT_EQ(Text(w->Xmaxupper), "0.25");
+  EXPECT_EQ(w->Xmaxupper->cursorPosition(), 4);
 }
 
 TEST_F(BuilderWindowTest, DeformableBadBoxIsPutBackAlone) {
