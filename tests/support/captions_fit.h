@@ -6,13 +6,16 @@
 // - every tab of a tab control stands in its tab bar without scrolling;
 // - every control lies inside its container (a frame, a tab page, the window) and no two
 //   controls of one container cover each other;
-// - what a picture box prints stays inside the box.
+// - an editable box that is not being typed in shows its text from its start;
+// - what a picture box prints stays inside the box, and no two texts it prints cover each
+//   other (a text printed again at its own place excepted).
 // A control the window hides itself (a value kept out of sight) is never seen; the pages of a
 // tab control are looked at whichever page is shown.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -40,6 +43,13 @@ inline int TextWidth(const QWidget* c, const QString& s) {
   return QFontMetrics(c->font()).size(Qt::TextShowMnemonic, s).width();
 }
 
+// The width in pixels a text box needs to show its whole text.
+inline int BoxWidthNeeded(const QLineEdit* e) {
+  const QMargins m = e->textMargins();
+  return QFontMetrics(e->font()).horizontalAdvance(e->text()) + m.left() + m.right() + 4 +
+         2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 1;
+}
+
 // The width in pixels a control needs to show its caption whole; 0 for a control without one.
 inline int CaptionWidthNeeded(const QWidget* c) {
   if (auto* l = qobject_cast<const QLabel*>(c)) {
@@ -57,9 +67,7 @@ inline int CaptionWidthNeeded(const QWidget* c) {
     // A locked box shows a value the program wrote: all of it must be seen. (A box the user
     // types into scrolls, as file names do.)
     if (!e->isReadOnly() || e->text().isEmpty()) return 0;
-    const QMargins m = e->textMargins();
-    return QFontMetrics(e->font()).horizontalAdvance(e->text()) + m.left() + m.right() + 4 +
-           2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 1;
+    return BoxWidthNeeded(e);
   }
   if (auto* b = qobject_cast<const QComboBox*>(c)) {
     // Every item of the list, as it shows when chosen.
@@ -137,8 +145,17 @@ inline void TabFaults(const QTabWidget* tabs, const std::string& name, std::vect
                   std::to_string(tabs->width()) + ": some are out of sight");
 }
 
-// Texts a picture box printed beyond its edges.
+// Texts a picture box printed beyond its edges, and texts it printed over each other. Texts
+// cover each other where their glyphs meet: lines stacked a little closer than the font's line
+// height (as in the tunnel plots' information box) still read apart. The same text printed
+// again at its own place covers only itself.
 inline void PrintFaults(const ui::PictureBox* box, const std::string& name, std::vector<std::string>& out) {
+  struct Printed {
+    QString text;
+    QPointF at;
+    QRectF ink;
+  };
+  std::vector<Printed> printed;
   const QRectF room(QPointF(0, 0), QSizeF(box->size()));
   for (const ui::DrawOp& op : box->DisplayList()) {
     if (op.kind != ui::DrawKind::Text || op.text.trimmed().isEmpty()) continue;
@@ -147,7 +164,15 @@ inline void PrintFaults(const ui::PictureBox* box, const std::string& name, std:
     const QRectF r(at, QSizeF(fm.horizontalAdvance(op.text.trimmed()), fm.height()));
     if (!room.adjusted(-0.5, -0.5, 0.5, 0.5).contains(r))
       out.push_back(name + " prints \"" + op.text.toStdString() + "\" past its edge");
+    printed.push_back({op.text, at, fm.tightBoundingRect(op.text).translated(at.x(), at.y() + fm.ascent())});
   }
+  for (std::size_t i = 0; i < printed.size(); ++i)
+    for (std::size_t j = i + 1; j < printed.size(); ++j) {
+      const Printed &a = printed[i], &b = printed[j];
+      if (!(a.text == b.text && a.at == b.at) && a.ink.intersects(b.ink))
+        out.push_back(name + " prints \"" + a.text.toStdString() + "\" and \"" + b.text.toStdString() +
+                      "\" over each other");
+    }
 }
 
 inline void ControlFaults(const QWidget* container, const std::string& prefix, std::vector<std::string>& out) {
@@ -167,6 +192,13 @@ inline void ControlFaults(const QWidget* container, const std::string& prefix, s
     if (need > c->width())
       out.push_back(name + " \"" + CaptionOf(c).toStdString() + "\": needs " + std::to_string(need) + " px, has " +
                     std::to_string(c->width()));
+    // setText leaves the cursor at the end: a text wider than its box then shows only its end.
+    // A file's path is the exception: its end, the file's name, is what it shows (as a file
+    // dialog's box does).
+    auto* e = qobject_cast<const QLineEdit*>(c);
+    if (e && !e->isReadOnly() && !e->hasFocus() && e->cursorPosition() > 0 && BoxWidthNeeded(e) > e->width() &&
+        !QDir::isAbsolutePath(e->text()))
+      out.push_back(name + " \"" + e->text().toStdString() + "\": shows the end of its text, not its start");
     if (auto* l = qobject_cast<const QLabel*>(c); l && l->wordWrap() && !l->text().isEmpty()) {
       const int height = l->heightForWidth(l->width());
       if (height > l->height())

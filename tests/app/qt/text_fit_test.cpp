@@ -2,9 +2,11 @@
 // inside the main window on a 1600 x 1000 screen. Each family and tool command is opened as
 // the menus open it, the shell's windows and those other windows open are loaded; every
 // caption, wrapped label, locked box, chooser, tab and printed text of every loaded window must
-// be seen whole, no control may cover another or reach past its frame, tab page or window
-// (support/captions_fit.h), and every window shown must lie inside the main window's area.
+// be seen whole, an editable box must show its text from its start, no control may cover
+// another or reach past its frame, tab page or window, no two printed texts may cover each
+// other (support/captions_fit.h), and every window shown must lie inside the main window's area.
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <gtest/gtest.h>
@@ -24,6 +26,8 @@
 #include "support/menu_items.h"
 #include "support/test_app.h"
 #include "tunnel/plots/qt/frmDragPolar.h"
+#include "tunnel/plots/qt/tunnel_plot_hooks.h"
+#include "tunnel/solver/qt/frmWindTunnel.h"
 
 namespace qw {
 namespace {
@@ -98,6 +102,15 @@ class ScreenWalk {
     b->click();
     Check(std::string(window) + " " + button);
   }
+  // Writes a box of a loaded window as the user types it.
+  void Type(const char* window, const char* box, const char* text) {
+    ui::MdiChild* w = main_->windows().Find(QString::fromLatin1(window));
+    ASSERT_NE(w, nullptr) << window;
+    auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(box));
+    ASSERT_NE(e, nullptr) << box;
+    e->setText(QString::fromUtf8(text));
+    Check(std::string(window) + " " + box + " " + text);
+  }
 
  private:
   void Check(const std::string& step) {
@@ -160,6 +173,32 @@ TEST(TextFitTest, WindowsOpenedFromOtherWindowsAreOnTheScreenAndWhole) {
     ScreenWalk walk;
     walk.Menu("mnuNACA4");
     walk.Click("frmMyAirfoils", "btnEstablish");
+  }
+}
+
+// The tunnel's plots after runs across its range of angles with the transitions shown: the
+// tick labels, the axis titles and the transition labels (near the trailing edge at the
+// extreme angles) stay inside their pictures and clear of each other.
+TEST(TextFitTest, TunnelPlotsPrintTheirTextsWholeAtEveryAngle) {
+  plots::InstallTunnelPlotHooks();
+  struct Uninstall {
+    ~Uninstall() { frmWindTunnel::Hooks() = TunnelWindowHooks{}; }
+  } uninstall;
+  ScreenWalk walk;
+  walk.Menu("mnuNACA4");
+  walk.Menu("mnuWindTunnel");
+  auto* w = walk.main()->windows().Find<frmWindTunnel>();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->chkBLtransitions->isChecked());
+  for (const char* angle : {"-20", "-10", "0", "10", "20"}) {
+    walk.Type("frmWindTunnel", "txtAOA", angle);
+    walk.Click("frmWindTunnel", "cmdSOLVE");
+    for (const ui::PictureBox* pic : {w->picCP, w->picV, w->picBL}) {
+      int marks = 0;
+      for (const ui::DrawOp& op : pic->DisplayList())
+        if (op.kind == ui::DrawKind::Text && op.text.startsWith("Transition Start=")) ++marks;
+      EXPECT_EQ(marks, 2) << angle << " " << pic->objectName().toStdString();
+    }
   }
 }
 
