@@ -241,6 +241,27 @@ double LabelLeft(const Canvas& b, float x, double dx, const std::string& text) {
   return std::max(kOutL, std::min(x + dx, kOutR - b.TextWidth(text)));
 }
 
+// Whether a label standing at `left` spans the x of its leader's end (only a label moved left
+// to stay inside the picture does: at its usual place it starts right of that end).
+bool OverLeaderEnd(const Canvas& b, double left, const std::string& text, double endX) {
+  return endX >= left && endX <= left + b.TextWidth(text);
+}
+
+// A label over its leader's end stands clear of it, above the end on the upper surface and
+// below it on the lower, so that the leader meets the text's edge instead of running through it.
+double TopClearOfLeader(const Canvas& b, double left, double top, const std::string& text, double endX,
+                        double endY, bool upper) {
+  if (!OverLeaderEnd(b, left, text, endX)) return top;
+  return upper ? std::max(top, endY + b.TextHeight(text)) : std::min(top, endY);
+}
+
+// The turbulent label of a station at (x, y): its left and its top.
+std::pair<double, double> TurbulentLabelPlace(const Canvas& b, float x, float y, bool upper, const std::string& text) {
+  const double left = LabelLeft(b, x, 0.075, text);
+  return {left, TopClearOfLeader(b, left, upper ? y + 0.08 : y - 0.06, text, x + 0.07,
+                                 upper ? y + 0.075 : y - 0.075, upper)};
+}
+
 // The transition label's top when the turbulent label of the same surface would cover it: the
 // transition label, the outer of the two, moves outward (up on the upper surface, down on the
 // lower) until the two stand clear of each other. Stations close together on a sloping
@@ -252,7 +273,8 @@ std::optional<double> ClearTransitionLabel(const Canvas& b, const BLState& bl, i
   if (k < bl.BLStationX.lo2() || k > bl.BLStationX.hi2()) return std::nullopt;
   const float x = bl.BLStationX(s, k), y = bl.BLStationY(s, k);
   const std::string turbText = TurbulentStartLabel(x);
-  const TextRect turb = RectOf(b, LabelLeft(b, x, 0.075, turbText), upper ? y + 0.08 : y - 0.06, turbText);
+  const auto [turbLeft, turbTop] = TurbulentLabelPlace(b, x, y, upper, turbText);
+  const TextRect turb = RectOf(b, turbLeft, turbTop, turbText);
   if (!RectOf(b, transX, transTop, transText).Covers(turb)) return std::nullopt;
   const double h = b.TextHeight(transText), gap = 0.25 * h;
   return upper ? turb.top + turb.height + gap : turb.top - h - gap;
@@ -415,12 +437,15 @@ std::optional<std::string> DrawTransition(Canvas& picCP, Canvas& picV, Canvas& p
           const float x = bl.BLStationX(s, k), y = bl.BLStationY(s, k);
           const std::string label = TransitionStartLabel(x);
           const double left = LabelLeft(*b, x, 0.055, label);
-          double leaderEnd = upper ? y + 0.1 : y - 0.1, top = upper ? y + 0.12 : y - 0.1;
+          double leaderEnd = upper ? y + 0.1 : y - 0.1;
+          double top = TopClearOfLeader(*b, left, upper ? y + 0.12 : y - 0.1, label, x + 0.05, leaderEnd, upper);
           if (const auto moved = ClearTransitionLabel(*b, bl, s, upper, left, top, label)) {
             // The leader follows the label: it ends 0.02 below the top of an upper label and at
-            // the top of a lower one, as it does at the usual place.
+            // the top of a lower one, as it does at the usual place; under an upper label moved
+            // over it, at the label's bottom edge.
             top = *moved;
             leaderEnd = upper ? top - 0.02 : top;
+            if (upper && OverLeaderEnd(*b, left, label, x + 0.05)) leaderEnd = top - b->TextHeight(label);
           }
           b->Circle(x, y, rTrans, color::kMagenta);
           b->Line(x, y, x + 0.05, leaderEnd, color::kMagenta);
@@ -434,7 +459,8 @@ std::optional<std::string> DrawTransition(Canvas& picCP, Canvas& picV, Canvas& p
           b->Line(x, y, x + 0.07, upper ? y + 0.075 : y - 0.075, color::kMagenta);
           b->SetForeColor(color::kMagenta);
           const std::string label = TurbulentStartLabel(x);
-          b->Text(LabelLeft(*b, x, 0.075, label), upper ? y + 0.08 : y - 0.06, label);
+          const auto [left, top] = TurbulentLabelPlace(*b, x, y, upper, label);
+          b->Text(left, top, label);
         }
         b->SetForeColor(color::kBlack);
       }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "app/workspace.h"
 #include "common/numtext.h"
@@ -555,8 +556,16 @@ TEST(DrawTransition, LabelsNearTheTrailingEdgeEndInsideThePicture) {
         // At its own place when it ends inside the picture, else ending on the right edge.
         EXPECT_NEAR(a->x1, std::min(tr.x + 0.055, 1.05 - pic->TextWidth(trans)), 1e-6) << trans;
         EXPECT_NEAR(t->x1 + pic->TextWidth(turb), 1.05, 1e-9) << turb;
-        EXPECT_NEAR(t->y1, upper ? tu.y + 0.08 : tu.y - 0.06, 1e-6);
         const double h = pic->TextHeight(trans);
+        // A label moved over its leader's end stands clear of it (above it on the upper
+        // surface, below it on the lower), so the leader meets the text's edge.
+        auto over = [&](const RecordingCanvas::Item* text, const std::string& str, double endX) {
+          return endX >= text->x1 && endX <= text->x1 + pic->TextWidth(str);
+        };
+        const double turbTop = upper ? tu.y + 0.08 : tu.y - 0.06;
+        const double turbEnd = upper ? tu.y + 0.075 : tu.y - 0.075;
+        EXPECT_NEAR(t->y1, !over(t, turb, tu.x + 0.07) ? turbTop : upper ? std::max(turbTop, turbEnd + h) : std::min(turbTop, turbEnd),
+                    1e-6);
         EXPECT_TRUE(a->y1 - h >= t->y1 || t->y1 - h >= a->y1) << s << " the labels cover each other";
         EXPECT_EQ(std::fabs(a->y1 - tr.y) > 0.13, c.cleared) << s;
         // Leaders from the stations, ending as their stations place them.
@@ -568,9 +577,15 @@ TEST(DrawTransition, LabelsNearTheTrailingEdgeEndInsideThePicture) {
         const auto* lt = leader(tr, 0.05);
         const auto* lu = leader(tu, 0.07);
         ASSERT_TRUE(lt && lu) << s;
-        const double transEnd = upper ? (c.cleared ? a->y1 - 0.02 : tr.y + 0.1) : (c.cleared ? a->y1 : tr.y - 0.1);
-        EXPECT_NEAR(lt->y2, transEnd, 1e-6) << s;
-        EXPECT_NEAR(lu->y2, upper ? tu.y + 0.075 : tu.y - 0.075, 1e-6) << s;
+        const double clearedEnd = upper ? (over(a, trans, tr.x + 0.05) ? a->y1 - h : a->y1 - 0.02) : a->y1;
+        EXPECT_NEAR(lt->y2, c.cleared ? clearedEnd : upper ? tr.y + 0.1 : tr.y - 0.1, 1e-6) << s;
+        EXPECT_NEAR(lu->y2, turbEnd, 1e-6) << s;
+        // No leader ends inside its label's text.
+        for (auto [text, str, l] : {std::tuple{a, trans, lt}, std::tuple{t, turb, lu}}) {
+          const bool inX = l->x2 > text->x1 && l->x2 < text->x1 + pic->TextWidth(str);
+          const bool inY = l->y2 < text->y1 - 1e-9 && l->y2 > text->y1 - h + 1e-9;
+          EXPECT_FALSE(inX && inY) << str;
+        }
       }
     }
   }
