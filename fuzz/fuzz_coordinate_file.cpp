@@ -5,35 +5,14 @@
 // sound section, one that fails leaves the airfoil as it was.
 #include <cmath>
 
-#include "airfoils/naca/naca_generators.h"
 #include "common/qwerror.h"
 #include "fuzz_support.h"
 #include "import/coordinate_file.h"
 #include "import/import_pipeline.h"
 #include "published_airfoil.h"
-#include "settings/settings_file.h"
 
 using namespace qw;
 
-namespace {
-
-struct Start {
-  CurrentAirfoil airfoil;
-  SettingsStore settings;
-  PlotViewTable view;
-};
-
-const Start& Naca2412() {
-  static const Start* s = [] {
-    auto* st = new Start();
-    SetDefaultSettings(st->settings);
-    if (!naca::GenerateNACA4Airfoil(naca::TargetOf(*st), naca::Naca4Options{}).ok()) std::abort();
-    return st;
-  }();
-  return *s;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
@@ -60,18 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   options.shiftLeadingEdge = (o / 9) % 2 == 0;
   options.rotateFlat = (o / 18) % 2 == 0;
   options.altNose = o / 36 == 1;
-  static Start* work = new Start();
-  *work = Naca2412();
+  fuzz::Start* work = &fuzz::FreshNaca2412();
   SettingsArray& params = work->settings.AirfoilParams;
   params[ap::ImportState] = importstate::Read;
   const fuzz::PublishedState before(work->airfoil, params);
   ImporterState importer;
   const ImportRun r = GenerateImportedAirfoil(importer, work->airfoil, params, work->view, options, path);
-  if (r.outcome.ok()) {
-    fuzz::CheckPublished(work->airfoil, params);
-  } else {
-    QW_FUZZ_CHECK(!r.outcome.message.empty());
-    fuzz::CheckUnchanged(before, work->airfoil, params);
-  }
+  QW_FUZZ_CHECK(r.outcome.ok() || !r.outcome.message.empty());
+  fuzz::CheckOutcome(r.outcome.ok(), before, work->airfoil, params);
   return 0;
 }

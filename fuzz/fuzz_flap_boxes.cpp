@@ -8,6 +8,7 @@
 #include "airfoils/naca/naca_generators.h"
 #include "common/numtext.h"
 #include "fuzz_support.h"
+#include "published_airfoil.h"
 #include "geometry/current_airfoil.h"
 #include "settings/settings_file.h"
 #include "tools/meanline_controls.h"
@@ -18,25 +19,6 @@ using namespace qw;
 
 namespace {
 
-struct Start {
-  CurrentAirfoil airfoil;
-  SettingsStore settings;
-  PlotViewTable view;
-};
-
-const Start& Naca2412() {
-  static const Start* s = [] {
-    auto* st = new Start();
-    SetDefaultSettings(st->settings);
-    naca::Naca4Options o;
-    o.CamberHeight = 2;
-    o.CamberLocation = 40;
-    o.Thickness = 12;
-    if (!naca::GenerateNACA4Airfoil(naca::TargetOf(*st), o).ok()) std::abort();
-    return st;
-  }();
-  return *s;
-}
 
 bool FiniteNumber(const std::string& text) {
   double v;
@@ -61,8 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   QW_FUZZ_CHECK(FiniteNumber((hinge ? p.FlapX : p.FlapAngle).shown));
   (void)step;
 
-  static Start* work = new Start();
-  *work = Naca2412();
+  fuzz::Start* work = &fuzz::FreshNaca2412();
   static MeanlineState* state = new MeanlineState();
   *state = MeanlineState();
   MeanlineControls c;
@@ -77,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const CurrentAirfoil& a = work->airfoil;
   if (!o.ok()) {
     QW_FUZZ_CHECK(!o.message.empty());
-    for (int i = 0; i <= static_cast<int>(Naca2412().airfoil.ActiveAirfoilX[0]); ++i)
-      QW_FUZZ_CHECK(a.ActiveAirfoilY[i] == Naca2412().airfoil.ActiveAirfoilY[i]);
+    for (int i = 0; i <= static_cast<int>(fuzz::Naca2412().airfoil.ActiveAirfoilX[0]); ++i)
+      QW_FUZZ_CHECK(a.ActiveAirfoilY[i] == fuzz::Naca2412().airfoil.ActiveAirfoilY[i]);
     return 0;
   }
   // The flap part drops by tan(deflection) times its chord at most, over the section's height.

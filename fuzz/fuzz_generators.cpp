@@ -10,33 +10,15 @@
 
 #include "airfoils/builders/deformable.h"
 #include "airfoils/builders/joukowsky.h"
-#include "airfoils/naca/naca_generators.h"
 #include "airfoils/naca6/naca6_generators.h"
 #include "common/numtext.h"
 #include "fuzz_support.h"
-#include "geometry/plotview.h"
 #include "published_airfoil.h"
-#include "settings/settings_file.h"
 
 using namespace qw;
 
 namespace {
 
-struct Start {
-  CurrentAirfoil airfoil;
-  SettingsStore settings;
-  PlotViewTable view;
-};
-
-const Start& Naca2412() {
-  static const Start* s = [] {
-    auto* st = new Start();
-    SetDefaultSettings(st->settings);
-    if (!naca::GenerateNACA4Airfoil(naca::TargetOf(*st), naca::Naca4Options{}).ok()) std::abort();
-    return st;
-  }();
-  return *s;
-}
 
 // The lines of the text, each a box; missing ones are empty.
 std::vector<std::string> Lines(const std::string& text, std::size_t count) {
@@ -70,8 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> v = Lines(b.Rest(), 8);
   c.PointCount = BoxNumberOf(v[0]);
 
-  static Start* work = new Start();
-  *work = Naca2412();
+  fuzz::Start* work = &fuzz::FreshNaca2412();
   const fuzz::PublishedState before(work->airfoil, work->settings.AirfoilParams);
   const naca::GenerationTarget target = naca::TargetOf(*work);
   bool ok = false;
@@ -154,9 +135,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     }
   }
-  if (ok)
-    fuzz::CheckPublished(work->airfoil, work->settings.AirfoilParams);
-  else
-    fuzz::CheckUnchanged(before, work->airfoil, work->settings.AirfoilParams);
+  fuzz::CheckOutcome(ok, before, work->airfoil, work->settings.AirfoilParams);
   return 0;
 }

@@ -6,32 +6,11 @@
 #include <string>
 
 #include "airfoils/builders/mix_n_match.h"
-#include "airfoils/naca/naca_generators.h"
 #include "fuzz_support.h"
 #include "published_airfoil.h"
-#include "settings/settings_file.h"
 
 using namespace qw;
 
-namespace {
-
-struct Start {
-  CurrentAirfoil airfoil;
-  SettingsStore settings;
-  PlotViewTable view;
-};
-
-const Start& Naca2412() {
-  static const Start* s = [] {
-    auto* st = new Start();
-    SetDefaultSettings(st->settings);
-    if (!naca::GenerateNACA4Airfoil(naca::TargetOf(*st), naca::Naca4Options{}).ok()) std::abort();
-    return st;
-  }();
-  return *s;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Bytes b(data, size);
@@ -57,17 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   in.LowerFile = oneFile ? in.UpperFile
                          : fuzz::WriteInput("lower.dat", reinterpret_cast<const uint8_t*>(lower.data()), lower.size());
 
-  static Start* work = new Start();
-  *work = Naca2412();
+  fuzz::Start* work = &fuzz::FreshNaca2412();
   SettingsArray& params = work->settings.AirfoilParams;
   const fuzz::PublishedState before(work->airfoil, params);
   const builders::MixRun r = builders::GenerateMixnMatchAirfoil(in, count, PointDistributionFrom(params),
                                                                 work->airfoil, params, work->view);
-  if (r.outcome.ok()) {
-    fuzz::CheckPublished(work->airfoil, params);
-  } else {
-    QW_FUZZ_CHECK(!r.outcome.message.empty());
-    fuzz::CheckUnchanged(before, work->airfoil, params);
-  }
+  QW_FUZZ_CHECK(r.outcome.ok() || !r.outcome.message.empty());
+  fuzz::CheckOutcome(r.outcome.ok(), before, work->airfoil, params);
   return 0;
 }

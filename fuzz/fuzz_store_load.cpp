@@ -44,10 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     o.spline = spline;
     const fuzz::PublishedState before(*airfoil, *params);
     const StoredGeneration g = GenerateStoredAirfoil(stored, o, *airfoil, *params);
-    if (g.outcome.ok())
-      fuzz::CheckPublished(*airfoil, *params);
-    else
-      fuzz::CheckUnchanged(before, *airfoil, *params);
+    fuzz::CheckOutcome(g.outcome.ok(), before, *airfoil, *params);
   }
   return 0;
 }

@@ -7,15 +7,43 @@
 #include <cmath>
 #include <string>
 
+#include "airfoils/naca/naca_generators.h"
 #include "fuzz_support.h"
 #include "geometry/current_airfoil.h"
+#include "geometry/plotview.h"
 #include "settings/settings.h"
+#include "settings/settings_file.h"
 
 namespace qw::fuzz {
 
 // A unit-chord section stays within a few chords of its leading edge (five is the program's
 // limit; the check allows for the single-precision rounding of the comparison).
 constexpr double kChordsFromLeadingEdge = 5.0 * (1.0 + 1e-6);
+
+// The state a generation works on: the current airfoil, the settings and the views.
+struct Start {
+  CurrentAirfoil airfoil;
+  SettingsStore settings;
+  PlotViewTable view;
+};
+
+// Default settings and a published NACA 2412, made once.
+inline const Start& Naca2412() {
+  static const Start* s = [] {
+    auto* st = new Start();
+    SetDefaultSettings(st->settings);
+    if (!naca::GenerateNACA4Airfoil(naca::TargetOf(*st), naca::Naca4Options{}).ok()) std::abort();
+    return st;
+  }();
+  return *s;
+}
+
+// A generation's work state, the NACA 2412 afresh at every run.
+inline Start& FreshNaca2412() {
+  static Start* work = new Start();
+  *work = Naca2412();
+  return *work;
+}
 
 inline int CountIn(const Array<float>& a) {
   const float c = a[0];
@@ -83,6 +111,14 @@ inline void CheckUnchanged(const PublishedState& before, const CurrentAirfoil& a
   QW_FUZZ_CHECK(SameValue(p[ap::AirfoilName], before.name) && SameValue(p[ap::PointCount], before.count));
   QW_FUZZ_CHECK(SameValue(p[ap::ThicknessPercent], before.thickness) &&
                 SameValue(p[ap::NoseRadiusPercent], before.nose));
+}
+
+// A generation against the invariant, given the state before it.
+inline void CheckOutcome(bool ok, const PublishedState& before, const CurrentAirfoil& a, const SettingsArray& p) {
+  if (ok)
+    CheckPublished(a, p);
+  else
+    CheckUnchanged(before, a, p);
 }
 
 }  // namespace qw::fuzz
