@@ -111,26 +111,34 @@ float ArcTan2(float y, float x) {
   return 0.0f;
 }
 
+int FirstLeastX(int n, const Array<float>& x) {
+  int le = 1;
+  for (int i = 2; i <= n; ++i)
+    if (x[i] < x[le]) le = i;
+  return le;
+}
+
+std::string BeyondReach(const std::string& what, double chords, const std::string& from) {
+  if (chords <= kMaxChordsFromLeadingEdge) return {};
+  return what + " reaches " + num::Format(chords, "0.0E+00") + " chords from " + from + ", more than the " +
+         num::General(kMaxChordsFromLeadingEdge) + " a section can span";
+}
+
 std::string UnsoundContour(const Array<float>& x, const Array<float>& y) {
   const int n = CountWithin(x[0], std::min(x.hi(), y.hi()));
   if (n < 3) return "the section has fewer than three points";
-  int le = 1;
   float xMax = x[1];
   for (int i = 1; i <= n; ++i) {
     if (!std::isfinite(x[i]) || !std::isfinite(y[i]))
       return "point " + std::to_string(i) + " of the section is not a finite number";
-    if (x[i] < x[le]) le = i;
     xMax = std::max(xMax, x[i]);
   }
+  const int le = FirstLeastX(n, x);
   const double chord = static_cast<double>(xMax) - x[le];
   if (!(chord > 0.0)) return "the section has no chord: all its points lie at one x";
   double reach = 0.0;
   for (int i = 1; i <= n; ++i) reach = std::max(reach, std::fabs(static_cast<double>(y[i]) - y[le]));
-  reach /= chord;
-  if (!(reach <= kMaxChordsFromLeadingEdge))
-    return "the section reaches " + num::Format(reach, "0.0E+00") + " chords from its leading edge, more than the " +
-           num::General(kMaxChordsFromLeadingEdge) + " a section can span";
-  return {};
+  return BeyondReach("the section", reach / chord, "its leading edge");
 }
 
 void RequireSoundContour(const Array<float>& x, const Array<float>& y) {

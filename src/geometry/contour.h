@@ -50,6 +50,13 @@ bool EstimateNoseRadius(CurrentAirfoil& airfoil, SettingsArray& airfoilParams);
 // far past its own points) lies far outside.
 inline constexpr double kMaxChordsFromLeadingEdge = 5.0;
 
+// The first of points 1..n with the least x (1 when there are fewer than two).
+int FirstLeastX(int n, const Array<float>& x);
+
+// "" when a reach of `chords` lies within kMaxChordsFromLeadingEdge, else why not: "<what>
+// reaches 1.8E+36 chords from <from>, more than the 5 a section can span".
+std::string BeyondReach(const std::string& what, double chords, const std::string& from);
+
 // Why points 1..x(0) of a contour are no section a user can use, or "" when they are one: too
 // few points, a value that is not finite, no x-extent, or a point farther than
 // kMaxChordsFromLeadingEdge chords from the leading edge (its first point of least x). The

@@ -67,18 +67,16 @@ std::string Percent(double share) { return num::Format(100.0 * share, "0.00") + 
 // Points 1..le are the upper surface, le..Count the lower, le being the first point of least x
 // (as both resamplers split the contour): each must reach far enough behind the leading edge.
 void RequireSurfacesToResample(const PointSet& p) {
-  int le = 1;
-  float xMax = p.X[1];
+  const int le = FirstLeastX(p.Count, p.X);
+  float reach[2] = {p.X[le], p.X[le]};  // the farthest x of the upper and of the lower surface
   for (int i = 1; i <= p.Count; ++i) {
-    if (p.X[i] < p.X[le]) le = i;
-    xMax = std::max(xMax, p.X[i]);
+    if (i <= le) reach[0] = std::max(reach[0], p.X[i]);
+    if (i >= le) reach[1] = std::max(reach[1], p.X[i]);
   }
-  const double chord = static_cast<double>(xMax) - p.X[le];
+  const double chord = static_cast<double>(std::max(reach[0], reach[1])) - p.X[le];
   if (!(chord > 0.0)) return;  // the resamplers report a contour without a chord themselves
   for (const bool upper : {true, false}) {
-    float reach = p.X[le];
-    for (int i = upper ? 1 : le; i <= (upper ? le : p.Count); ++i) reach = std::max(reach, p.X[i]);
-    const double share = (static_cast<double>(reach) - p.X[le]) / chord;
+    const double share = (static_cast<double>(reach[upper ? 0 : 1]) - p.X[le]) / chord;
     if (share < kLeastSurfaceShare)
       throw ImportFailure{std::string("its ") + SurfaceName(upper) + " surface (points " +
                           std::to_string(upper ? 1 : le) + " to " + std::to_string(upper ? le : p.Count) +

@@ -91,10 +91,9 @@ DeformSection BuildDeformable(const DeformValues& v, const naca::ConstructionPar
     const Array<float>& yt = upper ? s.ThicknessUpper : s.ThicknessLower;
     double reach = 0.0;
     for (int i = 1; i <= h; ++i) reach = std::max(reach, std::fabs(static_cast<double>(yt[i])));
-    if (!(reach <= kMaxChordsFromLeadingEdge))
-      Raise(err::kOverflow, std::string("the ") + (upper ? "upper" : "lower") + " half-thickness curve reaches " +
-                                num::Format(reach, "0.0E+00") + " chords from the chord line, more than the " +
-                                num::General(kMaxChordsFromLeadingEdge) + " a section can span");
+    const std::string why = BeyondReach(std::string("the ") + (upper ? "upper" : "lower") + " half-thickness curve",
+                                        reach, "the chord line");
+    if (!why.empty()) Raise(err::kOverflow, why);
   }
 
   // 4-digit mean line through the peak (p, m); flat when either is 0.

@@ -81,13 +81,6 @@ void ReverseAndMirror(PointSet& p) {
   for (int i = 1; i <= p.Count; ++i) p.Y[i] = -p.Y[i];
 }
 
-int FirstLeastX(const PointSet& p) {
-  int le = 1;
-  for (int i = 2; i <= p.Count; ++i)
-    if (p.X[i] < p.X[le]) le = i;
-  return le;
-}
-
 void NormalizeSurfaceFile(PointSet& p, int le) {
   float xMin = 1000.0f, xMax = -1000.0f;
   for (int i = 1; i <= p.Count; ++i) {
@@ -119,9 +112,9 @@ MixRun GenerateMixnMatchAirfoil(const MixInputs& in, const BoxNumber& pointCount
   try {
     // Each file whole, the first closed before the second is opened.
     PointSet a = ReadSurfaceFile(in.UpperFile, in.UpperSwitch, "UPPER", run.UpperTitle, run.UpperNotes, run.UpperCount);
-    const int le1 = FirstLeastX(a);
+    const int le1 = FirstLeastX(a.Count, a.X);
     PointSet b = ReadSurfaceFile(in.LowerFile, in.LowerSwitch, "LOWER", run.LowerTitle, run.LowerNotes, run.LowerCount);
-    const int le2 = FirstLeastX(b);
+    const int le2 = FirstLeastX(b.Count, b.X);
     NormalizeSurfaceFile(a, le1);
     NormalizeSurfaceFile(b, le2);
 

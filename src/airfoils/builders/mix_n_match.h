@@ -61,9 +61,6 @@ void DrawMixnMatchAirfoil(draw::Canvas& box, PlotViewTable& view, const MixRun& 
 // the place of the one the join uses, mirrored.
 void ReverseAndMirror(PointSet& p);
 
-// The first point of smallest x (1 with no points).
-int FirstLeastX(const PointSet& p);
-
 // Unit chord, the leading-edge point (index le) at the origin, the chord line level, and
 // unit chord again (a levelled tilted file reaches past x = 1).
 // Throws QwError 11 when every point lies at one x.
